@@ -1,0 +1,32 @@
+// Building the 3000 ms image of both strings, as the listen button does, with the fast
+// builder and with the plain per-sample formula it is held to.
+
+#include <benchmark/benchmark.h>
+
+#include "instrument/tone.h"
+
+namespace {
+
+const PartialValues AllUp = {1, 1, 1, 1, 1, 1, 1, 1};
+
+void BM_ToneImage3000(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ToneImage(3000, 100, 220, 249, StartValue::DefaultAmplitudes));
+}
+BENCHMARK(BM_ToneImage3000)->Unit(benchmark::kMillisecond);
+
+void BM_ToneImage3000AllPartials(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ToneImage(3000, 100, 220, 7333, AllUp));
+}
+BENCHMARK(BM_ToneImage3000AllPartials)->Unit(benchmark::kMillisecond);
+
+void BM_ToneImageReference3000(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        ToneImageReference(3000, 100, 220, 249, StartValue::DefaultAmplitudes));
+}
+BENCHMARK(BM_ToneImageReference3000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

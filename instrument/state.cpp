@@ -1,0 +1,40 @@
+#include "instrument/state.h"
+
+#include <cmath>
+
+#include "instrument/numbers.h"
+
+InstrumentState Instrument;
+
+PartialValues ComputePartialFactors() {
+  PartialValues factors{1.0, 2.1};
+  constexpr long double exponents[] = {19, 24, 28, 31, 34, 36};
+  for (int i = 0; i < 6; ++i)
+    factors[std::size_t(i) + 2] = static_cast<double>(std::pow(2.1L, exponents[i] / 12.0L));
+  return factors;
+}
+
+double String2Frequency(double L) { return Instrument.BaseFrequency * 1000.0 / L; }
+
+std::int64_t PlayedFrequency2(double L) { return Round(Instrument.BaseFrequency * 1000.0 / L); }
+
+std::string FrequencyText(double L, char separator) {
+  const double tenths = static_cast<double>(Round(10.0 * Instrument.BaseFrequency * 1000.0 / L));
+  return GeneralFormat(tenths / 10.0, separator) + "Hz";
+}
+
+std::string LengthText(double L, char separator) {
+  return GeneralFormat(RoundToTenths(L), separator);
+}
+
+std::int32_t BlockLeft(double L) {
+  // With L in tenths the position is a fraction with denominator 10000, so it is formed in
+  // integers and rounded there: L = 250 gives 452.5, which rounds to 452.
+  const std::int64_t tenths = Round(L * 10.0);
+  const std::int64_t scaled = (10000 - tenths) * 554 + 370000;  // position × 10000
+  std::int64_t whole = scaled / 10000;
+  std::int64_t rest = scaled % 10000;
+  if (rest < 0) rest += 10000, whole -= 1;  // floor division for a length beyond 1000
+  if (rest > 5000 || (rest == 5000 && whole % 2 != 0)) whole += 1;
+  return static_cast<std::int32_t>(whole);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+// The instrument's one sound source: two strings of eight stretched partials each,
+// synthesized into an 8-bit mono RIFF/WAVE image and played through the platform.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "instrument/state.h"
+
+// The synthesis's own frequency factors: 2.1^(e/12) rounded to two decimals.
+inline constexpr PartialValues ToneFactors = {1, 2.1, 3.24, 4.41, 5.65, 6.8, 8.18, 9.26};
+
+// The highest frequency a tone may have: 0.6 × SampleRate, 13230 Hz.
+inline constexpr double ToneFrequencyLimit = 0.6 * SampleRate;
+
+inline constexpr std::size_t WaveHeaderSize = 46;
+
+// Samples in a tone of the given length in ms: duration × SampleRate / 1000, truncated.
+std::int32_t ToneSampleCount(std::int32_t duration);
+
+// The sample value v at index L before the silent level is added: the sum S of the sixteen
+// partial terms (string 1's partials 1..8, then string 2's) times volume / 10, truncated
+// toward zero. This is the plain formula, one sine per term.
+std::int32_t ToneSampleValue(std::int32_t L, std::uint8_t volume, double frequency1,
+                             double frequency2, const PartialValues& amplitudes);
+
+// The stored byte: v + 127, held within 0..255 so that a loud tone saturates instead of
+// wrapping around into noise.
+std::uint8_t ToneSampleByte(std::int32_t value);
+
+// The whole RIFF/WAVE image of a tone (46 + N bytes). Byte for byte what the plain formula
+// gives, built fast enough for the listen button.
+std::vector<std::uint8_t> ToneImage(std::int32_t duration, std::uint8_t volume, double frequency1,
+                                    double frequency2, const PartialValues& amplitudes);
+
+// The same image, one ToneSampleValue per sample: the reference the fast builder is held to.
+std::vector<std::uint8_t> ToneImageReference(std::int32_t duration, std::uint8_t volume,
+                                             double frequency1, double frequency2,
+                                             const PartialValues& amplitudes);
+
+// The refusal shown when a frequency is above ToneFrequencyLimit.
+std::string ToneRefusalText(double frequency1, double frequency2);
+
+// Plays a tone of both strings with the live PartialAmplitudes and returns when it has been
+// heard. A frequency above the limit is refused with a message instead, and the call returns
+// when the pupil has closed it. Volume 0 gives a silence of the same length.
+void ToneBuilder(std::int32_t duration, std::uint8_t volume, double frequency1, double frequency2);

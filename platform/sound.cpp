@@ -1,0 +1,137 @@
+#include "platform/sound.h"
+
+#include <alsa/asoundlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+std::uint32_t Read32(const std::uint8_t* p) {
+  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+         std::uint32_t(p[3]) << 24;
+}
+std::uint16_t Read16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
+bool IsTag(const std::uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
+
+AlsaPlayer& RealPlayer() {
+  static AlsaPlayer player;
+  return player;
+}
+
+SoundPlayer*& Current() {
+  static SoundPlayer* current = &RealPlayer();
+  return current;
+}
+
+// ALSA reports every configuration and device problem on stderr by itself; the player
+// reports once on its own terms instead.
+void SilentAlsaErrors(const char*, int, const char*, int, const char*, ...) {}
+
+void WarnNoDeviceOnce(int error) {
+  static bool warned = false;
+  if (warned) return;
+  warned = true;
+  std::fprintf(stderr, "strimbel: cannot open the sound device \"default\" (%s); tones are silent\n",
+               snd_strerror(error));
+}
+
+snd_pcm_format_t AlsaFormat(const WaveImage& wave) {
+  if (wave.FormatTag != 1) return SND_PCM_FORMAT_UNKNOWN;
+  if (wave.BitsPerSample == 8) return SND_PCM_FORMAT_U8;
+  if (wave.BitsPerSample == 16) return SND_PCM_FORMAT_S16_LE;
+  return SND_PCM_FORMAT_UNKNOWN;
+}
+
+// Writes every frame and waits until the device has played them.
+void PlayOnDevice(const WaveImage& wave, snd_pcm_format_t format, std::size_t frames) {
+  snd_lib_error_set_handler(SilentAlsaErrors);
+  snd_pcm_t* pcm = nullptr;
+  int error = snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0);
+  if (error < 0) {
+    WarnNoDeviceOnce(error);
+    return;
+  }
+  error = snd_pcm_set_params(pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED, wave.Channels,
+                             wave.SamplesPerSecond, 1, 50000);
+  if (error < 0) {
+    WarnNoDeviceOnce(error);
+    snd_pcm_close(pcm);
+    return;
+  }
+  const std::size_t frameBytes = std::size_t(wave.Channels) * (wave.BitsPerSample / 8);
+  std::size_t done = 0;
+  while (done < frames) {
+    const snd_pcm_sframes_t written =
+        snd_pcm_writei(pcm, wave.Data.data() + done * frameBytes, frames - done);
+    if (written >= 0) {
+      done += std::size_t(written);
+    } else if (snd_pcm_recover(pcm, int(written), 1) < 0) {
+      break;
+    }
+  }
+  snd_pcm_drain(pcm);
+  snd_pcm_close(pcm);
+}
+
+}  // namespace
+
+std::optional<WaveImage> ReadWaveImage(std::span<const std::uint8_t> image) {
+  if (image.size() < 12 || !IsTag(image.data(), "RIFF") || !IsTag(image.data() + 8, "WAVE"))
+    return std::nullopt;
+  WaveImage wave;
+  bool haveFormat = false;
+  bool haveData = false;
+  std::size_t at = 12;
+  while (at + 8 <= image.size()) {
+    const std::uint8_t* chunk = image.data() + at;
+    const std::size_t size = Read32(chunk + 4);
+    if (size > image.size() - at - 8) return std::nullopt;
+    const std::uint8_t* body = chunk + 8;
+    if (IsTag(chunk, "fmt ") && size >= 16) {
+      wave.FormatTag = Read16(body);
+      wave.Channels = Read16(body + 2);
+      wave.SamplesPerSecond = Read32(body + 4);
+      wave.BitsPerSample = Read16(body + 14);
+      haveFormat = true;
+    } else if (IsTag(chunk, "data")) {
+      wave.Data = std::span<const std::uint8_t>(body, size);
+      haveData = true;
+    }
+    at += 8 + size + (size & 1);  // chunks are word-aligned; a last odd chunk has no pad
+  }
+  if (!haveFormat || !haveData || wave.Channels == 0 || wave.SamplesPerSecond == 0 ||
+      wave.BitsPerSample == 0)
+    return std::nullopt;
+  return wave;
+}
+
+void AlsaPlayer::Play(std::span<const std::uint8_t> image) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::optional<WaveImage> wave = ReadWaveImage(image);
+  if (!wave) return;
+  const std::size_t frameBytes = std::size_t(wave->Channels) * ((wave->BitsPerSample + 7) / 8);
+  const std::size_t frames = wave->Data.size() / frameBytes;
+  const snd_pcm_format_t format = AlsaFormat(*wave);
+  if (frames > 0 && format != SND_PCM_FORMAT_UNKNOWN) PlayOnDevice(*wave, format, frames);
+  // The lesson's rhythm relies on the call lasting as long as the tone, whatever the device did.
+  const auto length = std::chrono::microseconds(frames * 1000000 / wave->SamplesPerSecond);
+  std::this_thread::sleep_until(start + length);
+}
+
+SoundPlayer* InstallSoundPlayer(SoundPlayer* player) {
+  SoundPlayer* previous = Current();
+  Current() = player != nullptr ? player : &RealPlayer();
+  return previous;
+}
+
+bool sndPlaySoundA(const void* image, unsigned flags) {
+  if (image == nullptr || (flags & SND_MEMORY) == 0) return false;
+  const auto* bytes = static_cast<const std::uint8_t*>(image);
+  if (!IsTag(bytes, "RIFF")) return false;
+  const std::size_t length = std::size_t(Read32(bytes + 4)) + 8;
+  Current()->Play(std::span<const std::uint8_t>(bytes, length));
+  return true;
+}

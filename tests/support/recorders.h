@@ -1,0 +1,52 @@
+#pragma once
+
+// Test stand-ins for the platform's sound player and message box. Each installs itself for
+// its lifetime and records what the program asked of it.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/messagebox.h"
+#include "platform/sound.h"
+
+class SoundRecorder final : public SoundPlayer {
+ public:
+  SoundRecorder() : previous_(InstallSoundPlayer(this)) {}
+  ~SoundRecorder() override { InstallSoundPlayer(previous_); }
+  SoundRecorder(const SoundRecorder&) = delete;
+  SoundRecorder& operator=(const SoundRecorder&) = delete;
+
+  void Play(std::span<const std::uint8_t> image) override {
+    images.emplace_back(image.begin(), image.end());
+  }
+
+  std::vector<std::vector<std::uint8_t>> images;
+
+ private:
+  SoundPlayer* previous_;
+};
+
+class MessageRecorder final : public MessageBoxService {
+ public:
+  MessageRecorder() : previous_(InstallMessageBox(this)) {}
+  ~MessageRecorder() override { InstallMessageBox(previous_); }
+  MessageRecorder(const MessageRecorder&) = delete;
+  MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+  void Show(const std::string& caption, const std::string& text) override {
+    captions.push_back(caption);
+    texts.push_back(text);
+    if (whileOpen) whileOpen();
+  }
+
+  std::vector<std::string> captions;
+  std::vector<std::string> texts;
+  // Runs while the box is "open", before it returns: lets a test make time pass.
+  std::function<void()> whileOpen;
+
+ private:
+  MessageBoxService* previous_;
+};
