@@ -22,7 +22,9 @@ std::optional<std::int64_t> RoundToInt64(double x) {
   return Round(x);
 }
 
-double RoundToTenths(double x) { return static_cast<double>(Round(x * 10.0)) / 10.0; }
+double RoundToTenths(double x) {
+  return static_cast<double>(Round(x * 10.0)) / 10.0;
+}
 
 std::string GeneralFormat(double x, char separator) {
   if (std::isnan(x)) return "NAN";

@@ -14,9 +14,13 @@ PartialValues ComputePartialFactors() {
   return factors;
 }
 
-double String2Frequency(double L) { return Instrument.BaseFrequency * 1000.0 / L; }
+double String2Frequency(double L) {
+  return Instrument.BaseFrequency * 1000.0 / L;
+}
 
-std::int64_t PlayedFrequency2(double L) { return Round(Instrument.BaseFrequency * 1000.0 / L); }
+std::int64_t PlayedFrequency2(double L) {
+  return Round(Instrument.BaseFrequency * 1000.0 / L);
+}
 
 std::string FrequencyText(double L, char separator) {
   const double tenths = static_cast<double>(Round(10.0 * Instrument.BaseFrequency * 1000.0 / L));

@@ -74,7 +74,7 @@ extern InstrumentState Instrument;
 // The values that start-up and the start screen give the state.
 namespace StartValue {
 inline constexpr double BaseFrequency = 220.0;
-inline constexpr double String2Length = 885.0;       // at program start
+inline constexpr double String2Length = 885.0;          // at program start
 inline constexpr double WorkingString2Length = 1000.0;  // when the pupil presses START
 inline constexpr PartialValues DefaultAmplitudes = {1.0, 0.5, 0.3, 0.25, 0.2, 0.13, 0.1, 0.0};
 inline constexpr std::int32_t SpectrumSpan = 1200;

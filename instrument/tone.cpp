@@ -53,17 +53,22 @@ struct Term {
   double Rate;  // 2π × factor × frequency, formed in the formula's order
 };
 
-double Phase(const Term& term, double L) { return term.Rate * L / SampleRate; }
+double Phase(const Term& term, double L) {
+  return term.Rate * L / SampleRate;
+}
 
 std::vector<Term> Terms(double frequency1, double frequency2, const PartialValues& amplitudes) {
   std::vector<Term> terms;
   for (double frequency : {frequency1, frequency2})
     for (int k = 0; k < PartialCount; ++k)
-      terms.push_back({amplitudes[std::size_t(k)], TwoPi * ToneFactors[std::size_t(k)] * frequency});
+      terms.push_back(
+          {amplitudes[std::size_t(k)], TwoPi * ToneFactors[std::size_t(k)] * frequency});
   return terms;
 }
 
-double TruncatedValue(double sum, std::uint8_t volume) { return std::trunc(sum * volume / 10.0); }
+double TruncatedValue(double sum, std::uint8_t volume) {
+  return std::trunc(sum * volume / 10.0);
+}
 
 // The fast builder computes the sum S with rotating phasors instead of one sine per term and
 // sample, which puts it within a tiny, bounded distance of the formula's S. Truncation only

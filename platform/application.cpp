@@ -10,7 +10,9 @@ std::string& Title() {
 }
 }  // namespace
 
-const std::string& ApplicationTitle() { return Title(); }
+const std::string& ApplicationTitle() {
+  return Title();
+}
 
 void SetApplicationTitle(std::string title) {
   Title() = std::move(title);

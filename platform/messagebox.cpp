@@ -34,4 +34,6 @@ MessageBoxService* InstallMessageBox(MessageBoxService* service) {
   return previous;
 }
 
-void ShowMessage(const std::string& text) { Current()->Show(ApplicationTitle(), text); }
+void ShowMessage(const std::string& text) {
+  Current()->Show(ApplicationTitle(), text);
+}

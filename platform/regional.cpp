@@ -32,11 +32,15 @@ char DecimalSeparatorOfLocale(const char* name) {
   return decimal.size() == 1 && decimal.at(0).unicode() < 0x80 ? decimal.at(0).toLatin1() : '.';
 }
 
-char DecimalSeparatorFromEnvironment() { return DecimalSeparatorOfLocale(LocaleFromEnvironment()); }
+char DecimalSeparatorFromEnvironment() {
+  return DecimalSeparatorOfLocale(LocaleFromEnvironment());
+}
 
 char DecimalSeparator() {
   if (!Separator()) Separator() = DecimalSeparatorFromEnvironment();
   return *Separator();
 }
 
-void SetDecimalSeparator(char separator) { Separator() = separator; }
+void SetDecimalSeparator(char separator) {
+  Separator() = separator;
+}

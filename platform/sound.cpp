@@ -13,8 +13,12 @@ std::uint32_t Read32(const std::uint8_t* p) {
   return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
          std::uint32_t(p[3]) << 24;
 }
-std::uint16_t Read16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
-bool IsTag(const std::uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
+std::uint16_t Read16(const std::uint8_t* p) {
+  return std::uint16_t(p[0] | p[1] << 8);
+}
+bool IsTag(const std::uint8_t* p, const char* tag) {
+  return std::memcmp(p, tag, 4) == 0;
+}
 
 AlsaPlayer& RealPlayer() {
   static AlsaPlayer player;
@@ -34,7 +38,8 @@ void WarnNoDeviceOnce(int error) {
   static bool warned = false;
   if (warned) return;
   warned = true;
-  std::fprintf(stderr, "strimbel: cannot open the sound device \"default\" (%s); tones are silent\n",
+  std::fprintf(stderr,
+               "strimbel: cannot open the sound device \"default\" (%s); tones are silent\n",
                snd_strerror(error));
 }
 

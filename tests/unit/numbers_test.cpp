@@ -9,7 +9,7 @@ TEST(Round, NearestWithHalvesToEven) {
   const struct {
     double x;
     std::int64_t rounded;
-  } cases[] = {{452.5, 452}, {453.5, 454}, {2485.875, 2486}, {0.5, 0}, {1.5, 2},   {-0.5, 0},
+  } cases[] = {{452.5, 452}, {453.5, 454}, {2485.875, 2486}, {0.5, 0},       {1.5, 2},   {-0.5, 0},
                {-1.5, -2},   {-2.5, -2},   {2.4999999, 2},   {2.5000001, 3}, {-7.6, -8}, {0.0, 0}};
   for (const auto& c : cases) EXPECT_EQ(Round(c.x), c.rounded) << c.x;
   EXPECT_EQ(RoundToTenths(29.96), 30.0);

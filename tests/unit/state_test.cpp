@@ -28,15 +28,15 @@ TEST(InstrumentState, DerivedQuantities) {
       {440, 30, '.', "14666.7Hz", 14667, "30", 574},  // above the synthesis limit
       {220, 500, ',', "440Hz", 440, "500", 314},
       {220, 733.3, ',', "300Hz", 300, "733,3", 185},
-      {220, 250, '.', "880Hz", 880, "250", 452},  // 452.5 exactly: to the even neighbour
+      {220, 250, '.', "880Hz", 880, "250", 452},    // 452.5 exactly: to the even neighbour
       {220, 750, '.', "293.3Hz", 293, "750", 176},  // 175.5 exactly
       {220.1, 1000, ',', "220,1Hz", 220, "1000", 37},
       {220, 29, '.', "7586.2Hz", 7586, "29", 575},  // a bridge step below 30
   };
   for (const auto& c : cases) {
     Instrument.BaseFrequency = c.base;
-    SCOPED_TRACE(testing::Message() << c.base << " Hz, L " << c.length << ", '" << c.separator
-                                    << "'");
+    SCOPED_TRACE(testing::Message()
+                 << c.base << " Hz, L " << c.length << ", '" << c.separator << "'");
     EXPECT_EQ(FrequencyText(c.length, c.separator), c.frequencyText);
     EXPECT_EQ(PlayedFrequency2(c.length), c.played);
     EXPECT_EQ(LengthText(c.length, c.separator), c.lengthText);

@@ -55,14 +55,13 @@ TEST(ToneImage, SizesFollowTheDuration) {
 TEST(ToneImage, HeaderByteForByte) {
   const auto image = ToneImage(2000, 100, 220, 249, Default);
   const std::uint8_t header[46] = {
-      'R', 'I', 'F', 'F', 0x6A, 0xAC, 0x00, 0x00,  // 44138
-      'W', 'A', 'V', 'E', 'f',  'm',  't',  ' ',  18,   0,   0,   0,
-      1,   0,                                        // PCM
-      1,   0,                                        // one channel
-      0x22, 0x56, 0x00, 0x00,                        // 22050 samples per second
-      0x22, 0x56, 0x00, 0x00,                        // 22050 bytes per second
-      1,   0,   8,   0,   0,   0,                    // block align, bits, extra bytes
-      'd', 'a', 't', 'a', 0x44, 0xAC, 0x00, 0x00};   // 44100
+      'R',  'I',  'F',  'F',  0x6A, 0xAC, 0x00, 0x00,                     // 44138
+      'W',  'A',  'V',  'E',  'f',  'm',  't',  ' ',  18, 0, 0, 0, 1, 0,  // PCM
+      1,    0,                                                            // one channel
+      0x22, 0x56, 0x00, 0x00,                           // 22050 samples per second
+      0x22, 0x56, 0x00, 0x00,                           // 22050 bytes per second
+      1,    0,    8,    0,    0,    0,                  // block align, bits, extra bytes
+      'd',  'a',  't',  'a',  0x44, 0xAC, 0x00, 0x00};  // 44100
   ASSERT_EQ(image.size(), 44146u);
   EXPECT_TRUE(std::equal(header, header + 46, image.begin()));
 }
@@ -108,15 +107,15 @@ TEST(ToneImage, LoudTonesSaturateInsteadOfWrapping) {
 
 TEST(ToneImage, FastBuilderMatchesThePlainFormula) {
   const std::pair<double, double> pairs[] = {
-      {220, 249},  {220, 220},   {220, 440},  {220.1, 731}, {110, 3667},
+      {220, 249},  {220, 220},   {220, 440},     {220.1, 731},   {110, 3667},
       {440, 7333}, {440, 13230}, {13230, 13230}, {331.7, 12999}, {0, 0}};
   const PartialValues sets[] = {Default, Sine, Clarinet, Flute, AllUp};
   for (const auto& [f1, f2] : pairs)
     for (const PartialValues& amplitudes : sets)
       for (std::uint8_t volume : {std::uint8_t(100), std::uint8_t(255)}) {
-        SCOPED_TRACE(testing::Message() << f1 << " / " << f2 << " Hz, volume " << int(volume)
-                                        << ", first amplitudes " << amplitudes[0] << " "
-                                        << amplitudes[1] << " " << amplitudes[2]);
+        SCOPED_TRACE(testing::Message()
+                     << f1 << " / " << f2 << " Hz, volume " << int(volume) << ", first amplitudes "
+                     << amplitudes[0] << " " << amplitudes[1] << " " << amplitudes[2]);
         ASSERT_EQ(ToneImage(3000, volume, f1, f2, amplitudes),
                   ToneImageReference(3000, volume, f1, f2, amplitudes));
       }
@@ -144,11 +143,14 @@ struct MemoryFile {
 };
 SF_VIRTUAL_IO MemoryIo() {
   SF_VIRTUAL_IO io{};
-  io.get_filelen = [](void* user) { return sf_count_t(static_cast<MemoryFile*>(user)->bytes.size()); };
+  io.get_filelen = [](void* user) {
+    return sf_count_t(static_cast<MemoryFile*>(user)->bytes.size());
+  };
   io.seek = [](sf_count_t offset, int whence, void* user) {
     auto* file = static_cast<MemoryFile*>(user);
-    const sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? file->at
-                                                                        : sf_count_t(file->bytes.size());
+    const sf_count_t base = whence == SEEK_SET   ? 0
+                            : whence == SEEK_CUR ? file->at
+                                                 : sf_count_t(file->bytes.size());
     file->at = std::clamp<sf_count_t>(base + offset, 0, sf_count_t(file->bytes.size()));
     return file->at;
   };
