@@ -1,7 +1,9 @@
 #include "platform/application.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
+
+#include "platform/form.h"
+#include "platform/look.h"
 
 namespace {
 std::string& Title() {
@@ -18,4 +20,20 @@ void SetApplicationTitle(std::string title) {
   Title() = std::move(title);
   if (QCoreApplication::instance() != nullptr)
     QGuiApplication::setApplicationDisplayName(QString::fromStdString(Title()));
+}
+
+TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
+  ApplyToolkitLook();
+}
+
+TApplication::~TApplication() = default;
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+  forms_.push_back(std::move(form));
+}
+
+int TApplication::Run() {
+  if (forms_.empty()) return 0;
+  forms_.front()->Show();
+  return QApplication::exec();
 }

@@ -1,0 +1,209 @@
+#include "platform/form.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+
+// The client area: the components' parent, in the form's colour, and the one place where a
+// click on the bare background turns into the form's OnClick.
+class TForm::Client final : public QWidget {
+ public:
+  explicit Client(TForm& form) : form_(form) { setAutoFillBackground(true); }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    event->accept();
+    pressedOnBackground_ = event->button() == Qt::LeftButton && OnBackground(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    event->accept();
+    const bool click = pressedOnBackground_ && event->button() == Qt::LeftButton &&
+                       OnBackground(event) && rect().contains(event->position().toPoint());
+    pressedOnBackground_ = false;
+    if (click && form_.OnClick) form_.OnClick();
+  }
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  // A disabled component lets Qt pass its mouse events on to its parent: such a click is
+  // still the component's, not the background's.
+  bool OnBackground(QMouseEvent* event) const {
+    const QPoint at = event->position().toPoint();
+    for (TControl* control : form_.Controls())
+      if (control->Visible() && control->Widget().geometry().contains(at)) return false;
+    return true;
+  }
+
+  TForm& form_;
+  bool pressedOnBackground_ = false;
+};
+
+// Paints the canvas's display list over the whole client area; clicks pass through it.
+class TForm::CanvasLayer final : public QWidget {
+ public:
+  CanvasLayer(QWidget& parent, TForm& form) : QWidget(&parent), form_(form) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    for (const CanvasLine& line : form_.Canvas().Lines()) {
+      painter.setPen(QPen(line.Color, line.Width, Qt::SolidLine,
+                          line.Width > 1 ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin));
+      painter.drawLine(line.From, line.To);
+    }
+  }
+
+ private:
+  TForm& form_;
+};
+
+void TForm::Client::resizeEvent(QResizeEvent*) {
+  form_.layer_->setGeometry(rect());
+}
+
+namespace {
+
+// The part of the segment from a to b (as fractions 0..1 of its length) inside the rectangle,
+// by Liang–Barsky clipping; empty when the segment misses it.
+std::pair<double, double> InsideFraction(QPointF a, QPointF b, const QRectF& r) {
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return {1.0, 0.0};
+    } else {
+      const double t = q[i] / p[i];
+      if (p[i] < 0.0)
+        t0 = std::max(t0, t);
+      else
+        t1 = std::min(t1, t);
+    }
+  }
+  return {t0, t1};
+}
+
+QPoint At(QPoint a, QPoint b, double t) {
+  return QPoint(int(std::lround(a.x() + (b.x() - a.x()) * t)),
+                int(std::lround(a.y() + (b.y() - a.y()) * t)));
+}
+
+QRect Bounds(const CanvasLine& line) {
+  const int pad = line.Width / 2 + 1;
+  return QRect(line.From, line.To).normalized().adjusted(-pad, -pad, pad, pad);
+}
+
+}  // namespace
+
+void TCanvas::LineTo(int x, int y) {
+  const CanvasLine line{position_, QPoint(x, y), Pen.Width, Pen.Color};
+  lines_.push_back(line);
+  position_ = line.To;
+  // Painted before returning: the thread may be held by a tone right after.
+  layer_.repaint(Bounds(line));
+}
+
+void TCanvas::Erase(const QRect& area) {
+  // The pixels of the area, as a closed rectangle in client coordinates.
+  const QRectF box(area.left(), area.top(), area.width() - 1, area.height() - 1);
+  std::vector<CanvasLine> kept;
+  for (const CanvasLine& line : lines_) {
+    const auto [t0, t1] = InsideFraction(line.From, line.To, box);
+    if (t0 > t1) {
+      kept.push_back(line);
+      continue;
+    }
+    if (t0 > 0.0) kept.push_back({line.From, At(line.From, line.To, t0), line.Width, line.Color});
+    if (t1 < 1.0) kept.push_back({At(line.From, line.To, t1), line.To, line.Width, line.Color});
+  }
+  lines_ = std::move(kept);
+  layer_.repaint(area);
+}
+
+TForm::TForm() : client_(new Client(*this)), layer_(new CanvasLayer(*client_, *this)) {
+  setFrameShape(QFrame::NoFrame);
+  setWidgetResizable(false);
+  setWidget(client_);
+  canvas_ = std::make_unique<TCanvas>(*layer_);
+  nonWindowedCeiling_ = layer_;
+  layer_->raise();
+  SetColor(clBtnFace);
+  SetFont(TFont{});
+}
+
+TForm::~TForm() = default;
+
+QWidget& TForm::Host() {
+  return *client_;
+}
+
+void TForm::SetCaption(const std::string& caption) {
+  setWindowTitle(QString::fromStdString(caption));
+}
+
+void TForm::SetColor(TColor color) {
+  color_ = color;
+  for (QWidget* widget :
+       {static_cast<QWidget*>(this), viewport(), static_cast<QWidget*>(client_)}) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+  }
+}
+
+void TForm::SetFont(const TFont& font) {
+  client_->setFont(ToQFont(font));
+  QPalette palette = client_->palette();
+  palette.setColor(QPalette::WindowText, font.Color);
+  client_->setPalette(palette);
+}
+
+TControl* TForm::FindComponent(const std::string& name) const {
+  const auto found = byName_.find(name);
+  return found == byName_.end() ? nullptr : found->second;
+}
+
+void TForm::ComponentAdded(TControl& control) {
+  components_.push_back(&control);
+  byName_[control.Name()] = &control;
+  ComponentMoved();
+}
+
+void TForm::ComponentMoved() {
+  // Many components move in one handler: fit the client area once, when it is done.
+  if (fitPending_) return;
+  fitPending_ = true;
+  QTimer::singleShot(0, this, [this] { FitClientArea(); });
+}
+
+void TForm::ComponentHidden(TControl& control, const QRect& area) {
+  if (control.Windowed() && &control.Parent() == this) canvas_->Erase(area);
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  FitClientArea();
+}
+
+void TForm::FitClientArea() {
+  fitPending_ = false;
+  // The client area is at least the window's inside and reaches the farthest visible
+  // component; the window scrolls where it is smaller than that.
+  QRect extent(0, 0, 0, 0);
+  for (TControl* control : Controls())
+    if (control->Visible()) extent |= control->Widget().geometry();
+  const int w = std::max(extent.right() + 1, 0), h = std::max(extent.bottom() + 1, 0);
+  const QSize inside = size();
+  const bool horizontal = w > inside.width();
+  const bool vertical = h > inside.height();
+  const int barW = vertical ? verticalScrollBar()->sizeHint().width() : 0;
+  const int barH = horizontal ? horizontalScrollBar()->sizeHint().height() : 0;
+  client_->resize(std::max(w, inside.width() - barW), std::max(h, inside.height() - barH));
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+// The form: a top-level window whose client area holds the components, with a canvas to
+// draw lines on.
+
+#include <QScrollArea>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+
+// A line drawn on the canvas, in client coordinates.
+struct CanvasLine {
+  QPoint From;
+  QPoint To;
+  int Width;
+  TColor Color;
+  bool operator==(const CanvasLine&) const = default;
+};
+
+struct TPen {
+  int Width = 1;
+  TColor Color = clBlack;
+};
+
+// The form's canvas. What is drawn is kept (a display list) and painted by a transparent
+// layer that lies above the form's non-windowed components and below its windowed ones, and
+// lets clicks through. A line is on screen when LineTo returns. Where a windowed component of
+// the form disappears, the form repaints and the drawing under it is gone.
+class TCanvas {
+ public:
+  explicit TCanvas(QWidget& layer) : layer_(layer) {}
+
+  TPen Pen;
+  void MoveTo(int x, int y) { position_ = QPoint(x, y); }
+  void LineTo(int x, int y);
+  QPoint PenPos() const { return position_; }
+
+  // Forgets what lies inside the rectangle: segments are cut at its edges.
+  void Erase(const QRect& area);
+  const std::vector<CanvasLine>& Lines() const { return lines_; }
+
+ private:
+  QWidget& layer_;
+  QPoint position_;
+  std::vector<CanvasLine> lines_;
+};
+
+class TForm : public QScrollArea, public TContainer {
+ public:
+  // The frame around the client area that the form's outer size counts, whatever the window
+  // manager draws: a 754 × 512 client area is a 770 × 551 window.
+  static constexpr int FrameWidth = 16;
+  static constexpr int FrameHeight = 39;
+
+  TForm();
+  ~TForm() override;
+
+  QWidget& Host() override;
+  TForm& Owner() override { return *this; }
+
+  // Place on the screen and outer size.
+  int Left() const { return pos().x(); }
+  int Top() const { return pos().y(); }
+  void SetLeft(int left) { move(left, Top()); }
+  void SetTop(int top) { move(Left(), top); }
+  int Width() const { return width() + FrameWidth; }
+  int Height() const { return height() + FrameHeight; }
+  void SetWidth(int width) { resize(width - FrameWidth, height()); }
+  void SetHeight(int height) { resize(width(), height - FrameHeight); }
+  int ClientWidth() const { return width(); }
+  int ClientHeight() const { return height(); }
+
+  std::string Caption() const { return windowTitle().toStdString(); }
+  void SetCaption(const std::string& caption);
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+  void SetFont(const TFont& font);
+  void SetIcon(const QIcon& icon) { setWindowIcon(icon); }
+  bool Visible() const { return isVisible(); }
+  void Show() { show(); }
+
+  TCanvas& Canvas() { return *canvas_; }
+
+  // Every component of the form, in creation order, and one by name.
+  const std::vector<TControl*>& Components() const { return components_; }
+  TControl* FindComponent(const std::string& name) const;
+
+  // Runs for a click on the bare client area only.
+  std::function<void()> OnClick;
+
+  // Called by the components.
+  void ComponentAdded(TControl& control);
+  void ComponentMoved();
+  void ComponentHidden(TControl& control, const QRect& area);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  class Client;
+  class CanvasLayer;
+
+  void FitClientArea();
+
+  Client* client_;
+  CanvasLayer* layer_;
+  std::unique_ptr<TCanvas> canvas_;
+  TColor color_ = clBtnFace;
+  std::vector<TControl*> components_;
+  std::map<std::string, TControl*> byName_;
+  bool fitPending_ = false;
+};

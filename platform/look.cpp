@@ -1,0 +1,39 @@
+#include "platform/look.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyleFactory>
+
+QString FontFamily(const std::string& name) {
+  if (name == "MS Serif") return "Liberation Serif";
+  if (name == "MS Sans Serif" || name == "Arial") return "Liberation Sans";
+  return QString::fromStdString(name);
+}
+
+QFont ToQFont(const TFont& font) {
+  QFont q(FontFamily(font.Name));
+  q.setPixelSize(font.Height);
+  q.setBold(font.Bold);
+  q.setStyleHint(font.Name == "MS Serif" ? QFont::Serif : QFont::SansSerif);
+  // MS Sans Serif is a narrow screen font: its stand-in is set a little tighter, so that text
+  // laid out for it fits its boxes.
+  if (font.Name == "MS Sans Serif") q.setStretch(94);
+  return q;
+}
+
+void ApplyToolkitLook() {
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QPalette palette = QApplication::palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Window, clBtnFace);
+    palette.setColor(group, QPalette::Button, clBtnFace);
+    palette.setColor(group, QPalette::Base, clWhite);
+  }
+  palette.setColor(QPalette::Active, QPalette::WindowText, clWindowText);
+  palette.setColor(QPalette::Inactive, QPalette::WindowText, clWindowText);
+  palette.setColor(QPalette::Active, QPalette::ButtonText, clWindowText);
+  palette.setColor(QPalette::Inactive, QPalette::ButtonText, clWindowText);
+  QApplication::setPalette(palette);
+  QFont font = ToQFont(TFont{});
+  QApplication::setFont(font);
+}

@@ -1,0 +1,365 @@
+// The main window's components in their initial layout, created in stacking order, and the
+// wiring of their events to the handlers.
+
+#include "lessons/texts.h"
+#include "window/form1.h"
+#include "window/pictures.h"
+
+namespace {
+
+const TFont Grey11{"MS Sans Serif", 11, false, clGray};
+
+template <class Kind, class... Extra>
+Kind* Make(TContainer& parent, const char* name, int left, int top, int width, int height,
+           Extra... extra) {
+  auto* control = new Kind(parent, name, extra...);
+  control->SetBounds(left, top, width, height);
+  return control;
+}
+
+TShape* MakeShape(TContainer& parent, const char* name, int left, int top, int width, int height,
+                  TColor brush, TShape::Kind kind = TShape::Kind::Rectangle) {
+  TShape* shape = Make<TShape>(parent, name, left, top, width, height);
+  shape->SetBrushColor(brush);
+  shape->SetShape(kind);
+  return shape;
+}
+
+TPanel* MakePanel(TContainer& parent, const char* name, int left, int top, int width, int height,
+                  const std::string& caption, TPanel::Bevel bevel) {
+  TPanel* panel = Make<TPanel>(parent, name, left, top, width, height);
+  panel->SetCaption(caption);
+  panel->SetBevelOuter(bevel);
+  return panel;
+}
+
+TButton* MakeButton(TContainer& parent, const char* name, int left, int top, int width, int height,
+                    const std::string& caption) {
+  TButton* button = Make<TButton>(parent, name, left, top, width, height);
+  button->SetCaption(caption);
+  return button;
+}
+
+// A hidden button that carries a named action; its place does not matter.
+TButton* MakeAction(TContainer& parent, const char* name) {
+  TButton* button = MakeButton(parent, name, 0, 0, 75, 25, name);
+  button->Hide();
+  return button;
+}
+
+TMemo* MakeMemo(TContainer& parent, const char* name, int left, int top, int width, int height,
+                const std::vector<std::string>& lines) {
+  TMemo* memo = Make<TMemo>(parent, name, left, top, width, height);
+  memo->SetBorderless(true);
+  memo->SetColor(clBtnFace);
+  memo->SetLines(lines);
+  return memo;
+}
+
+TEdit* MakeEdit(TContainer& parent, const char* name, int left, int top, int width, int height,
+                const std::string& text, bool borderless) {
+  TEdit* edit = Make<TEdit>(parent, name, left, top, width, height);
+  edit->SetText(text);
+  if (borderless) {
+    edit->SetBorderless(true);
+    edit->SetColor(clBtnFace);
+  }
+  return edit;
+}
+
+TBitBtn* MakeBitBtn(TContainer& parent, const char* name, int left, int top, int width, int height,
+                    const char* glyph, const std::string& hint) {
+  TBitBtn* button = Make<TBitBtn>(parent, name, left, top, width, height);
+  button->SetGlyph(glyph);
+  button->SetHint(hint);
+  button->SetShowHint(true);
+  return button;
+}
+
+TScrollBar* MakeScrollBar(TContainer& parent, const char* name, int left, int top, int width,
+                          int height, Qt::Orientation kind, int min, int max, int position) {
+  TScrollBar* bar = Make<TScrollBar>(parent, name, left, top, width, height, kind);
+  bar->SetRange(min, max);
+  bar->SetPosition(position);
+  return bar;
+}
+
+}  // namespace
+
+void TForm1::CreateComponents() {
+  TForm& form = *this;
+  const auto H = TPanel::Bevel::None;
+  const auto raised = TPanel::Bevel::Raised;
+
+  sojle11 = MakeShape(form, "sojle11", 128, 88, 9, 41, clWhite);
+  Shape1 = MakeShape(form, "Shape1", 38, 126, 12, 33, clDefault, TShape::Kind::Circle);
+  Shape2 = MakeShape(form, "Shape2", 586, 122, 12, 33, clDefault, TShape::Kind::Circle);
+  Shape3 = MakeShape(form, "Shape3", 36, 261, 12, 33, clDefault, TShape::Kind::Circle);
+  Shape4 = MakeShape(form, "Shape4", 588, 260, 12, 33, clDefault, TShape::Kind::Circle);
+  klods = MakeShape(form, "klods", 175, 219, 9, 33, clRed);
+  klods->SetHint(Text::HintBlock);
+  klods->SetShowHint(true);
+  Label1 = Make<TLabel>(form, "Label1", 496, 40, 184, 13);
+  Label1->SetCaption(Text::ChangeBaseFrequency);
+  Image1 = Make<TImage>(form, "Image1", 632, 368, 121, 129);
+  Image1->SetPicture(Picture::Face);
+  string1 = MakeShape(form, "string1", 104, 128, 300, 2, clBlack);
+  string2 = MakeShape(form, "string2", 128, 168, 65, 2, clBlack);
+  Akse1 = MakeShape(form, "Akse1", 96, 144, 400, 2, clWhite);
+  akse2 = MakeShape(form, "akse2", 128, 192, 65, 2, clWhite);
+  string1->Hide();
+  string2->Hide();
+  Akse1->Hide();
+  akse2->Hide();
+
+  // The other fifteen columns, scattered over the board until the spectrum view places them.
+  TShape** const columns[] = {&sojle12, &sojle13, &sojle14, &sojle15, &sojle16,
+                              &sojle17, &sojle18, &sojle21, &sojle22, &sojle23,
+                              &sojle24, &sojle25, &sojle26, &sojle27, &sojle28};
+  const char* const columnNames[] = {"sojle12", "sojle13", "sojle14", "sojle15", "sojle16",
+                                     "sojle17", "sojle18", "sojle21", "sojle22", "sojle23",
+                                     "sojle24", "sojle25", "sojle26", "sojle27", "sojle28"};
+  for (int i = 0; i < 15; ++i)
+    *columns[i] = MakeShape(form, columnNames[i], 150 + 21 * i, 88 + 40 * (i % 4), 9, 41, clWhite);
+  sojle11->Hide();
+  for (TShape** column : columns) (*column)->Hide();
+
+  Label4 = Make<TLabel>(form, "Label4", 32, 24, 388, 54);
+  Label4->SetCaption(Text::WindowTitle);
+  Label4->SetFont({"MS Serif", 48});
+  MemoOpg2 = MakeMemo(form, "MemoOpg2", 152, 256, 561, 105, Text::MemoOpg2);
+  MemoOpg2->Hide();
+  Opg2 = MakeButton(form, "Opg2", 24, 448, 75, 25, Text::Exercise2);
+  Opg2->Hide();
+  Opg1 = MakeButton(form, "Opg1", 24, 416, 75, 25, Text::Exercise1);
+  Opg1->Hide();
+  SvingStreng = MakeAction(form, "SvingStreng");
+  StopStreng = MakeAction(form, "StopStreng");
+  Streng1 = MakePanel(form, "Streng1", 616, 144, 57, 33, "1000", raised);
+  GivPlads = MakeAction(form, "GivPlads");
+  BitBtn1 =
+      MakeBitBtn(form, "BitBtn1", 376, 410, 73, 30, Picture::GlyphManyRight, Text::HintManyRight);
+  BitBtn2 =
+      MakeBitBtn(form, "BitBtn2", 248, 410, 65, 30, Picture::GlyphManyLeft, Text::HintManyLeft);
+  BitBtn2->SetEnabled(false);
+  frek1 = MakePanel(form, "frek1", 680, 144, 57, 33, "220Hz", raised);
+  streng2 = MakePanel(form, "streng2", 616, 212, 57, 33, "1000", raised);
+  streng2->SetHint(Text::HintLength);
+  frek2 = MakePanel(form, "frek2", 680, 212, 57, 33, "frek2", raised);
+  frek2->SetHint(Text::HintFrequency);
+  Panel2 = MakePanel(form, "Panel2", 616, 180, 57, 27, Text::Length, H);
+  Panel4 = MakePanel(form, "Panel4", 679, 180, 57, 27, Text::Frequency, H);
+  Button1 = MakeButton(form, "Button1", 176, 448, 345, 25, Text::ListenTogether);
+  Button1->SetFont({"MS Sans Serif", 19});
+  BitBtn3 =
+      MakeBitBtn(form, "BitBtn3", 456, 410, 67, 30, Picture::GlyphOneRight, Text::HintOneRight);
+  BitBtn4 = MakeBitBtn(form, "BitBtn4", 176, 410, 65, 30, Picture::GlyphOneLeft, Text::HintOneLeft);
+  BitBtn4->SetEnabled(false);
+  Panel1 = MakePanel(form, "Panel1", 296, 200, 57, 25, "", H);
+  Memo1 = MakeMemo(form, "Memo1", 294, 210, 425, 81, Text::Memo1);
+  Memo1->SetFont({"MS Sans Serif", 16});
+  disabled = MakeAction(form, "disabled");
+  Enabled = MakeAction(form, "Enabled");
+  Gem = MakePanel(form, "Gem", -16, 88, 65, 297, "", H);
+  Gem->Hide();
+  MemoOpg1 = MakeMemo(form, "MemoOpg1", 232, 64, 361, 129, Text::MemoOpg1);
+  MemoOpg1->Hide();
+  LukOpg1 = MakeButton(form, "LukOpg1", 13, 328, 75, 25, Text::Back);
+  LukOpg1->Hide();
+  LukOpg2 = MakeButton(form, "LukOpg2", 8, 256, 75, 25, Text::Back);
+  LukOpg2->Hide();
+  ScrollBar1 = MakeScrollBar(form, "ScrollBar1", 496, 64, 193, 9, Qt::Horizontal, 1100, 4400, 2200);
+  Edit1 = MakeEdit(form, "Edit1", 696, 61, 41, 21, "Edit1", true);
+  Button2 = MakeButton(form, "Button2", 176, 480, 345, 25, Text::ListenSingly);
+  Button2->SetFont({"MS Sans Serif", 19});
+  Button2->Hide();
+  SvingStreng1 = MakeAction(form, "SvingStreng1");
+  SvingStreng2 = MakeAction(form, "SvingStreng2");
+  Panel3 = MakePanel(form, "Panel3", 448, 200, 177, 177, "", H);
+  Panel3->Hide();
+  Panel6 = MakePanel(form, "Panel6", 592, 240, 33, 49, "", H);
+  Panel6->Hide();
+  Partialtoner = MakeButton(form, "Partialtoner", 488, 16, 201, 17, Text::EditPartials);
+  Partialtoner->SetEnabled(false);
+
+  // The partials editor.
+  partialtonerPanel = MakePanel(form, "partialtonerPanel", 56, 152, 561, 193, "", H);
+  partialtonerPanel->Hide();
+  {
+    TPanel& editor = *partialtonerPanel;
+    Panel7 = MakePanel(editor, "Panel7", -32, -4, 521, 24, Text::PartialNumbers, H);
+    Panel7->SetFont({"MS Sans Serif", 13});
+    const int sliderLefts[] = {104, 176, 248, 320, 376, 416, 448, 488};
+    const int sliderPositions[] = {0, 80, 90, 95, 98, 99, 100, 100};
+    TScrollBar** const sliders[] = {&SBpar1, &SBpar2, &SBpar3, &SBpar4,
+                                    &SBpar5, &SBpar6, &SBpar7, &SBpar8};
+    for (int k = 0; k < 8; ++k)
+      *sliders[k] = MakeScrollBar(editor, ("SBpar" + std::to_string(k + 1)).c_str(), sliderLefts[k],
+                                  40, 14, 72, Qt::Vertical, 0, 100, sliderPositions[k]);
+    BTsinus = MakeButton(editor, "BTsinus", 8, 120, 57, 17, Text::PresetSine);
+    BTDefault = MakeButton(editor, "BTDefault", 8, 48, 57, 17, Text::PresetDefault);
+    const int valueLefts[] = {88, 160, 232, 304, 360, 400, 440, 480};
+    TPanel** const values[] = {&PLpar1, &PLpar2, &PLpar3, &PLpar4,
+                               &PLpar5, &PLpar6, &PLpar7, &PLpar8};
+    for (int k = 0; k < 8; ++k)
+      *values[k] = MakePanel(editor, ("PLpar" + std::to_string(k + 1)).c_str(), valueLefts[k], 120,
+                             41, 20, std::to_string(100 - sliderPositions[k]), H);
+    const int labelLefts[] = {88, 136, 200, 256, 312, 368, 416, 464};
+    TPanel** const labels[] = {&PLf11, &PLf12, &PLf13, &PLf14, &PLf15, &PLf16, &PLf17, &PLf18,
+                               &PLf21, &PLf22, &PLf23, &PLf24, &PLf25, &PLf26, &PLf27, &PLf28};
+    for (int i = 0; i < 16; ++i) {
+      const std::string name = "PLf" + std::to_string(i < 8 ? 1 : 2) + std::to_string(i % 8 + 1);
+      *labels[i] =
+          MakePanel(editor, name.c_str(), labelLefts[i % 8], i < 8 ? 144 : 160, 30, 20, name, H);
+      (*labels[i])->SetFont(Grey11);
+    }
+    Klarinet = MakeButton(editor, "Klarinet", 8, 72, 57, 17, Text::PresetClarinet);
+    BTflute = MakeButton(editor, "BTflute", 8, 96, 57, 17, Text::PresetFlute);
+  }
+  PartialtonerGem = MakeButton(form, "PartialtonerGem", 544, 336, 65, 41, Text::Back);
+  PartialtonerGem->Hide();
+
+  Visfrek = Make<TRadioButton>(form, "Visfrek", 640, 288, 89, 17);
+  Visfrek->SetCaption(Text::ShowFrequencies);
+  Visfrek->SetEnabled(false);
+  KnapPil = MakeAction(form, "KnapPil");
+  opdatersojler = MakeAction(form, "opdatersojler");
+  ScBredde = MakeScrollBar(form, "ScBredde", 536, 288, 81, 9, Qt::Horizontal, 800, 2400, 1200);
+  ScBredde->Hide();
+
+  // The column labels, scattered over the board like the columns.
+  const int labelWidths[] = {30, 30, 30, 32, 32, 32, 32, 43, 30, 32, 30, 32, 32, 32, 32, 34};
+  TPanel** const columnLabels[] = {&PLff11, &PLff12, &PLff13, &PLff14, &PLff15, &PLff16,
+                                   &PLff17, &PLff18, &PLff21, &PLff22, &PLff23, &PLff24,
+                                   &PLff25, &PLff26, &PLff27, &PLff28};
+  for (int i = 0; i < 16; ++i) {
+    const std::string name = "PLff" + std::to_string(i < 8 ? 1 : 2) + std::to_string(i % 8 + 1);
+    *columnLabels[i] =
+        MakePanel(form, name.c_str(), 128 + 21 * i, 88 + 20 * (i % 7), labelWidths[i], 20, name, H);
+    (*columnLabels[i])->SetFont(Grey11);
+  }
+
+  PLzoom = MakePanel(form, "PLzoom", 520, 269, 97, 17, Text::Zoom, H);
+  PLzoom->Hide();
+  Visstreng = Make<TRadioButton>(form, "Visstreng", 640, 272, 73, 17);
+  Visstreng->SetCaption(Text::ShowString);
+  Visstreng->SetChecked(true);
+  Visstreng->SetEnabled(false);
+  MemoIntro = MakeMemo(form, "MemoIntro", 168, 232, 513, 73, Text::MemoIntro);
+  Button33 = MakeAction(form, "Button33");
+  START = MakeButton(form, "START", 232, 472, 497, 25, Text::Start);
+  START->SetFont({"Arial", 16, true, clRed});
+
+  // The entry panel.
+  NyFrekStreng = MakePanel(form, "NyFrekStreng", 192, 320, 465, 177, "", H);
+  NyFrekStreng->Hide();
+  {
+    TPanel& entry = *NyFrekStreng;
+    Portrix = Make<TImage>(entry, "Portrix", 8, 128, 169, 209);
+    Portrix->SetPicture(Picture::Portrait);
+    NyFrekStrengTekst = Make<TLabel>(entry, "NyFrekStrengTekst", 360, 168, 92, 13);
+    NyFrekStrengTekst->SetCaption("NyFrekStrengTekst");
+    NyFrekFelt = MakeEdit(entry, "NyFrekFelt", 472, 136, 41, 21, "NyFrekFelt", false);
+    NyFrekFelt->Hide();
+    FrekLuk = MakeButton(entry, "FrekLuk", 312, 184, 97, 57, Text::Close);
+    FrekLuk->Hide();
+    NyStrengFelt = MakeEdit(entry, "NyStrengFelt", 408, 136, 41, 21, "NyStrengFelt", false);
+    NyStrengFelt->Hide();
+    StrengLuk = MakeButton(entry, "StrengLuk", 432, 200, 97, 57, Text::Close);
+    StrengLuk->Hide();
+    NyFrekTekst = MakeEdit(entry, "NyFrekTekst", 296, 109, 177, 21, Text::NewFrequencyPrompt, true);
+    NyStrengTekst =
+        MakeEdit(entry, "NyStrengTekst", 248, 189, 177, 21, Text::NewLengthPrompt, true);
+  }
+
+  // The explanation panel.
+  fnaskoforklaring = MakePanel(form, "fnaskoforklaring", 728, 192, 777, 513, "", H);
+  fnaskoforklaring->Hide();
+  {
+    TPanel& explanation = *fnaskoforklaring;
+    Image2 = Make<TImage>(explanation, "Image2", 24, 32, 769, 481);
+    Image2->SetPicture(Picture::Explanation);
+    Image2->SetProportional(true);
+    LukFnasko = MakeButton(explanation, "LukFnasko", 24, 48, 41, 89, Text::CloseExplanation);
+  }
+  HvorforPaaFnasko = MakeButton(form, "HvorforPaaFnasko", 584, 328, 161, 17, Text::WhereFrom);
+
+  Timer1.SetInterval(2);
+  Timer2.SetInterval(10);
+  Timer2.SetEnabled(false);
+  Timer3.SetInterval(10);
+  Timer3.SetEnabled(false);
+  Timer4.SetInterval(20);
+  Timer4.SetEnabled(false);
+  Timer6.SetInterval(50);
+  Timer6.SetEnabled(false);
+  TimerPile.SetInterval(20);
+  TimerPile.SetEnabled(false);
+}
+
+void TForm1::WireEvents() {
+  OnClick = [this] { FormClick(); };
+  START->OnClick = [this] { STARTClick(); };
+  Opg1->OnClick = [this] { Opg1Click(); };
+  LukOpg1->OnClick = [this] { LukOpg1Click(); };
+  Opg2->OnClick = [this] { Opg2Click(); };
+  LukOpg2->OnClick = [this] { LukOpg2Click(); };
+  HvorforPaaFnasko->OnClick = [this] { HvorforPaaFnaskoClick(); };
+  LukFnasko->OnClick = [this] { LukFnaskoClick(); };
+
+  BitBtn1->OnMouseDown = [this] { BitBtn1MouseDown(); };
+  BitBtn1->OnMouseUp = [this] { BitBtn1MouseUp(); };
+  BitBtn2->OnMouseDown = [this] { BitBtn2MouseDown(); };
+  BitBtn2->OnMouseUp = [this] { BitBtn2MouseUp(); };
+  BitBtn3->OnClick = [this] { BitBtn3Click(); };
+  BitBtn4->OnClick = [this] { BitBtn4Click(); };
+  Timer3.OnTimer = [this] { Timer3Timer(); };
+  Timer4.OnTimer = [this] { Timer4Timer(); };
+
+  streng2->OnClick = [this] { streng2Click(); };
+  frek2->OnClick = [this] { frek2Click(); };
+  frek1->OnClick = [this] { frek1Click(); };
+  StrengLuk->OnClick = [this] { StrengLukClick(); };
+  FrekLuk->OnClick = [this] { FrekLukClick(); };
+  ScrollBar1->OnChange = [this] { ScrollBar1Change(); };
+
+  Button1->OnClick = [this] { Button1Click(); };
+  Button2->OnClick = [this] { Button2Click(); };
+  Timer2.OnTimer = [this] { Timer2Timer(); };
+  Timer6.OnTimer = [this] { Timer6Timer(); };
+
+  Timer1.OnTimer = [this] { Timer1Timer(); };
+  Visstreng->OnClick = [this] { VisstrengClick(); };
+  Visfrek->OnClick = [this] { VisfrekClick(); };
+  ScBredde->OnChange = [this] { ScBreddeChange(); };
+  TimerPile.OnTimer = [this] { TimerPileTimer(); };
+
+  Partialtoner->OnClick = [this] { PartialtonerClick(); };
+  PartialtonerGem->OnClick = [this] { PartialtonerGemClick(); };
+  const std::array<TScrollBar*, 8> sliders = PartialSliders();
+  for (int k = 0; k < 8; ++k) sliders[k]->OnChange = [this, k] { SBparChange(k + 1); };
+  BTDefault->OnClick = [this] { BTDefaultClick(); };
+  Klarinet->OnClick = [this] { KlarinetClick(); };
+  BTflute->OnClick = [this] { BTfluteClick(); };
+  BTsinus->OnClick = [this] { BTsinusClick(); };
+
+  // The named actions.
+  GivPlads->OnClick = [this] { GivPladsClick(); };
+  Button33->OnClick = [this] { Button33Click(); };
+  SvingStreng->OnClick = [this] { SvingStrengClick(); };
+  SvingStreng1->OnClick = [this] { SvingStreng1Click(); };
+  SvingStreng2->OnClick = [this] { SvingStreng2Click(); };
+  StopStreng->OnClick = [this] { StopStrengClick(); };
+  disabled->OnClick = [this] { disabledClick(); };
+  Enabled->OnClick = [this] { EnabledClick(); };
+  opdatersojler->OnClick = [this] { opdatersojlerClick(); };
+  KnapPil->OnClick = [this] { KnapPilClick(); };
+}
+
+std::array<TScrollBar*, 8> TForm1::PartialSliders() const {
+  return {SBpar1, SBpar2, SBpar3, SBpar4, SBpar5, SBpar6, SBpar7, SBpar8};
+}
+
+std::array<TPanel*, 8> TForm1::PartialValueLabels() const {
+  return {PLpar1, PLpar2, PLpar3, PLpar4, PLpar5, PLpar6, PLpar7, PLpar8};
+}

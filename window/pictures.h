@@ -1,0 +1,15 @@
+#pragma once
+
+// The pictures compiled into the program with the Qt resource system (see CMakeLists.txt).
+
+namespace Picture {
+inline constexpr const char* Face = ":/assets/face.svg";
+inline constexpr const char* Portrait = ":/assets/portrix.svg";
+inline constexpr const char* Explanation = ":/assets/explanation.svg";
+inline constexpr const char* GlyphManyRight = ":/assets/glyph_right2.svg";
+inline constexpr const char* GlyphManyLeft = ":/assets/glyph_left2.svg";
+inline constexpr const char* GlyphOneRight = ":/assets/glyph_right1.svg";
+inline constexpr const char* GlyphOneLeft = ":/assets/glyph_left1.svg";
+inline constexpr const char* Icon = ":/assets/strimbel.svg";
+inline constexpr const char* IconSmall = ":/assets/strimbel-16.svg";
+}  // namespace Picture
