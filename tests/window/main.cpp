@@ -1,13 +1,19 @@
-// One QApplication on the offscreen platform for every window test.
+// One QApplication on the offscreen platform for every window test, with the program's look.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <cstdlib>
 
+#include "lessons/texts.h"
+#include "platform/application.h"
+#include "platform/look.h"
+
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
+  ApplyToolkitLook();
+  SetApplicationTitle(Text::ApplicationTitle);
   return RUN_ALL_TESTS();
 }

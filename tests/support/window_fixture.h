@@ -1,0 +1,52 @@
+#pragma once
+
+// A fresh main window per test, with the sound and the message box recorded and the
+// regional decimal separator fixed to a point.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/regional.h"
+#include "tests/support/recorders.h"
+#include "window/form1.h"
+
+class WindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetDecimalSeparator(separator_);
+    form_ = std::make_unique<TForm1>();
+    Form1 = form_.get();
+  }
+  void TearDown() override {
+    Form1 = nullptr;
+    form_.reset();
+  }
+
+  // Shows the window on screen (the offscreen platform) so that real input reaches it.
+  void ShowWindow() {
+    form_->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->windowHandle()));
+  }
+
+  TControl& Component(const std::string& name) const {
+    TControl* control = form_->FindComponent(name);
+    if (control == nullptr) throw std::runtime_error("no component " + name);
+    return *control;
+  }
+
+  char separator_ = '.';
+  SoundRecorder sound_;
+  MessageRecorder messages_;
+  std::unique_ptr<TForm1> form_;
+};
+
+// The caption or text of a component of any kind, or nothing for kinds without one.
+std::optional<std::string> CaptionOf(const TControl& control);
+// The name of the component's parent: a panel's name, or "Form1" for the window.
+std::string ParentNameOf(const TControl& control);
