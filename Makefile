@@ -1,10 +1,11 @@
-# Strimbel: `make test` installs what is missing, builds and runs every test.
+# Strimbel: `make run` installs what is missing, builds and starts the instrument;
+# `make test` does the same set-up and runs every test.
 BUILD      ?= build
 ASAN_BUILD ?= build-sanitize
 JOBS       ?= $(shell nproc)
 CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 
-.PHONY: all deps configure build test sanitize bench format clean
+.PHONY: all deps configure build run test sanitize bench format clean
 
 all: build
 
@@ -16,6 +17,10 @@ configure: deps
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+# Starts the instrument.
+run: build
+	$(BUILD)/strimbel
 
 test: build
 	ctest --test-dir $(BUILD) $(CTEST_ARGS)

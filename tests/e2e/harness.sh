@@ -1,0 +1,91 @@
+# The end-to-end harness: the real binary on a private X server, its sound captured from the
+# ALSA "default" device into a file, driven with real mouse input and screenshots.
+# Sourced by the scenario scripts; STRIMBEL and WM_CLOSE name the two programs.
+
+set -euo pipefail
+
+E2E_DIR=$(mktemp -d /tmp/strimbel-e2e-XXXXXX)
+CAPTURE="$E2E_DIR/capture.raw"
+APP_PID=""
+XVFB_PID=""
+WINDOW=""
+
+cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  if [ "${KEEP_E2E:-0}" = 1 ]; then echo "e2e files kept in $E2E_DIR"; else rm -rf "$E2E_DIR"; fi
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# A private X server on a free display number, chosen by the server itself.
+start_display() {
+  exec 3>"$E2E_DIR/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$E2E_DIR/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    [ -s "$E2E_DIR/display" ] && break
+    sleep 0.05
+  done
+  exec 3>&-
+  [ -s "$E2E_DIR/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$E2E_DIR/display")"
+}
+
+# ALSA's "default" device writes the raw samples into $CAPTURE.
+capture_sound() {
+  cat >"$E2E_DIR/asound.conf" <<CONF
+pcm.!default {
+  type file
+  slave.pcm { type null }
+  file "$CAPTURE"
+  format "raw"
+}
+CONF
+  export ALSA_CONFIG_PATH="$E2E_DIR/asound.conf"
+}
+
+# Starts the instrument and waits for its main window.
+start_instrument() {
+  XDG_RUNTIME_DIR="$E2E_DIR" QT_QPA_PLATFORM=xcb "$STRIMBEL" >"$E2E_DIR/app.log" 2>&1 &
+  APP_PID=$!
+  WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Strimbel p' | head -n1) ||
+    fail "no window named 'Strimbel på fnasko!…' appeared"
+  sleep 0.3  # let the first frame reach the screen
+}
+
+# A screenshot of the main window's client area.
+screenshot() {
+  import -window "$WINDOW" "$E2E_DIR/$1.png"
+  echo "$E2E_DIR/$1.png"
+}
+
+# "r g b" of one pixel of a screenshot.
+pixel() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r+.5)] %[fx:int(255*p{$2,$3}.g+.5)] %[fx:int(255*p{$2,$3}.b+.5)]" info:
+}
+
+expect_pixel() {
+  local got
+  got=$(pixel "$1" "$2" "$3")
+  [ "$got" = "$4" ] || fail "pixel ($2, $3) of $(basename "$1") is '$got', expected '$4'"
+}
+
+# A left click at a point of the window's client area.
+click_at() {
+  xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
+}
+
+# Closes the window as its close button does and waits for the process to end.
+close_instrument() {
+  "$WM_CLOSE" "$WINDOW"
+  local status=0
+  timeout 10 tail --pid="$APP_PID" -f /dev/null || fail "the instrument did not end after its window closed"
+  wait "$APP_PID" || status=$?
+  APP_PID=""
+  [ "$status" -eq 0 ] || fail "the instrument ended with status $status"
+}

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The start screen of the real program: its window, what it shows, and a clean end.
+STRIMBEL=$1 WM_CLOSE=$2
+source "$(dirname "$0")/harness.sh"
+
+start_display
+capture_sound
+start_instrument
+
+geometry=$(xdotool getwindowgeometry "$WINDOW")
+echo "$geometry" | grep -q "Geometry: 754x512" || fail "client area is not 754 × 512: $geometry"
+
+shot=$(screenshot start)
+# The red bridge block at Left 101, Top 225 (9 × 33) with its black outline.
+expect_pixel "$shot" 105 240 "255 0 0"
+expect_pixel "$shot" 101 240 "0 0 0"
+expect_pixel "$shot" 100 240 "240 240 240"
+expect_pixel "$shot" 110 240 "240 240 240"
+# A peg's white middle, the window's button-face colour between the boards.
+expect_pixel "$shot" 41 159 "255 255 255"
+expect_pixel "$shot" 300 110 "240 240 240"
+# START's red caption somewhere on its button.
+red=$(convert "$shot" -crop 497x25+64+472 -fx 'r>0.8&&g<0.3&&b<0.3' -format '%[fx:int(mean*w*h+.5)]' info:)
+[ "$red" -gt 40 ] || fail "START's caption is not red ($red red pixels)"
+
+close_instrument
+echo "start screen: ok"
