@@ -89,6 +89,8 @@ class TForm : public QScrollArea, public TContainer {
   const std::vector<TControl*>& Components() const { return components_; }
   TControl* FindComponent(const std::string& name) const;
 
+  // Runs once the components exist, before the window is first shown.
+  std::function<void()> OnCreate;
   // Runs for a click on the bare client area only.
   std::function<void()> OnClick;
 

@@ -298,6 +298,7 @@ void TForm1::CreateComponents() {
 }
 
 void TForm1::WireEvents() {
+  OnCreate = [this] { FormCreate(); };
   OnClick = [this] { FormClick(); };
   START->OnClick = [this] { STARTClick(); };
   Opg1->OnClick = [this] { Opg1Click(); };

@@ -25,7 +25,7 @@ TForm1::TForm1() {
   SetHeight(551);
   CreateComponents();
   WireEvents();
-  FormCreate();
+  OnCreate();
 }
 
 TForm2::TForm2() {

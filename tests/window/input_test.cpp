@@ -44,12 +44,10 @@ TEST_F(InputTest, StartScreenCoversTheInstrument) {
   form_->BitBtn3->OnClick = [&] { ++bridgeSteps; };
   form_->START->OnClick = [&] { ++starts; };
 
-  for (const TControl* below : {static_cast<TControl*>(form_->Memo1),
-                                static_cast<TControl*>(form_->Button1),
-                                static_cast<TControl*>(form_->BitBtn1),
-                                static_cast<TControl*>(form_->BitBtn2),
-                                static_cast<TControl*>(form_->BitBtn3),
-                                static_cast<TControl*>(form_->BitBtn4)}) {
+  for (const TControl* below :
+       {static_cast<TControl*>(form_->Memo1), static_cast<TControl*>(form_->Button1),
+        static_cast<TControl*>(form_->BitBtn1), static_cast<TControl*>(form_->BitBtn2),
+        static_cast<TControl*>(form_->BitBtn3), static_cast<TControl*>(form_->BitBtn4)}) {
     SCOPED_TRACE(below->Name());
     EXPECT_EQ(TopmostAt(CentreOf(*below)), form_->MemoIntro);
   }
@@ -65,11 +63,11 @@ TEST_F(InputTest, StartScreenCoversTheInstrument) {
 }
 
 TEST_F(InputTest, OnlyTheBareBackgroundClicksTheForm) {
-  ClickAt(CentreOf(*form_->klods));          // a shape
-  ClickAt(CentreOf(*form_->Label4));         // a label
-  ClickAt(CentreOf(*form_->Image1));         // a picture
-  ClickAt(CentreOf(*form_->Partialtoner));   // a disabled button
-  ClickAt(CentreOf(*form_->Streng1));        // a panel
+  ClickAt(CentreOf(*form_->klods));         // a shape
+  ClickAt(CentreOf(*form_->Label4));        // a label
+  ClickAt(CentreOf(*form_->Image1));        // a picture
+  ClickAt(CentreOf(*form_->Partialtoner));  // a disabled button
+  ClickAt(CentreOf(*form_->Streng1));       // a panel
   EXPECT_EQ(backgroundClicks_, 0);
   ClickAt(QPoint(300, 110));  // between the title and string 1: nothing lies there
   ClickAt(QPoint(10, 500));

@@ -27,8 +27,7 @@ std::vector<Row> ArrangedWindow() {
       {"MemoIntro", "Form1", 66, 276, 521, 197, shown, on, none},
       {"START", "Form1", 64, 472, 497, 25, shown, on, "START"},
       {"Image1", "Form1", 632, 368, 121, 129, shown, on, none},
-      {"HvorforPaaFnasko", "Form1", 584, 328, 161, 17, shown, on,
-       "Hvor kommer frekvenserne fra?"},
+      {"HvorforPaaFnasko", "Form1", 584, 328, 161, 17, shown, on, "Hvor kommer frekvenserne fra?"},
       // The board.
       {"Shape1", "Form1", 35, 143, 12, 33, shown, on, none},
       {"Shape2", "Form1", 587, 143, 12, 33, shown, on, none},
@@ -52,7 +51,8 @@ std::vector<Row> ArrangedWindow() {
       {"BitBtn2", "Form1", 248, 410, 65, 30, shown, off, none},
       {"BitBtn1", "Form1", 376, 410, 73, 30, shown, on, none},
       {"BitBtn3", "Form1", 456, 410, 67, 30, shown, on, none},
-      {"Button1", "Form1", 176, 448, 345, 25, shown, on, "Lyt til de to strenge slået an samtidig!"},
+      {"Button1", "Form1", 176, 448, 345, 25, shown, on,
+       "Lyt til de to strenge slået an samtidig!"},
       {"Button2", "Form1", 176, 480, 345, 25, hidden, on, "Anslået enkeltvis og så samtidig"},
       {"Memo1", "Form1", 150, 322, 425, 81, shown, on, none},
       {"Partialtoner", "Form1", 488, 16, 201, 17, shown, off, "Se/rediger partialtoner"},
@@ -114,8 +114,8 @@ std::vector<Row> ArrangedWindow() {
       names.push_back(stem + std::to_string(k));
       return names.back().c_str();
     };
-    rows.push_back({name("SBpar"), "partialtonerPanel", 92 + 50 * (k - 1), 34, 14, 72, shown, on,
-                    none});
+    rows.push_back(
+        {name("SBpar"), "partialtonerPanel", 92 + 50 * (k - 1), 34, 14, 72, shown, on, none});
     rows.push_back({name("PLpar"), "partialtonerPanel", k == 1 ? 80 : 129 + 50 * (k - 2), 114, 41,
                     20, shown, on, sliderValues[k - 1]});
     rows.push_back({name("PLf1"), "partialtonerPanel", 50 * k + 34, 144, 30, 20, hidden, on, none});
@@ -196,8 +196,8 @@ TEST_F(ArrangedWindowTest, WindowAndState) {
   EXPECT_FALSE(dynamic_cast<TRadioButton&>(Component("Visfrek")).Checked());
   EXPECT_TRUE(form_->Timer1.Enabled());
   EXPECT_EQ(form_->Timer1.Interval(), 2);
-  for (TTimer* timer : {&form_->Timer2, &form_->Timer3, &form_->Timer4, &form_->Timer6,
-                        &form_->TimerPile})
+  for (TTimer* timer :
+       {&form_->Timer2, &form_->Timer3, &form_->Timer4, &form_->Timer6, &form_->TimerPile})
     EXPECT_FALSE(timer->Enabled());
 }
 
@@ -210,9 +210,9 @@ TEST_F(ArrangedWindowTest, MemosHoldTheirTextsLineForLine) {
   EXPECT_EQ(Text::MemoIntro[4].find_first_not_of(' '), 37u);
   EXPECT_EQ(Text::MemoIntro[8].find_first_not_of(' '), 30u);
   ASSERT_EQ(Text::MemoOpg1.size(), 29u);
-  const char* intervals[] = {"En lille terts: ", "En stor terts: ", "En kvart: ", nullptr,
-                             "En kvint: ",       "En lille sekst: ?", "En stor sekst: ",
-                             "En oktav: "};
+  const char* intervals[] = {
+      "En lille terts: ", "En stor terts: ",   "En kvart: ",      nullptr,
+      "En kvint: ",       "En lille sekst: ?", "En stor sekst: ", "En oktav: "};
   for (int i = 0; i < 8; ++i)
     if (intervals[i] != nullptr) {
       EXPECT_EQ(Text::MemoOpg1[13 + i].rfind(intervals[i], 0), 0u);

@@ -1,0 +1,133 @@
+// The component layer on its own: stacking, the canvas and its layer, scrolling, timers.
+
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QTest>
+
+#include "platform/form.h"
+#include "platform/timer.h"
+
+namespace {
+
+class Bare : public TForm {
+ public:
+  Bare() {
+    resize(300, 200);
+    // Created in an order that mixes the two groups.
+    button = new TButton(*this, "button");
+    button->SetBounds(20, 20, 60, 30);
+    shape = new TShape(*this, "shape");
+    shape->SetBounds(10, 10, 100, 100);
+    shape->SetBrushColor(clRed);
+    panel = new TPanel(*this, "panel");
+    panel->SetBounds(150, 20, 100, 100);
+    label = new TLabel(*panel, "label");
+    label->SetBounds(10, 10, 80, 20);
+    inner = new TButton(*panel, "inner");
+    inner->SetBounds(0, 0, 30, 30);
+  }
+  TButton* button;
+  TShape* shape;
+  TPanel* panel;
+  TLabel* label;
+  TButton* inner;
+};
+
+class PlatformTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.windowHandle()));
+  }
+  QColor PixelAt(int x, int y) { return form.grab().toImage().pixelColor(x, y); }
+  Bare form;
+};
+
+}  // namespace
+
+TEST_F(PlatformTest, WindowedComponentsLieAboveNonWindowedOnes) {
+  // The shape came later but lies below the button; showing and hiding change nothing.
+  EXPECT_EQ(form.Host().childAt(30, 30), &form.button->Widget());
+  form.button->Hide();
+  form.button->Show();
+  EXPECT_EQ(form.Host().childAt(30, 30), &form.button->Widget());
+  EXPECT_EQ(form.Host().childAt(70, 70), &form.shape->Widget());
+  EXPECT_EQ(form.panel->Widget().childAt(15, 15), &form.inner->Widget());
+  EXPECT_EQ(form.FindComponent("label"), form.label);
+  EXPECT_EQ(form.FindComponent("nothing"), nullptr);
+}
+
+TEST_F(PlatformTest, CanvasLiesBetweenTheGroupsAndLetsClicksThrough) {
+  TCanvas& canvas = form.Canvas();
+  canvas.Pen = {3, clBlack};
+  canvas.MoveTo(5, 60);
+  canvas.LineTo(140, 60);  // across the shape and under the button's bottom edge
+  canvas.MoveTo(30, 25);
+  canvas.LineTo(70, 25);  // wholly under the button
+  ASSERT_EQ(canvas.Lines().size(), 2u);
+  EXPECT_EQ(canvas.Lines()[0], (CanvasLine{{5, 60}, {140, 60}, 3, clBlack}));
+  EXPECT_EQ(PixelAt(100, 60), clBlack);  // over the shape
+  EXPECT_NE(PixelAt(50, 25), clBlack);   // the button covers it
+
+  int clicks = 0;
+  form.shape->OnClick = [&] { ++clicks; };
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(100, 60));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PlatformTest, HidingAWindowedComponentWipesTheDrawingUnderIt) {
+  TCanvas& canvas = form.Canvas();
+  canvas.MoveTo(0, 150);
+  canvas.LineTo(299, 150);
+  canvas.MoveTo(200, 0);
+  canvas.LineTo(200, 199);
+  form.panel->Hide();  // 150..249 × 20..119: cuts the vertical line only
+  ASSERT_EQ(canvas.Lines().size(), 3u);
+  EXPECT_EQ(canvas.Lines()[0], (CanvasLine{{0, 150}, {299, 150}, 1, clBlack}));
+  EXPECT_EQ(canvas.Lines()[1].From, QPoint(200, 0));
+  EXPECT_EQ(canvas.Lines()[1].To, QPoint(200, 20));
+  EXPECT_EQ(canvas.Lines()[2].From, QPoint(200, 119));
+  EXPECT_EQ(canvas.Lines()[2].To, QPoint(200, 199));
+  form.shape->Hide();  // a non-windowed component does not wipe
+  EXPECT_EQ(canvas.Lines().size(), 3u);
+  form.panel->Show();
+  form.panel->Hide();  // nothing more under it
+  EXPECT_EQ(canvas.Lines().size(), 3u);
+}
+
+TEST_F(PlatformTest, OuterSizeAndScrolling) {
+  form.SetWidth(316);
+  form.SetHeight(239);
+  EXPECT_EQ(form.ClientWidth(), 300);
+  EXPECT_EQ(form.ClientHeight(), 200);
+  EXPECT_EQ(form.Width(), 316);
+  EXPECT_EQ(form.Height(), 239);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form.horizontalScrollBar()->isVisible());
+
+  // Smaller than its components: the client area keeps their extent and the window scrolls.
+  form.SetWidth(216);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.Host().width(), 250);
+  EXPECT_TRUE(form.horizontalScrollBar()->isVisible());
+  // A component placed farther out widens it.
+  form.panel->SetLeft(400);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.Host().width(), 500);
+}
+
+TEST(Timer, IntervalEnabledAndFire) {
+  TTimer timer;
+  int ticks = 0;
+  timer.OnTimer = [&] { ++ticks; };
+  timer.SetInterval(5);
+  timer.SetEnabled(false);
+  timer.Fire();
+  EXPECT_EQ(ticks, 1);
+  QTest::qWait(30);
+  EXPECT_EQ(ticks, 1);
+  timer.SetEnabled(true);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 1000));
+  EXPECT_EQ(timer.Interval(), 5);
+}
