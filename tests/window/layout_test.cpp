@@ -238,3 +238,31 @@ TEST_F(DanishWindowTest, CaptionsUseTheDecimalComma) {
   EXPECT_EQ(form_->streng2->Caption(), "885");
   EXPECT_EQ(form_->Edit1->Text(), "220Hz");
 }
+
+TEST_F(ArrangedWindowTest, PicturesAtTheirSizes) {
+  EXPECT_EQ(form_->Image1->PictureSize(), QSize(116, 119));
+  EXPECT_EQ(form_->Image1->PictureRect(), QRect(0, 0, 116, 119));
+  EXPECT_EQ(form_->Portrix->PictureSize(), QSize(268, 326));
+  EXPECT_EQ(form_->Portrix->PictureRect(), QRect(0, 0, 268, 326));
+  // The explanation table is scaled down into its box, proportions kept, at the top-left.
+  EXPECT_EQ(form_->Image2->PictureSize(), QSize(747, 514));
+  EXPECT_EQ(form_->Image2->PictureRect(), QRect(0, 0, 699, 481));
+
+  // The glyphs: black triangles, with the ground around them transparent.
+  const struct {
+    TBitBtn* button;
+    QSize size;
+  } glyphs[] = {{form_->BitBtn1, {44, 25}},
+                {form_->BitBtn2, {43, 24}},
+                {form_->BitBtn3, {25, 23}},
+                {form_->BitBtn4, {25, 25}}};
+  for (const auto& [button, size] : glyphs) {
+    SCOPED_TRACE(button->Name());
+    EXPECT_EQ(button->iconSize(), size);
+    const QImage glyph = button->icon().pixmap(size, 1.0).toImage();
+    ASSERT_EQ(glyph.size(), size);
+    EXPECT_EQ(qAlpha(glyph.pixel(0, size.height() - 1)), 0);
+    EXPECT_EQ(qAlpha(glyph.pixel(size.width() - 1, 0)), 0);
+    EXPECT_EQ(glyph.pixelColor(size.width() / 4 + 1, size.height() / 2), QColor(0, 0, 0));
+  }
+}
