@@ -94,8 +94,8 @@ class TControl {
   }
 
   std::function<void()> OnClick;
-  std::function<void()> OnMouseDown;  // left button pressed on the component
-  std::function<void()> OnMouseUp;    // left button released after such a press
+  std::function<void()> OnMouseDown;  // a mouse button pressed on the component
+  std::function<void()> OnMouseUp;    // and released again
 
  protected:
   TControl(TContainer& parent, std::string name, bool windowed)
@@ -130,16 +130,16 @@ class Control : public W, public TControl {
   void mousePressEvent(QMouseEvent* event) override {
     W::mousePressEvent(event);
     event->accept();
-    if (event->button() == Qt::LeftButton && OnMouseDown) OnMouseDown();
+    if (OnMouseDown) OnMouseDown();
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
     W::mouseReleaseEvent(event);
     event->accept();
-    if (event->button() != Qt::LeftButton) return;
     if (OnMouseUp) OnMouseUp();
-    // Buttons report their clicks themselves; the other kinds click on release inside.
+    // Buttons report their clicks themselves; the other kinds click on a left release inside.
     if constexpr (!IsButton)
-      if (this->rect().contains(event->position().toPoint())) Click();
+      if (event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint()))
+        Click();
   }
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     W::mouseDoubleClickEvent(event);

@@ -6,6 +6,46 @@
 #include <QTimer>
 #include <algorithm>
 
+namespace {
+
+// The part of the segment from a to b (as fractions 0..1 of its length) inside the rectangle,
+// by Liang–Barsky clipping; empty when the segment misses it.
+std::pair<double, double> InsideFraction(QPointF a, QPointF b, const QRectF& r) {
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return {1.0, 0.0};
+    } else {
+      const double t = q[i] / p[i];
+      if (p[i] < 0.0)
+        t0 = std::max(t0, t);
+      else
+        t1 = std::min(t1, t);
+    }
+  }
+  return {t0, t1};
+}
+
+// The point at fraction t of the segment from a to b, rounded away from the erased area:
+// towards a (`keep`) for the piece before it, towards b for the piece after it.
+QPoint At(QPoint a, QPoint b, double t, QPoint keep) {
+  const auto outward = [](double v, int side) {
+    return int(side < v ? std::floor(v) : side > v ? std::ceil(v) : v);
+  };
+  return QPoint(outward(a.x() + (b.x() - a.x()) * t, keep.x()),
+                outward(a.y() + (b.y() - a.y()) * t, keep.y()));
+}
+
+QRect Bounds(const CanvasLine& line) {
+  const int pad = line.Width / 2 + 1;
+  return QRect(line.From, line.To).normalized().adjusted(-pad, -pad, pad, pad);
+}
+
+}  // namespace
+
 // The client area: the components' parent, in the form's colour, and the one place where a
 // click on the bare background turns into the form's OnClick.
 class TForm::Client final : public QWidget {
@@ -52,7 +92,9 @@ class TForm::CanvasLayer final : public QWidget {
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
     painter.setClipRegion(event->region());
+    const QRect area = event->rect();
     for (const CanvasLine& line : form_.Canvas().Lines()) {
+      if (!Bounds(line).intersects(area)) continue;
       painter.setPen(QPen(line.Color, line.Width, Qt::SolidLine,
                           line.Width > 1 ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin));
       painter.drawLine(line.From, line.To);
@@ -67,43 +109,11 @@ void TForm::Client::resizeEvent(QResizeEvent*) {
   form_.layer_->setGeometry(rect());
 }
 
-namespace {
-
-// The part of the segment from a to b (as fractions 0..1 of its length) inside the rectangle,
-// by Liang–Barsky clipping; empty when the segment misses it.
-std::pair<double, double> InsideFraction(QPointF a, QPointF b, const QRectF& r) {
-  double t0 = 0.0, t1 = 1.0;
-  const double dx = b.x() - a.x(), dy = b.y() - a.y();
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return {1.0, 0.0};
-    } else {
-      const double t = q[i] / p[i];
-      if (p[i] < 0.0)
-        t0 = std::max(t0, t);
-      else
-        t1 = std::min(t1, t);
-    }
-  }
-  return {t0, t1};
-}
-
-QPoint At(QPoint a, QPoint b, double t) {
-  return QPoint(int(std::lround(a.x() + (b.x() - a.x()) * t)),
-                int(std::lround(a.y() + (b.y() - a.y()) * t)));
-}
-
-QRect Bounds(const CanvasLine& line) {
-  const int pad = line.Width / 2 + 1;
-  return QRect(line.From, line.To).normalized().adjusted(-pad, -pad, pad, pad);
-}
-
-}  // namespace
-
 void TCanvas::LineTo(int x, int y) {
   const CanvasLine line{position_, QPoint(x, y), Pen.Width, Pen.Color};
+  // The same line drawn again only comes to the top: the list stays as long as the picture.
+  const auto again = std::find(lines_.begin(), lines_.end(), line);
+  if (again != lines_.end()) lines_.erase(again);
   lines_.push_back(line);
   position_ = line.To;
   // Painted before returning: the thread may be held by a tone right after.
@@ -111,8 +121,8 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 void TCanvas::Erase(const QRect& area) {
-  // The pixels of the area, as a closed rectangle in client coordinates.
-  const QRectF box(area.left(), area.top(), area.width() - 1, area.height() - 1);
+  // The area's pixels reach half a pixel beyond their centres.
+  const QRectF box(area.left() - 0.5, area.top() - 0.5, area.width(), area.height());
   std::vector<CanvasLine> kept;
   for (const CanvasLine& line : lines_) {
     const auto [t0, t1] = InsideFraction(line.From, line.To, box);
@@ -120,8 +130,10 @@ void TCanvas::Erase(const QRect& area) {
       kept.push_back(line);
       continue;
     }
-    if (t0 > 0.0) kept.push_back({line.From, At(line.From, line.To, t0), line.Width, line.Color});
-    if (t1 < 1.0) kept.push_back({At(line.From, line.To, t1), line.To, line.Width, line.Color});
+    if (t0 > 0.0)
+      kept.push_back({line.From, At(line.From, line.To, t0, line.From), line.Width, line.Color});
+    if (t1 < 1.0)
+      kept.push_back({At(line.From, line.To, t1, line.To), line.To, line.Width, line.Color});
   }
   lines_ = std::move(kept);
   layer_.repaint(area);

@@ -123,6 +123,10 @@ class TForm1 final : public TForm {
   TTimer Timer6;
   TTimer TimerPile;
 
+  // The erase step: showing the eraser panel over the board and hiding it at once wipes what
+  // was drawn on the canvas there.
+  void EraseStep();
+
   // The sliders and value labels of the editor, by partial.
   std::array<TScrollBar*, 8> PartialSliders() const;
   std::array<TPanel*, 8> PartialValueLabels() const;
@@ -145,6 +149,9 @@ class TForm1 final : public TForm {
   void Button33Click();
 
   // The bridge (window/bridge.cpp).
+  void RefreshBridge();
+  void StepRight();
+  void StepLeft();
   void BitBtn1MouseDown();
   void BitBtn1MouseUp();
   void BitBtn2MouseDown();
@@ -171,6 +178,9 @@ class TForm1 final : public TForm {
   void Timer6Timer();
 
   // String drawing (view/strings.cpp).
+  void DrawString1Vibrating(double centre, double scale);
+  void DrawString2Vibrating(double firstCentre, double centre, double scale);
+  void PlaceVibratingSpan();
   void SvingStrengClick();
   void SvingStreng1Click();
   void SvingStreng2Click();
@@ -178,6 +188,7 @@ class TForm1 final : public TForm {
   void Timer1Timer();
 
   // Spectrum columns (view/spectrum.cpp).
+  void DrawArrowhead(int y);
   void opdatersojlerClick();
   void KnapPilClick();
   void VisstrengClick();

@@ -34,6 +34,17 @@ class WindowTest : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->windowHandle()));
   }
 
+  // Counts the runs of a named action (a hidden button's click) and still runs it.
+  int& CountRuns(TButton& action) {
+    auto counter = std::make_shared<int>(0);
+    counters_.push_back(counter);
+    action.OnClick = [counter, run = action.OnClick] {
+      ++*counter;
+      run();
+    };
+    return *counter;
+  }
+
   TControl& Component(const std::string& name) const {
     TControl* control = form_->FindComponent(name);
     if (control == nullptr) throw std::runtime_error("no component " + name);
@@ -44,6 +55,7 @@ class WindowTest : public testing::Test {
   SoundRecorder sound_;
   MessageRecorder messages_;
   std::unique_ptr<TForm1> form_;
+  std::vector<std::shared_ptr<int>> counters_;
 };
 
 // The caption or text of a component of any kind, or nothing for kinds without one.

@@ -86,8 +86,8 @@ TEST_F(PlatformTest, HidingAWindowedComponentWipesTheDrawingUnderIt) {
   ASSERT_EQ(canvas.Lines().size(), 3u);
   EXPECT_EQ(canvas.Lines()[0], (CanvasLine{{0, 150}, {299, 150}, 1, clBlack}));
   EXPECT_EQ(canvas.Lines()[1].From, QPoint(200, 0));
-  EXPECT_EQ(canvas.Lines()[1].To, QPoint(200, 20));
-  EXPECT_EQ(canvas.Lines()[2].From, QPoint(200, 119));
+  EXPECT_EQ(canvas.Lines()[1].To, QPoint(200, 19));  // the last pixel above the panel
+  EXPECT_EQ(canvas.Lines()[2].From, QPoint(200, 120));
   EXPECT_EQ(canvas.Lines()[2].To, QPoint(200, 199));
   form.shape->Hide();  // a non-windowed component does not wipe
   EXPECT_EQ(canvas.Lines().size(), 3u);

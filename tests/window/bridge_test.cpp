@@ -1,0 +1,145 @@
+// Moving the bridge: single clicks and held double arrows, from lengths at and near the limits.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "instrument/state.h"
+#include "tests/support/window_fixture.h"
+
+namespace {
+
+enum class Move { ClickRight, ClickLeft, TickRight, TickLeft };
+
+struct Step {
+  double from;
+  Move move;
+  char separator;
+  double length;
+  int blockLeft;
+  const char* lengthText;
+  const char* frequencyText;
+  bool rightPair, leftPair;
+  int redraws;
+};
+
+const Step Steps[] = {
+    {1000, Move::ClickRight, '.', 999, 38, "999", "220.2Hz", true, true, 1},
+    {999, Move::ClickRight, ',', 998, 38, "998", "220,4Hz", true, true, 1},
+    {1000, Move::ClickLeft, '.', 1000, 37, "1000", "220Hz", true, false, 1},
+    {999, Move::ClickLeft, '.', 1000, 37, "1000", "220Hz", true, false, 1},
+    {31, Move::ClickRight, ',', 30, 574, "30", "7333,3Hz", true, true, 1},
+    {30, Move::ClickRight, '.', 30, 574, "30", "7333.3Hz", false, true, 1},
+    {733.3, Move::ClickRight, ',', 732, 185, "732", "300,5Hz", true, true, 1},
+    {733.3, Move::ClickLeft, ',', 734, 184, "734", "299,7Hz", true, true, 1},
+    {500.5, Move::ClickRight, '.', 500, 314, "500", "440Hz", true, true, 1},
+    {500.5, Move::ClickLeft, '.', 502, 313, "502", "438.2Hz", true, true, 1},
+    {30.3, Move::ClickRight, '.', 29, 575, "29", "7586.2Hz", true, true, 1},
+    {999.7, Move::ClickLeft, '.', 1001, 36, "1001", "219.8Hz", true, true, 1},
+    {31, Move::TickRight, '.', 30, 574, "30", "7333.3Hz", false, true, 1},
+    {30, Move::TickRight, '.', 30, 574, "30", "7333.3Hz", false, true, 0},
+    {30.3, Move::TickRight, ',', 29, 575, "29", "7586,2Hz", true, true, 1},
+    {999, Move::TickLeft, '.', 1000, 37, "1000", "220Hz", true, false, 1},
+    {1000, Move::TickLeft, '.', 1000, 37, "1000", "220Hz", true, false, 0},
+    {999.7, Move::TickLeft, ',', 1001, 36, "1001", "219,8Hz", true, true, 1},
+};
+
+}  // namespace
+
+class BridgeTest : public WindowTest, public testing::WithParamInterface<Step> {
+ protected:
+  void SetUp() override {
+    separator_ = GetParam().separator;
+    WindowTest::SetUp();
+    form_->START->Click();
+  }
+};
+
+TEST_P(BridgeTest, OneStep) {
+  const Step& step = GetParam();
+  TForm1& f = *form_;
+  Instrument.String2Length = step.from;
+  f.RefreshBridge();
+  for (TBitBtn* button : {f.BitBtn1, f.BitBtn2, f.BitBtn3, f.BitBtn4}) button->SetEnabled(true);
+  int& redraws = CountRuns(*f.opdatersojler);
+  const std::string captionsBefore = f.streng2->Caption() + f.frek2->Caption();
+
+  switch (step.move) {
+    case Move::ClickRight:
+      f.BitBtn3->Click();
+      break;
+    case Move::ClickLeft:
+      f.BitBtn4->Click();
+      break;
+    case Move::TickRight:
+      f.Timer3.SetEnabled(true), f.Timer3.Fire();
+      break;
+    case Move::TickLeft:
+      f.Timer4.SetEnabled(true), f.Timer4.Fire();
+      break;
+  }
+
+  EXPECT_EQ(Instrument.String2Length, step.length);
+  EXPECT_EQ(f.klods->Left(), step.blockLeft);
+  if (step.length != step.from) {
+    EXPECT_EQ(f.streng2->Caption(), step.lengthText);
+    EXPECT_EQ(f.frek2->Caption(), step.frequencyText);
+  } else {
+    EXPECT_EQ(f.streng2->Caption() + f.frek2->Caption(), captionsBefore);  // nothing moved
+  }
+  EXPECT_EQ(f.BitBtn1->Enabled(), step.rightPair);
+  EXPECT_EQ(f.BitBtn3->Enabled(), step.rightPair);
+  EXPECT_EQ(f.BitBtn2->Enabled(), step.leftPair);
+  EXPECT_EQ(f.BitBtn4->Enabled(), step.leftPair);
+  EXPECT_EQ(redraws, step.redraws);
+  if (step.move == Move::TickRight) {
+    EXPECT_EQ(f.Timer3.Enabled(), step.rightPair);
+  }
+  if (step.move == Move::TickLeft) {
+    EXPECT_EQ(f.Timer4.Enabled(), step.leftPair);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, BridgeTest, testing::ValuesIn(Steps));
+
+class HeldBridgeTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    form_->START->Click();
+    ShowWindow();
+  }
+};
+
+TEST_F(HeldBridgeTest, HoldingTheDoubleRightArrowStopsAt30) {
+  TForm1& f = *form_;
+  Instrument.String2Length = 35;
+  QTest::mousePress(f.BitBtn1, Qt::LeftButton);
+  EXPECT_TRUE(f.Timer3.Enabled());
+  for (int tick = 1; tick <= 4; ++tick) f.Timer3.Fire();
+  EXPECT_EQ(Instrument.String2Length, 31);
+  EXPECT_TRUE(f.Timer3.Enabled());
+  f.Timer3.Fire();  // the fifth tick reaches 30 and stops
+  EXPECT_EQ(Instrument.String2Length, 30);
+  EXPECT_FALSE(f.Timer3.Enabled());
+  EXPECT_FALSE(f.BitBtn1->Enabled());
+  EXPECT_FALSE(f.BitBtn3->Enabled());
+  EXPECT_TRUE(f.BitBtn2->Enabled());
+  QTest::mouseRelease(f.BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(Instrument.String2Length, 30);
+  EXPECT_EQ(f.klods->Left(), 574);
+}
+
+TEST_F(HeldBridgeTest, PressAndReleaseStartAndStopTheTimers) {
+  TForm1& f = *form_;
+  f.BitBtn2->SetEnabled(true);
+  QTest::mousePress(f.BitBtn2, Qt::RightButton);  // any mouse button
+  EXPECT_TRUE(f.Timer4.Enabled());
+  QTest::mouseRelease(f.BitBtn2, Qt::RightButton);
+  EXPECT_FALSE(f.Timer4.Enabled());
+  QTest::mouseClick(f.BitBtn1, Qt::LeftButton);  // released before the first tick
+  EXPECT_FALSE(f.Timer3.Enabled());
+  EXPECT_EQ(Instrument.String2Length, 1000);
+  EXPECT_EQ(f.Timer3.Interval(), 10);
+  EXPECT_EQ(f.Timer4.Interval(), 20);
+}
