@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -90,6 +91,7 @@ class TForm::CanvasLayer final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override {
+    form_.Canvas().Painted(event->region());
     QPainter painter(this);
     painter.setClipRegion(event->region());
     const QRect area = event->rect();
@@ -109,6 +111,37 @@ void TForm::Client::resizeEvent(QResizeEvent*) {
   form_.layer_->setGeometry(rect());
 }
 
+namespace {
+std::vector<TCanvas*>& AllCanvases() {
+  static std::vector<TCanvas*> canvases;
+  return canvases;
+}
+}  // namespace
+
+TCanvas::TCanvas(QWidget& layer) : layer_(layer) {
+  AllCanvases().push_back(this);
+}
+
+TCanvas::~TCanvas() {
+  std::erase(AllCanvases(), this);
+}
+
+void TCanvas::Invalidate(const QRect& area) {
+  pending_ += area;
+  layer_.update(area);
+}
+
+void TCanvas::PaintNow() {
+  if (pending_.isEmpty()) return;
+  layer_.repaint(pending_);
+  pending_ = QRegion();
+}
+
+void ShowPendingPaints() {
+  for (TCanvas* canvas : AllCanvases()) canvas->PaintNow();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
 void TCanvas::LineTo(int x, int y) {
   const CanvasLine line{position_, QPoint(x, y), Pen.Width, Pen.Color};
   // The same line drawn again only comes to the top: the list stays as long as the picture.
@@ -116,8 +149,7 @@ void TCanvas::LineTo(int x, int y) {
   if (again != lines_.end()) lines_.erase(again);
   lines_.push_back(line);
   position_ = line.To;
-  // Painted before returning: the thread may be held by a tone right after.
-  layer_.repaint(Bounds(line));
+  Invalidate(Bounds(line));
 }
 
 void TCanvas::Erase(const QRect& area) {
@@ -136,7 +168,7 @@ void TCanvas::Erase(const QRect& area) {
       kept.push_back({At(line.From, line.To, t1, line.To), line.To, line.Width, line.Color});
   }
   lines_ = std::move(kept);
-  layer_.repaint(area);
+  Invalidate(area);
 }
 
 TForm::TForm() : client_(new Client(*this)), layer_(new CanvasLayer(*client_, *this)) {

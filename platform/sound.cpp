@@ -7,6 +7,8 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/form.h"
+
 namespace {
 
 std::uint32_t Read32(const std::uint8_t* p) {
@@ -137,6 +139,8 @@ bool sndPlaySoundA(const void* image, unsigned flags) {
   const auto* bytes = static_cast<const std::uint8_t*>(image);
   if (!IsTag(bytes, "RIFF")) return false;
   const std::size_t length = std::size_t(Read32(bytes + 4)) + 8;
+  // The tone holds the thread: what the window shows now is what the pupil sees meanwhile.
+  ShowPendingPaints();
   Current()->Play(std::span<const std::uint8_t>(bytes, length));
   return true;
 }
