@@ -1,22 +1,44 @@
 #include "platform/timer.h"
 
+namespace {
+bool& HandDriven() {
+  static bool handDriven = false;
+  return handDriven;
+}
+}  // namespace
+
+void TTimer::SetHandDriven(bool handDriven) {
+  HandDriven() = handDriven;
+}
+
 TTimer::TTimer() {
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.setInterval(1000);
   QObject::connect(&timer_, &QTimer::timeout, [this] { Fire(); });
-  timer_.start();
+  Schedule();
+}
+
+void TTimer::Schedule() {
+  if (enabled_ && !HandDriven())
+    timer_.start();
+  else
+    timer_.stop();
 }
 
 void TTimer::SetInterval(int milliseconds) {
   timer_.setInterval(milliseconds);
-  if (enabled_) timer_.start();
+  Schedule();
 }
 
 void TTimer::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  if (enabled)
-    timer_.start();
-  else
-    timer_.stop();
+  Schedule();
+}
+
+void TTimer::Fire() {
+  if (running_ || !OnTimer) return;
+  running_ = true;
+  OnTimer();
+  running_ = false;
 }

@@ -146,6 +146,7 @@ class TForm1 final : public TForm {
   void LukFnaskoClick();
 
   // The start-up greeting (window/greeting.cpp).
+  void Greet();
   void Button33Click();
 
   // The bridge (window/bridge.cpp).
@@ -170,6 +171,9 @@ class TForm1 final : public TForm {
   void ScrollBar1Change();
 
   // Play sequences and locking (instrument/sequences.cpp).
+  std::array<TControl*, 12> LockableControls() const;
+  void EnableBridgeAndListen();
+  void ArmTogetherTone(std::int32_t duration);
   void disabledClick();
   void EnabledClick();
   void Button1Click();
@@ -200,6 +204,8 @@ class TForm1 final : public TForm {
   void PartialtonerClick();
   void PartialtonerGemClick();
   void SBparChange(int partial);  // SBpar1Change … SBpar8Change, partial 1..8
+  void SetPartialSliders(const std::array<int, 8>& positions);
+  void SetPartialSlidersFromDefaults();
   void BTDefaultClick();
   void KlarinetClick();
   void BTfluteClick();

@@ -60,6 +60,7 @@ void TForm1::FormCreate() {
   streng2->SetCaption(LengthText(Instrument.String2Length));
   frek2->SetCaption(FrequencyText(Instrument.String2Length));
   Edit1->SetText(GeneralFormat(Instrument.BaseFrequency, DecimalSeparator()) + "Hz");
+  Greet();
 }
 
 void TForm1::GivPladsClick() {

@@ -21,9 +21,12 @@ class SoundRecorder final : public SoundPlayer {
 
   void Play(std::span<const std::uint8_t> image) override {
     images.emplace_back(image.begin(), image.end());
+    if (whilePlaying) whilePlaying();
   }
 
   std::vector<std::vector<std::uint8_t>> images;
+  // Runs while the tone "sounds", before Play returns: lets a test look at the window then.
+  std::function<void()> whilePlaying;
 
  private:
   SoundPlayer* previous_;

@@ -34,6 +34,11 @@ class WindowTest : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->windowHandle()));
   }
 
+  // The greeting as the message loop runs it: Timer2's five ticks.
+  void RunGreeting() {
+    for (int tick = 0; tick < 5; ++tick) form_->Timer2.Fire();
+  }
+
   // Counts the runs of a named action (a hidden button's click) and still runs it.
   int& CountRuns(TButton& action) {
     auto counter = std::make_shared<int>(0);

@@ -106,6 +106,7 @@ class HeldBridgeTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
+    RunGreeting();
     form_->START->Click();
     ShowWindow();
   }

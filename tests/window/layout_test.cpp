@@ -1,4 +1,5 @@
-// The window as the pupil first meets it: every component in its place after start-up.
+// The window as the pupil first meets it: every component in its place after start-up (the
+// window's creation, before the message loop runs the greeting).
 
 #include <gtest/gtest.h>
 
@@ -49,11 +50,11 @@ std::vector<Row> ArrangedWindow() {
       // Instrument controls.
       {"BitBtn4", "Form1", 176, 410, 65, 30, shown, off, none},
       {"BitBtn2", "Form1", 248, 410, 65, 30, shown, off, none},
-      {"BitBtn1", "Form1", 376, 410, 73, 30, shown, on, none},
-      {"BitBtn3", "Form1", 456, 410, 67, 30, shown, on, none},
-      {"Button1", "Form1", 176, 448, 345, 25, shown, on,
+      {"BitBtn1", "Form1", 376, 410, 73, 30, shown, off, none},
+      {"BitBtn3", "Form1", 456, 410, 67, 30, shown, off, none},
+      {"Button1", "Form1", 176, 448, 345, 25, shown, off,
        "Lyt til de to strenge slået an samtidig!"},
-      {"Button2", "Form1", 176, 480, 345, 25, hidden, on, "Anslået enkeltvis og så samtidig"},
+      {"Button2", "Form1", 176, 480, 345, 25, hidden, off, "Anslået enkeltvis og så samtidig"},
       {"Memo1", "Form1", 150, 322, 425, 81, shown, on, none},
       {"Partialtoner", "Form1", 488, 16, 201, 17, shown, off, "Se/rediger partialtoner"},
       {"Label1", "Form1", 496, 40, 184, 13, shown, on, "Skift grundfrekvensen for de to strenge"},
@@ -62,7 +63,7 @@ std::vector<Row> ArrangedWindow() {
       {"Visstreng", "Form1", 640, 272, 73, 17, shown, off, "Vis streng"},
       {"Visfrek", "Form1", 640, 288, 89, 17, shown, off, "Vis frekvenser"},
       {"PLzoom", "Form1", 520, 269, 97, 17, hidden, on, "Zoom ind/ud"},
-      {"ScBredde", "Form1", 536, 288, 81, 9, hidden, on, none},
+      {"ScBredde", "Form1", 536, 288, 81, 9, hidden, off, none},
       // Exercises.
       {"Opg1", "Form1", 24, 416, 75, 25, hidden, on, "Opgave 1"},
       {"Opg2", "Form1", 24, 448, 75, 25, hidden, on, "Opgave 2"},
@@ -103,7 +104,7 @@ std::vector<Row> ArrangedWindow() {
     rows.push_back({action, "Form1", Any, Any, Any, Any, hidden, on, action});
 
   // The families.
-  const char* sliderValues[] = {"100", "20", "10", "5", "2", "1", "0", "0"};
+  const char* sliderValues[] = {"100", "50", "30", "25", "20", "13", "10", "0"};
   const int labelWidths1[] = {30, 30, 30, 32, 32, 32, 32, 43};
   const int labelWidths2[] = {30, 32, 30, 32, 32, 32, 32, 34};
   static std::vector<std::string> names;  // keeps the generated names alive
@@ -196,8 +197,8 @@ TEST_F(ArrangedWindowTest, WindowAndState) {
   EXPECT_FALSE(dynamic_cast<TRadioButton&>(Component("Visfrek")).Checked());
   EXPECT_TRUE(form_->Timer1.Enabled());
   EXPECT_EQ(form_->Timer1.Interval(), 2);
-  for (TTimer* timer :
-       {&form_->Timer2, &form_->Timer3, &form_->Timer4, &form_->Timer6, &form_->TimerPile})
+  EXPECT_TRUE(form_->Timer2.Enabled());  // the greeting, armed
+  for (TTimer* timer : {&form_->Timer3, &form_->Timer4, &form_->Timer6, &form_->TimerPile})
     EXPECT_FALSE(timer->Enabled());
 }
 

@@ -8,6 +8,7 @@
 #include "lessons/texts.h"
 #include "platform/application.h"
 #include "platform/look.h"
+#include "platform/timer.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   ApplyToolkitLook();
   SetApplicationTitle(Text::ApplicationTitle);
+  TTimer::SetHandDriven(true);
   return RUN_ALL_TESTS();
 }

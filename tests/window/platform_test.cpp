@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
 #include <QScrollBar>
 #include <QTest>
+#include <chrono>
+#include <thread>
 
 #include "platform/form.h"
 #include "platform/timer.h"
@@ -117,7 +120,14 @@ TEST_F(PlatformTest, OuterSizeAndScrolling) {
   EXPECT_EQ(form.Host().width(), 500);
 }
 
-TEST(Timer, IntervalEnabledAndFire) {
+// Real ticks, for the timers' own tests.
+class RealTimers : public testing::Test {
+ protected:
+  RealTimers() { TTimer::SetHandDriven(false); }
+  ~RealTimers() override { TTimer::SetHandDriven(true); }
+};
+
+TEST_F(RealTimers, IntervalEnabledAndFire) {
   TTimer timer;
   int ticks = 0;
   timer.OnTimer = [&] { ++ticks; };
@@ -130,4 +140,54 @@ TEST(Timer, IntervalEnabledAndFire) {
   timer.SetEnabled(true);
   EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 1000));
   EXPECT_EQ(timer.Interval(), 5);
+}
+
+// What the event loop does with a held thread: the clicks made meanwhile are handled first,
+// in their order, and each timer's overdue ticks arrive as one.
+TEST_F(RealTimers, HeldThreadHandlesClicksInOrderThenOneTick) {
+  Bare form;
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.windowHandle()));
+  std::vector<std::string> events;
+  form.button->OnClick = [&] { events.push_back("button"); };
+  form.inner->OnClick = [&] { events.push_back("inner"); };
+  TTimer timer;
+  timer.SetInterval(10);
+  timer.OnTimer = [&] { events.push_back("tick"); };
+  QCoreApplication::processEvents();
+  events.clear();
+
+  // A tone holds the thread for 150 ms: 15 ticks fall due, two clicks are made.
+  const auto click = [](QWidget& widget) {
+    const QPointF at(5, 5);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+      QCoreApplication::postEvent(&widget, new QMouseEvent(type, at, widget.mapToGlobal(at),
+                                                           Qt::LeftButton, Qt::LeftButton, {}));
+  };
+  click(form.inner->Widget());
+  click(form.button->Widget());
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+
+  QCoreApplication::processEvents();
+  EXPECT_EQ(events, (std::vector<std::string>{"inner", "button", "tick"}));
+}
+
+TEST_F(RealTimers, ATimerNeverInterruptsItsOwnHandler) {
+  TTimer timer;
+  timer.SetInterval(5);
+  int entered = 0, nested = 0, depth = 0;
+  timer.OnTimer = [&] {
+    ++entered;
+    if (++depth > 1) ++nested;
+    if (entered == 1) {
+      QEventLoop modal;  // as a message box waits for its OK
+      QTimer::singleShot(60, &modal, &QEventLoop::quit);
+      modal.exec();
+    }
+    --depth;
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return entered >= 2; }, 2000));
+  EXPECT_EQ(nested, 0);
+  timer.Fire();
+  EXPECT_EQ(nested, 0);
 }

@@ -1,0 +1,264 @@
+// The play sequences tick by tick: the locked controls, the drawings and the tones asked for.
+
+#include <gtest/gtest.h>
+
+#include "instrument/state.h"
+#include "instrument/tone.h"
+#include "tests/support/window_fixture.h"
+
+namespace {
+
+// The enabled state of the twelve lockable controls, in their table order, as a string of
+// 1s and 0s: BitBtn1 BitBtn2 BitBtn3 BitBtn4 Button1 Button2 PartialtonerGem Visstreng Visfrek
+// Partialtoner ScrollBar1 ScBredde.
+std::string Locks(const TForm1& form) {
+  std::string state;
+  for (TControl* control : form.LockableControls()) state += control->Enabled() ? '1' : '0';
+  return state;
+}
+
+struct Tone {
+  std::int32_t duration;
+  std::uint8_t volume;
+  double f1, f2;
+};
+
+}  // namespace
+
+class SequenceTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ShowWindow();  // a hidden window's components send no hide events
+    RunGreeting();
+    form_->START->Click();
+    sound_.images.clear();
+    vibrating_ = &CountRuns(*form_->SvingStreng);
+    vibrating1_ = &CountRuns(*form_->SvingStreng1);
+    vibrating2_ = &CountRuns(*form_->SvingStreng2);
+    resting_ = &CountRuns(*form_->StopStreng);
+    erasing_ = 0;
+    // Every erase step shows and hides the eraser panel.
+    form_->Panel1->Widget().installEventFilter(&eraseCounter_);
+  }
+
+  // How often each drawing action has run so far: one "S" per run of both strings vibrating,
+  // then one "1" or "2" per run of one string vibrating, then one "R" per run at rest.
+  std::string Drawn() const {
+    return std::string(*vibrating_, 'S') + std::string(*vibrating1_, '1') +
+           std::string(*vibrating2_, '2') + std::string(*resting_, 'R');
+  }
+
+  void ExpectTones(const std::vector<Tone>& tones) {
+    ASSERT_EQ(sound_.images.size(), tones.size());
+    for (std::size_t i = 0; i < tones.size(); ++i) {
+      const Tone& t = tones[i];
+      EXPECT_EQ(sound_.images[i],
+                ToneImage(t.duration, t.volume, t.f1, t.f2, Instrument.PartialAmplitudes))
+          << "tone " << i << ": " << t.duration << " ms, " << t.f1 << " / " << t.f2 << " Hz";
+    }
+  }
+
+  int *vibrating_, *vibrating1_, *vibrating2_, *resting_;
+  int erasing_;
+  struct EraseCounter : QObject {
+    int* count;
+    explicit EraseCounter(int* c) : count(c) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Hide) ++*count;
+      return false;
+    }
+  } eraseCounter_{&erasing_};
+};
+
+TEST_F(SequenceTest, TogetherInTheStringView) {
+  TForm1& f = *form_;
+  Instrument.String2Length = 500;
+  f.Button1->Click();
+  EXPECT_EQ(Locks(f), "111111111111");
+  EXPECT_TRUE(f.Timer2.Enabled());
+  EXPECT_TRUE(f.string1->Visible());
+
+  const struct {
+    const char* locks;
+    const char* drawn;
+    std::size_t tones;
+  } ticks[] = {
+      {"000000000000", "", 0},    // 0: lock everything
+      {"111111000000", "S", 0},   // 1: both strings vibrating
+      {"111111000000", "S", 1},   // 2: the tone
+      {"111111111111", "S", 1},   // 3: unlock
+      {"111111111111", "SR", 1},  // 4: at rest, stop
+  };
+  for (int tick = 0; tick < 5; ++tick) {
+    SCOPED_TRACE(tick);
+    f.Timer2.Fire();
+    EXPECT_EQ(Locks(f), ticks[tick].locks);
+    EXPECT_EQ(Drawn(), ticks[tick].drawn);
+    EXPECT_EQ(sound_.images.size(), ticks[tick].tones);
+  }
+  ExpectTones({{3000, 100, 220, 440}});
+  EXPECT_FALSE(f.Timer2.Enabled());
+  EXPECT_EQ(Instrument.SequenceStep, 5);
+  EXPECT_TRUE(f.string1->Visible());
+  EXPECT_TRUE(f.string2->Visible());
+
+  f.Button1->Click();  // again: a new sequence from step 0
+  EXPECT_EQ(Instrument.SequenceStep, 0);
+  EXPECT_TRUE(f.Timer2.Enabled());
+}
+
+TEST_F(SequenceTest, TogetherInTheSpectrumViewPlaysWithinTheClick) {
+  TForm1& f = *form_;
+  f.Visfrek->SetChecked(true);
+  const std::string drawnBefore = Drawn();
+  std::string locksWhileSounding;
+  sound_.whilePlaying = [&] { locksWhileSounding = Locks(f); };
+  f.Button1->Click();
+  ExpectTones({{3000, 100, 220, 220}});
+  EXPECT_EQ(locksWhileSounding, "000000000000");
+  EXPECT_EQ(Locks(f), "101011111111");  // at 1000 the lengthening pair stays locked
+  EXPECT_FALSE(f.Timer2.Enabled());
+  EXPECT_EQ(Drawn(), drawnBefore);
+}
+
+TEST_F(SequenceTest, SinglyThenTogetherInTheStringView) {
+  TForm1& f = *form_;
+  Instrument.String2Length = 500;
+  f.Button2->Click();
+  EXPECT_TRUE(f.Timer6.Enabled());
+  const char* drawnAfter[] = {"",     "1",    "1",     "1R",    "1R",     "12R",   "12R",
+                              "12RR", "12RR", "S12RR", "S12RR", "S12RRR", "S12RRR"};
+  const int erasedAfter[] = {0, 2, 2, 4, 4, 6, 6, 8, 8, 10, 10, 12, 12};
+  for (int tick = 0; tick < 13; ++tick) {
+    SCOPED_TRACE(tick);
+    f.string1->Hide();
+    f.Timer6.Fire();
+    EXPECT_EQ(Drawn(), drawnAfter[tick]);
+    EXPECT_EQ(erasing_, erasedAfter[tick]);  // each drawn step: its own erase step and the action's
+    EXPECT_EQ(Locks(f), tick < 12 ? "000000000000" : "111111111111");
+    if (tick == 11) {
+      EXPECT_TRUE(f.string1->Visible() && f.string2->Visible());
+    }
+  }
+  ExpectTones({{1500, 100, 220, 220},
+               {500, 0, 220, 440},
+               {1500, 100, 440, 440},
+               {500, 0, 220, 440},
+               {3000, 100, 220, 440}});
+  EXPECT_FALSE(f.Timer6.Enabled());
+  EXPECT_EQ(Instrument.SequenceStep, 13);
+}
+
+TEST_F(SequenceTest, SinglyThenTogetherInTheSpectrumViewDrawsNothing) {
+  TForm1& f = *form_;
+  f.Visfrek->SetChecked(true);
+  Instrument.String2Length = 500;
+  const int erasedBefore = erasing_;
+  f.Button2->Click();
+  EXPECT_FALSE(f.string1->Visible());
+  for (int tick = 0; tick < 13; ++tick) f.Timer6.Fire();
+  EXPECT_EQ(Drawn(), "");
+  EXPECT_EQ(erasing_, erasedBefore);
+  EXPECT_FALSE(f.string1->Visible());  // the spectrum view keeps the strings hidden
+  ExpectTones({{1500, 100, 220, 220},
+               {500, 0, 220, 440},
+               {1500, 100, 440, 440},
+               {500, 0, 220, 440},
+               {3000, 100, 220, 440}});
+  EXPECT_EQ(Locks(f), "111111111111");
+}
+
+TEST_F(SequenceTest, RefusedTonesShowOneMessageEachAndKeepTheOrder) {
+  TForm1& f = *form_;
+  Instrument.BaseFrequency = 440;
+  Instrument.String2Length = 30;  // string 2 at 14667 Hz, above the limit
+  std::vector<int> steps;
+  messages_.whileOpen = [&] {
+    steps.push_back(Instrument.SequenceStep);
+    for (int i = 0; i < 3; ++i) f.Timer6.Fire();  // the timer falls due while the box is open
+  };
+  f.Button2->Click();
+  for (int tick = 0; tick < 13; ++tick) f.Timer6.Fire();
+  EXPECT_EQ(steps, (std::vector<int>{4, 6, 8, 10}));
+  const std::string both = "Sample rate of 22050 is too Low to play a tone of 440Hz or 14667Hz";
+  EXPECT_EQ(messages_.texts,
+            (std::vector<std::string>{
+                both, "Sample rate of 22050 is too Low to play a tone of 14667Hz or 14667Hz", both,
+                both}));
+  ExpectTones({{1500, 100, 440, 440}});  // string 1 alone still sounds
+  EXPECT_EQ(Drawn(), "S12RRR");
+  EXPECT_EQ(Locks(f), "111111111111");  // unlocked at step 12: 30 is above 2
+  EXPECT_EQ(Instrument.SequenceStep, 13);
+}
+
+TEST_F(SequenceTest, TheUnlockFollowsTheLengthLimits) {
+  TForm1& f = *form_;
+  Instrument.String2Length = 1000;
+  f.disabled->Click();
+  f.Enabled->Click();
+  EXPECT_EQ(Locks(f).substr(0, 4), "1010");
+  f.disabled->Click();
+  Instrument.String2Length = 30;
+  f.Enabled->Click();
+  EXPECT_EQ(Locks(f).substr(0, 4), "1111");
+}
+
+class GreetingTest : public WindowTest {};
+
+TEST_F(GreetingTest, TheFirstSoundIsTheGreetingOnTheThirdTick) {
+  TForm1& f = *form_;
+  EXPECT_EQ(Locks(f), "000000000000");
+  f.Timer2.Fire();
+  f.Timer2.Fire();
+  EXPECT_TRUE(sound_.images.empty());
+  f.Timer2.Fire();
+  ASSERT_EQ(sound_.images.size(), 1u);
+  EXPECT_EQ(sound_.images[0], ToneImage(2000, 100, 220, 249, StartValue::DefaultAmplitudes));
+  f.Timer2.Fire();
+  f.Timer2.Fire();
+  EXPECT_FALSE(f.Timer2.Enabled());
+  // With the start screen up only the bridge and listen buttons come back.
+  EXPECT_EQ(Locks(f), "111111000000");
+  EXPECT_EQ(f.focusWidget(), &f.START->Widget());
+  EXPECT_TRUE(f.string1->Visible());
+  EXPECT_EQ(f.Canvas().Lines().size(), 2u);  // the strings drawn at rest
+}
+
+TEST_F(GreetingTest, SlidersLabelsAndAmplitudesAgree) {
+  const int positions[] = {0, 50, 70, 75, 80, 87, 90, 100};
+  const char* labels[] = {"100", "50", "30", "25", "20", "13", "10", "0"};
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(form_->PartialSliders()[k]->Position(), positions[k]) << k;
+    EXPECT_EQ(form_->PartialValueLabels()[k]->Caption(), labels[k]) << k;
+  }
+  EXPECT_EQ(Instrument.PartialAmplitudes, StartValue::DefaultAmplitudes);
+  EXPECT_EQ(Instrument.ToneDuration, 2000);
+  EXPECT_EQ(Instrument.PlayFrequency1, 220.0);
+  EXPECT_EQ(Instrument.PlayFrequency2, 249.0);
+  EXPECT_EQ(Instrument.ToneVolume, 100);
+  EXPECT_EQ(Instrument.SequenceStep, 0);
+}
+
+TEST_F(GreetingTest, StartUpUpdatesTheColumnsSevenTimes) {
+  // The window's creation, once more from the sliders of the initial layout: six slider
+  // changes and the greeting's own update.
+  TForm1& f = *form_;
+  const int initial[] = {0, 80, 90, 95, 98, 99, 100, 100};
+  for (int k = 0; k < 8; ++k) f.PartialSliders()[k]->SetPosition(initial[k]);
+  int& updates = CountRuns(*f.opdatersojler);
+  f.FormCreate();
+  EXPECT_EQ(updates, 7);
+}
+
+TEST_F(GreetingTest, StartDuringTheGreetingUnlocksAtStepThree) {
+  TForm1& f = *form_;
+  f.Timer2.Fire();
+  f.Timer2.Fire();
+  f.START->Click();
+  f.Timer2.Fire();  // the tone
+  f.Timer2.Fire();  // START is gone: the unlock runs
+  EXPECT_EQ(Locks(f), "111111111111");
+  f.Timer2.Fire();
+  EXPECT_NE(f.focusWidget(), &f.START->Widget());
+}
