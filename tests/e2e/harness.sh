@@ -1,6 +1,6 @@
 # The end-to-end harness: the real binary on a private X server, its sound captured from the
 # ALSA "default" device into a file, driven with real mouse input and screenshots.
-# Sourced by the scenario scripts; STRIMBEL and WM_CLOSE name the two programs.
+# Sourced by the scenario scripts; STRIMBEL, WM_CLOSE and TONE_SAMPLES name the programs.
 
 set -euo pipefail
 
@@ -36,7 +36,8 @@ start_display() {
   export DISPLAY=":$(head -n1 "$E2E_DIR/display")"
 }
 
-# ALSA's "default" device writes the raw samples into $CAPTURE.
+# ALSA's "default" device writes the raw samples of each tone into a file of its own:
+# $CAPTURE for the first, then $CAPTURE.0001, $CAPTURE.0002, …
 capture_sound() {
   cat >"$E2E_DIR/asound.conf" <<CONF
 pcm.!default {
@@ -44,6 +45,7 @@ pcm.!default {
   slave.pcm { type null }
   file "$CAPTURE"
   format "raw"
+  truncate false
 }
 CONF
   export ALSA_CONFIG_PATH="$E2E_DIR/asound.conf"
@@ -56,6 +58,36 @@ start_instrument() {
   WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Strimbel p' | head -n1) ||
     fail "no window named 'Strimbel på fnasko!…' appeared"
   sleep 0.3  # let the first frame reach the screen
+}
+
+# Every sample the device received, in order.
+captured_sound() {
+  find "$E2E_DIR" -maxdepth 1 -name "$(basename "$CAPTURE")*" | sort | xargs -r cat
+}
+
+captured_bytes() {
+  captured_sound | wc -c
+}
+
+# Waits until the capture holds at least $1 bytes (at most $2 seconds).
+wait_for_sound() {
+  local deadline=$((SECONDS + $2))
+  while [ "$(captured_bytes)" -lt "$1" ]; do
+    [ $SECONDS -lt $deadline ] || fail "the sound device received $(captured_bytes) bytes, expected $1"
+    sleep 0.05
+  done
+}
+
+# The start-up greeting: a 2000 ms tone of 44100 samples, which the capture device takes at
+# once; the program is held for the two seconds, then draws the strings at rest.
+wait_for_greeting() {
+  wait_for_sound 44100 15
+  sleep 2.5
+}
+
+# The samples the instrument must have played for a tone: DURATION VOLUME F1 F2.
+expected_samples() {
+  "$TONE_SAMPLES" "$@"
 }
 
 # A screenshot of the main window's client area.

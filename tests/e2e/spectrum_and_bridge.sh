@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The spectrum view and the held bridge buttons in the real window. Prints the measured step
 # rates of the two double arrows (nominally 100 and 50 steps a second).
-STRIMBEL=$1 WM_CLOSE=$2
+STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3
 source "$(dirname "$0")/harness.sh"
 
 # The Left of the red bridge block in a screenshot: its outline's x on the row y = 240.
@@ -25,6 +25,7 @@ hold() {
 start_display
 capture_sound
 start_instrument
+wait_for_greeting
 
 click_at 312 484  # START
 sleep 0.3

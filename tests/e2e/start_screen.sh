@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The start screen of the real program: its window, what it shows, and a clean end.
-STRIMBEL=$1 WM_CLOSE=$2
+STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3
 source "$(dirname "$0")/harness.sh"
 
 start_display
 capture_sound
 start_instrument
+wait_for_greeting
 
 geometry=$(xdotool getwindowgeometry "$WINDOW")
 echo "$geometry" | grep -q "Geometry: 754x512" || fail "client area is not 754 × 512: $geometry"
@@ -16,8 +17,11 @@ expect_pixel "$shot" 105 240 "255 0 0"
 expect_pixel "$shot" 101 240 "0 0 0"
 expect_pixel "$shot" 100 240 "240 240 240"
 expect_pixel "$shot" 110 240 "240 240 240"
-# A peg's white middle, the window's button-face colour between the boards.
-expect_pixel "$shot" 41 159 "255 255 255"
+# A peg's white middle, the strings drawn at rest after the greeting, the window's
+# button-face colour between them.
+expect_pixel "$shot" 41 165 "255 255 255"
+expect_pixel "$shot" 315 158 "0 0 0"
+expect_pixel "$shot" 315 146 "240 240 240"
 expect_pixel "$shot" 300 110 "240 240 240"
 # START's red caption somewhere on its button.
 red=$(convert "$shot" -crop 497x25+64+472 -fx 'r>0.8&&g<0.3&&b<0.3' -format '%[fx:int(mean*w*h+.5)]' info:)
