@@ -19,7 +19,7 @@ expect_pixel "$shot" 100 240 "240 240 240"
 expect_pixel "$shot" 110 240 "240 240 240"
 # A peg's white middle, the strings drawn at rest after the greeting, the window's
 # button-face colour between them.
-expect_pixel "$shot" 41 165 "255 255 255"
+expect_pixel "$shot" 41 162 "255 255 255"
 expect_pixel "$shot" 315 158 "0 0 0"
 expect_pixel "$shot" 315 146 "240 240 240"
 expect_pixel "$shot" 300 110 "240 240 240"
