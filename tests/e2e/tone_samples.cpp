@@ -11,8 +11,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: tone_samples DURATION VOLUME FREQUENCY1 FREQUENCY2\n");
     return 2;
   }
-  const auto image = ToneImage(std::atoi(argv[1]), std::uint8_t(std::atoi(argv[2])),
-                               std::atof(argv[3]), std::atof(argv[4]), StartValue::DefaultAmplitudes);
+  const auto image =
+      ToneImage(std::atoi(argv[1]), std::uint8_t(std::atoi(argv[2])), std::atof(argv[3]),
+                std::atof(argv[4]), StartValue::DefaultAmplitudes);
   std::fwrite(image.data() + WaveHeaderSize, 1, image.size() - WaveHeaderSize, stdout);
   return 0;
 }
