@@ -136,6 +136,8 @@ class TForm1 final : public TForm {
   void GivPladsClick();
 
   // The lessons (lessons/lessons.cpp).
+  void ShowExerciseMasks(bool show);
+  void ShowTheBoardAgain();
   void FormClick();
   void STARTClick();
   void Opg1Click();
@@ -163,6 +165,8 @@ class TForm1 final : public TForm {
   void Timer4Timer();
 
   // Typed entry and base frequency (window/entry.cpp).
+  void ShowBaseFrequencyControls(bool show);
+  void CloseEntry();
   void streng2Click();
   void frek2Click();
   void StrengLukClick();

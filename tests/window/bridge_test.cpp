@@ -23,6 +23,11 @@ struct Step {
   int redraws;
 };
 
+void PrintTo(const Step& step, std::ostream* out) {
+  const char* moves[] = {"click right", "click left", "tick right", "tick left"};
+  *out << "from " << step.from << ", " << moves[int(step.move)];
+}
+
 const Step Steps[] = {
     {1000, Move::ClickRight, '.', 999, 38, "999", "220.2Hz", true, true, 1},
     {999, Move::ClickRight, ',', 998, 38, "998", "220,4Hz", true, true, 1},
