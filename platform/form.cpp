@@ -239,12 +239,17 @@ void TForm::resizeEvent(QResizeEvent* event) {
 void TForm::FitClientArea() {
   fitPending_ = false;
   // The client area is at least the window's inside and reaches the farthest visible
-  // component; the window scrolls where it is smaller than that.
+  // component; the window scrolls where it is smaller than that. The frame allowance is fixed
+  // while real frames differ, so a component sized flush with the window's outer size may
+  // reach a pixel beyond the inside: that pixel is clipped rather than scrolled to.
+  constexpr int Clipped = 1;
   QRect extent(0, 0, 0, 0);
   for (TControl* control : Controls())
     if (control->Visible()) extent |= control->Widget().geometry();
-  const int w = std::max(extent.right() + 1, 0), h = std::max(extent.bottom() + 1, 0);
   const QSize inside = size();
+  int w = std::max(extent.right() + 1, 0), h = std::max(extent.bottom() + 1, 0);
+  if (w <= inside.width() + Clipped) w = std::min(w, inside.width());
+  if (h <= inside.height() + Clipped) h = std::min(h, inside.height());
   const bool horizontal = w > inside.width();
   const bool vertical = h > inside.height();
   const int barW = vertical ? verticalScrollBar()->sizeHint().width() : 0;

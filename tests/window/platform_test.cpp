@@ -118,6 +118,13 @@ TEST_F(PlatformTest, OuterSizeAndScrolling) {
   form.panel->SetLeft(400);
   QCoreApplication::processEvents();
   EXPECT_EQ(form.Host().width(), 500);
+
+  // One pixel beyond the inside is clipped, not scrolled to.
+  form.SetWidth(516);
+  form.panel->SetBounds(0, 0, 300, 201);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.Host().size(), QSize(500, 200));
+  EXPECT_FALSE(form.verticalScrollBar()->isVisible());
 }
 
 // Real ticks, for the timers' own tests.
