@@ -15,9 +15,13 @@ QFont ToQFont(const TFont& font) {
   q.setPixelSize(font.Height);
   q.setBold(font.Bold);
   q.setStyleHint(font.Name == "MS Serif" ? QFont::Serif : QFont::SansSerif);
-  // MS Sans Serif is a narrow screen font: its stand-in is set a little tighter, so that text
-  // laid out for it fits its boxes.
-  if (font.Name == "MS Sans Serif") q.setStretch(94);
+  // MS Sans Serif is a narrow screen font with narrow blanks: its stand-in is set a little
+  // tighter, so that text laid out for it (lines that fill a memo, figures spaced out with
+  // blanks to stand over sliders) keeps its place.
+  if (font.Name == "MS Sans Serif") {
+    q.setStretch(94);
+    q.setLetterSpacing(QFont::AbsoluteSpacing, -0.03 * font.Height);
+  }
   return q;
 }
 
