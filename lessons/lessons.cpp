@@ -71,8 +71,12 @@ void TForm1::LukOpg1Click() {
   Visfrek->Show();
 }
 
+// Exercise 2 is done at the instrument: its text lies under the bridge and listen buttons,
+// which stay in use. The instruction memo, which would cover the text's last lines, makes
+// way while the exercise is open.
 void TForm1::Opg2Click() {
   for (TPanel* label : Instrument.ColumnLabels) label->Hide();
+  Memo1->Hide();
   MemoOpg2->Show();
   Opg1->Hide();
   Opg2->Hide();
@@ -83,6 +87,7 @@ void TForm1::Opg2Click() {
 
 void TForm1::LukOpg2Click() {
   MemoOpg2->Hide();
+  Memo1->Show();
   LukOpg2->Hide();
   Opg1->Show();
   Opg2->Show();

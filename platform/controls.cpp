@@ -102,6 +102,11 @@ TLabel::TLabel(TContainer& parent, std::string name) : Control(parent, std::move
 
 void TLabel::SetCaption(std::string caption) {
   caption_ = std::move(caption);
+  if (autoSize_) {
+    const QFontMetrics metrics(font());
+    SetBounds(Left(), Top(), metrics.horizontalAdvance(QString::fromStdString(caption_)),
+              metrics.height());
+  }
   update();
 }
 

@@ -166,18 +166,22 @@ class TShape final : public Control<QWidget> {
   TColor brush_ = clWhite;
 };
 
-// One line of text on its parent's colour.
+// One line of text on its parent's colour. With AutoSize on, a new caption sizes the label
+// to fit it.
 class TLabel final : public Control<QWidget> {
  public:
   TLabel(TContainer& parent, std::string name);
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
   std::string caption_;
+  bool autoSize_ = false;
 };
 
 // A picture (an SVG resource), drawn at its own size at the top-left of the box, or, when

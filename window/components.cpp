@@ -259,6 +259,7 @@ void TForm1::CreateComponents() {
     Portrix->SetPicture(Picture::Portrait);
     NyFrekStrengTekst = Make<TLabel>(entry, "NyFrekStrengTekst", 360, 168, 92, 13);
     NyFrekStrengTekst->SetCaption("NyFrekStrengTekst");
+    NyFrekStrengTekst->SetAutoSize(true);  // the range lines are longer than the placeholder
     NyFrekFelt = MakeEdit(entry, "NyFrekFelt", 472, 136, 41, 21, "NyFrekFelt", false);
     NyFrekFelt->Hide();
     FrekLuk = MakeButton(entry, "FrekLuk", 312, 184, 97, 57, Text::Close);

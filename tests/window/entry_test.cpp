@@ -168,6 +168,11 @@ TEST_F(EntryTest, FrequencyRangeFollowsTheBaseFrequency) {
     form_->ScrollBar1->SetPosition(c.position);
     form_->frek2->Click();
     EXPECT_EQ(form_->NyFrekStrengTekst->Caption(), c.caption);
+    // The label grows to hold the whole line.
+    EXPECT_EQ(form_->NyFrekStrengTekst->Width(),
+              QFontMetrics(form_->NyFrekStrengTekst->font())
+                  .horizontalAdvance(QString::fromStdString(c.caption)));
+    EXPECT_GT(form_->NyFrekStrengTekst->Width(), 150);
     form_->NyFrekFelt->SetText("");
     form_->FrekLuk->Click();  // closes it again
   }

@@ -116,11 +116,17 @@ TEST_F(LessonTest, ExerciseTwoKeepsTheColumnsAndTheViewSwitch) {
   EXPECT_EQ(f.Host().childAt(label), &Instrument.ColumnLabels[0]->Widget());
   EXPECT_EQ(f.Host().childAt(f.ScBredde->Widget().geometry().center()), &f.ScBredde->Widget());
   EXPECT_EQ(f.Host().childAt(f.Visfrek->Widget().geometry().center()), &f.Visfrek->Widget());
+  // The whole text can be read: the instruction memo makes way, the listen button stays.
+  EXPECT_FALSE(f.Memo1->Visible());
+  EXPECT_TRUE(f.Host().childAt(f.Memo1->Widget().geometry().center()) == f.MemoOpg2->viewport() ||
+              f.Host().childAt(f.Memo1->Widget().geometry().center()) == &f.MemoOpg2->Widget());
+  EXPECT_EQ(f.Host().childAt(f.Button1->Widget().geometry().center()), &f.Button1->Widget());
   f.Visstreng->SetChecked(true);
   f.LukOpg2->Click();
   EXPECT_EQ(Shown(f, {"MemoOpg2", "LukOpg2", "Gem", "Panel3", "Panel6", "Opg1", "Opg2", "Button2",
                       "string1", "string2"}),
             (std::vector<std::string>{"Opg1", "Opg2", "Button2", "string1", "string2"}));
+  EXPECT_TRUE(f.Memo1->Visible());
 }
 
 TEST_F(LessonTest, ClosingExerciseTwoInTheSpectrumViewShowsTheLabelsAgain) {
