@@ -6,10 +6,7 @@
 STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3
 source "$(dirname "$0")/harness.sh"
 
-start_display
-capture_sound
-start_instrument
-wait_for_greeting
+start_session
 
 expected_samples 2000 100 220 249 >"$E2E_DIR/greeting.raw"
 cmp <(captured_sound) "$E2E_DIR/greeting.raw" || fail "the greeting did not arrive byte for byte"

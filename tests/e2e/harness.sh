@@ -85,6 +85,14 @@ wait_for_greeting() {
   sleep 2.5
 }
 
+# A private display, the sound captured, the instrument started and its greeting over.
+start_session() {
+  start_display
+  capture_sound
+  start_instrument
+  wait_for_greeting
+}
+
 # The samples the instrument must have played for a tone: DURATION VOLUME F1 F2.
 expected_samples() {
   "$TONE_SAMPLES" "$@"

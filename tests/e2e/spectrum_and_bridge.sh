@@ -22,10 +22,7 @@ hold() {
   echo "$end - $start" | bc -l
 }
 
-start_display
-capture_sound
-start_instrument
-wait_for_greeting
+start_session
 
 click_at 312 484  # START
 sleep 0.3

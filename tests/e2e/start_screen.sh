@@ -3,10 +3,7 @@
 STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3
 source "$(dirname "$0")/harness.sh"
 
-start_display
-capture_sound
-start_instrument
-wait_for_greeting
+start_session
 
 geometry=$(xdotool getwindowgeometry "$WINDOW")
 echo "$geometry" | grep -q "Geometry: 754x512" || fail "client area is not 754 × 512: $geometry"

@@ -3,10 +3,7 @@
 STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3
 source "$(dirname "$0")/harness.sh"
 
-start_display
-capture_sound
-start_instrument
-wait_for_greeting
+start_session
 
 click_at 312 484  # START
 sleep 0.3

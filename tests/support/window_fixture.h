@@ -39,6 +39,12 @@ class WindowTest : public testing::Test {
     for (int tick = 0; tick < 5; ++tick) form_->Timer2.Fire();
   }
 
+  // The greeting over and START pressed: the working instrument.
+  void LeaveTheStartScreen() {
+    RunGreeting();
+    form_->START->Click();
+  }
+
   // Counts the runs of a named action (a hidden button's click) and still runs it.
   int& CountRuns(TButton& action) {
     auto counter = std::make_shared<int>(0);

@@ -111,8 +111,7 @@ class HeldBridgeTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    RunGreeting();
-    form_->START->Click();
+    LeaveTheStartScreen();
     ShowWindow();
   }
 };

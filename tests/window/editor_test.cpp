@@ -22,8 +22,7 @@ class EditorTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    RunGreeting();
-    form_->START->Click();
+    LeaveTheStartScreen();
     form_->Partialtoner->Click();
     redraws_ = &CountRuns(*form_->opdatersojler);
   }

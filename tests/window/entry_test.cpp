@@ -31,8 +31,7 @@ class EntryTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    RunGreeting();
-    form_->START->Click();
+    LeaveTheStartScreen();
     ShowWindow();
     form_->activateWindow();
     redraws_ = &CountRuns(*form_->opdatersojler);

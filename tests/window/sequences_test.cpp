@@ -30,8 +30,7 @@ class SequenceTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     ShowWindow();  // a hidden window's components send no hide events
-    RunGreeting();
-    form_->START->Click();
+    LeaveTheStartScreen();
     sound_.images.clear();
     vibrating_ = &CountRuns(*form_->SvingStreng);
     vibrating1_ = &CountRuns(*form_->SvingStreng1);
