@@ -139,7 +139,8 @@ void TCanvas::PaintNow() {
 
 void ShowPendingPaints() {
   for (TCanvas* canvas : AllCanvases()) canvas->PaintNow();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  if (QCoreApplication::instance() != nullptr)
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 void TCanvas::LineTo(int x, int y) {
