@@ -14,10 +14,6 @@ constexpr int LastShownLeft = 570;
 constexpr int BaseRow1 = 177;
 constexpr int RowDistance = 68;
 
-void ShowOrHide(TControl& control, bool show) {
-  show ? control.Show() : control.Hide();
-}
-
 }  // namespace
 
 void TForm1::opdatersojlerClick() {
@@ -44,8 +40,8 @@ void TForm1::opdatersojlerClick() {
       if (!spectrumView) continue;
       const bool shown = left[string] <= LastShownLeft;
       if (string == 0 || shown) {
-        ShowOrHide(*columns[string], shown);
-        ShowOrHide(*labels[string], shown);
+        columns[string]->SetVisible(shown);
+        labels[string]->SetVisible(shown);
       } else {
         labels[string]->Hide();
         columns[string]->Hide();

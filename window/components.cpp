@@ -88,7 +88,7 @@ TScrollBar* MakeScrollBar(TContainer& parent, const char* name, int left, int to
 
 void TForm1::CreateComponents() {
   TForm& form = *this;
-  const auto H = TPanel::Bevel::None;
+  const auto flat = TPanel::Bevel::None;
   const auto raised = TPanel::Bevel::Raised;
 
   sojle11 = MakeShape(form, "sojle11", 128, 88, 9, 41, clWhite);
@@ -147,20 +147,20 @@ void TForm1::CreateComponents() {
   streng2->SetHint(Text::HintLength);
   frek2 = MakePanel(form, "frek2", 680, 212, 57, 33, "frek2", raised);
   frek2->SetHint(Text::HintFrequency);
-  Panel2 = MakePanel(form, "Panel2", 616, 180, 57, 27, Text::Length, H);
-  Panel4 = MakePanel(form, "Panel4", 679, 180, 57, 27, Text::Frequency, H);
+  Panel2 = MakePanel(form, "Panel2", 616, 180, 57, 27, Text::Length, flat);
+  Panel4 = MakePanel(form, "Panel4", 679, 180, 57, 27, Text::Frequency, flat);
   Button1 = MakeButton(form, "Button1", 176, 448, 345, 25, Text::ListenTogether);
   Button1->SetFont({"MS Sans Serif", 19});
   BitBtn3 =
       MakeBitBtn(form, "BitBtn3", 456, 410, 67, 30, Picture::GlyphOneRight, Text::HintOneRight);
   BitBtn4 = MakeBitBtn(form, "BitBtn4", 176, 410, 65, 30, Picture::GlyphOneLeft, Text::HintOneLeft);
   BitBtn4->SetEnabled(false);
-  Panel1 = MakePanel(form, "Panel1", 296, 200, 57, 25, "", H);
+  Panel1 = MakePanel(form, "Panel1", 296, 200, 57, 25, "", flat);
   Memo1 = MakeMemo(form, "Memo1", 294, 210, 425, 81, Text::Memo1);
   Memo1->SetFont({"MS Sans Serif", 16});
   disabled = MakeAction(form, "disabled");
   Enabled = MakeAction(form, "Enabled");
-  Gem = MakePanel(form, "Gem", -16, 88, 65, 297, "", H);
+  Gem = MakePanel(form, "Gem", -16, 88, 65, 297, "", flat);
   Gem->Hide();
   MemoOpg1 = MakeMemo(form, "MemoOpg1", 232, 64, 361, 129, Text::MemoOpg1);
   MemoOpg1->Hide();
@@ -175,19 +175,19 @@ void TForm1::CreateComponents() {
   Button2->Hide();
   SvingStreng1 = MakeAction(form, "SvingStreng1");
   SvingStreng2 = MakeAction(form, "SvingStreng2");
-  Panel3 = MakePanel(form, "Panel3", 448, 200, 177, 177, "", H);
+  Panel3 = MakePanel(form, "Panel3", 448, 200, 177, 177, "", flat);
   Panel3->Hide();
-  Panel6 = MakePanel(form, "Panel6", 592, 240, 33, 49, "", H);
+  Panel6 = MakePanel(form, "Panel6", 592, 240, 33, 49, "", flat);
   Panel6->Hide();
   Partialtoner = MakeButton(form, "Partialtoner", 488, 16, 201, 17, Text::EditPartials);
   Partialtoner->SetEnabled(false);
 
   // The partials editor.
-  partialtonerPanel = MakePanel(form, "partialtonerPanel", 56, 152, 561, 193, "", H);
+  partialtonerPanel = MakePanel(form, "partialtonerPanel", 56, 152, 561, 193, "", flat);
   partialtonerPanel->Hide();
   {
     TPanel& editor = *partialtonerPanel;
-    Panel7 = MakePanel(editor, "Panel7", -32, -4, 521, 24, Text::PartialNumbers, H);
+    Panel7 = MakePanel(editor, "Panel7", -32, -4, 521, 24, Text::PartialNumbers, flat);
     Panel7->SetFont({"MS Sans Serif", 13});
     const int sliderLefts[] = {104, 176, 248, 320, 376, 416, 448, 488};
     const int sliderPositions[] = {0, 80, 90, 95, 98, 99, 100, 100};
@@ -203,14 +203,14 @@ void TForm1::CreateComponents() {
                                &PLpar5, &PLpar6, &PLpar7, &PLpar8};
     for (int k = 0; k < 8; ++k)
       *values[k] = MakePanel(editor, ("PLpar" + std::to_string(k + 1)).c_str(), valueLefts[k], 120,
-                             41, 20, std::to_string(100 - sliderPositions[k]), H);
+                             41, 20, std::to_string(100 - sliderPositions[k]), flat);
     const int labelLefts[] = {88, 136, 200, 256, 312, 368, 416, 464};
     TPanel** const labels[] = {&PLf11, &PLf12, &PLf13, &PLf14, &PLf15, &PLf16, &PLf17, &PLf18,
                                &PLf21, &PLf22, &PLf23, &PLf24, &PLf25, &PLf26, &PLf27, &PLf28};
     for (int i = 0; i < 16; ++i) {
       const std::string name = "PLf" + std::to_string(i < 8 ? 1 : 2) + std::to_string(i % 8 + 1);
       *labels[i] =
-          MakePanel(editor, name.c_str(), labelLefts[i % 8], i < 8 ? 144 : 160, 30, 20, name, H);
+          MakePanel(editor, name.c_str(), labelLefts[i % 8], i < 8 ? 144 : 160, 30, 20, name, flat);
       (*labels[i])->SetFont(Grey11);
     }
     Klarinet = MakeButton(editor, "Klarinet", 8, 72, 57, 17, Text::PresetClarinet);
@@ -234,12 +234,12 @@ void TForm1::CreateComponents() {
                                    &PLff25, &PLff26, &PLff27, &PLff28};
   for (int i = 0; i < 16; ++i) {
     const std::string name = "PLff" + std::to_string(i < 8 ? 1 : 2) + std::to_string(i % 8 + 1);
-    *columnLabels[i] =
-        MakePanel(form, name.c_str(), 128 + 21 * i, 88 + 20 * (i % 7), labelWidths[i], 20, name, H);
+    *columnLabels[i] = MakePanel(form, name.c_str(), 128 + 21 * i, 88 + 20 * (i % 7),
+                                 labelWidths[i], 20, name, flat);
     (*columnLabels[i])->SetFont(Grey11);
   }
 
-  PLzoom = MakePanel(form, "PLzoom", 520, 269, 97, 17, Text::Zoom, H);
+  PLzoom = MakePanel(form, "PLzoom", 520, 269, 97, 17, Text::Zoom, flat);
   PLzoom->Hide();
   Visstreng = Make<TRadioButton>(form, "Visstreng", 640, 272, 73, 17);
   Visstreng->SetCaption(Text::ShowString);
@@ -251,7 +251,7 @@ void TForm1::CreateComponents() {
   START->SetFont({"Arial", 16, true, clRed});
 
   // The entry panel.
-  NyFrekStreng = MakePanel(form, "NyFrekStreng", 192, 320, 465, 177, "", H);
+  NyFrekStreng = MakePanel(form, "NyFrekStreng", 192, 320, 465, 177, "", flat);
   NyFrekStreng->Hide();
   {
     TPanel& entry = *NyFrekStreng;
@@ -274,7 +274,7 @@ void TForm1::CreateComponents() {
   }
 
   // The explanation panel.
-  fnaskoforklaring = MakePanel(form, "fnaskoforklaring", 728, 192, 777, 513, "", H);
+  fnaskoforklaring = MakePanel(form, "fnaskoforklaring", 728, 192, 777, 513, "", flat);
   fnaskoforklaring->Hide();
   {
     TPanel& explanation = *fnaskoforklaring;
@@ -338,8 +338,14 @@ void TForm1::WireEvents() {
 
   Partialtoner->OnClick = [this] { PartialtonerClick(); };
   PartialtonerGem->OnClick = [this] { PartialtonerGemClick(); };
-  const std::array<TScrollBar*, 8> sliders = PartialSliders();
-  for (int k = 0; k < 8; ++k) sliders[k]->OnChange = [this, k] { SBparChange(k + 1); };
+  SBpar1->OnChange = [this] { SBpar1Change(); };
+  SBpar2->OnChange = [this] { SBpar2Change(); };
+  SBpar3->OnChange = [this] { SBpar3Change(); };
+  SBpar4->OnChange = [this] { SBpar4Change(); };
+  SBpar5->OnChange = [this] { SBpar5Change(); };
+  SBpar6->OnChange = [this] { SBpar6Change(); };
+  SBpar7->OnChange = [this] { SBpar7Change(); };
+  SBpar8->OnChange = [this] { SBpar8Change(); };
   BTDefault->OnClick = [this] { BTDefaultClick(); };
   Klarinet->OnClick = [this] { KlarinetClick(); };
   BTflute->OnClick = [this] { BTfluteClick(); };

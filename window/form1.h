@@ -207,7 +207,15 @@ class TForm1 final : public TForm {
   // The partials editor (editor/partials.cpp).
   void PartialtonerClick();
   void PartialtonerGemClick();
-  void SBparChange(int partial);  // SBpar1Change … SBpar8Change, partial 1..8
+  void SBparChange(int partial);  // what each of the eight does, for partial 1..8
+  void SBpar1Change() { SBparChange(1); }
+  void SBpar2Change() { SBparChange(2); }
+  void SBpar3Change() { SBparChange(3); }
+  void SBpar4Change() { SBparChange(4); }
+  void SBpar5Change() { SBparChange(5); }
+  void SBpar6Change() { SBparChange(6); }
+  void SBpar7Change() { SBparChange(7); }
+  void SBpar8Change() { SBparChange(8); }
   void SetPartialSliders(const std::array<int, 8>& positions);
   void SetPartialSlidersFromDefaults();
   void BTDefaultClick();

@@ -1,12 +1,11 @@
 // Start-up: the window's creation handler and the arrangement action GivPlads.
 
+#include "instrument/numbers.h"
 #include "instrument/state.h"
 #include "lessons/texts.h"
 #include "platform/regional.h"
 #include "window/form1.h"
 #include "window/pictures.h"
-
-#include "instrument/numbers.h"
 
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
