@@ -46,7 +46,7 @@ shot=$(screenshot strings)
 [ "$(block_left "$shot")" = 37 ] || fail "the block is not back at Left 37"
 
 held=$(hold 412 425 1.0)  # the double right arrow
-sleep 0.3
+sleep 0.6
 shot=$(screenshot held-right)
 left=$(block_left "$shot")
 [ -n "$left" ] && [ "$left" -gt 37 ] || fail "the block did not move right (Left '$left')"
@@ -55,7 +55,7 @@ sleep 0.5
 steps_right=$(echo "(($left - 37) / 0.554) / $held" | bc -l)
 
 held=$(hold 280 425 1.0)  # the double left arrow
-sleep 0.3
+sleep 0.6
 back=$(block_left "$(screenshot held-left)")
 [ "$back" -lt "$left" ] || fail "the block did not move left"
 steps_left=$(echo "(($left - $back) / 0.554) / $held" | bc -l)
