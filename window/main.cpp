@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
   TApplication application(argc, argv);
   application.SetTitle(Text::ApplicationTitle);
-  application.SetIcon(QIcon(Picture::Icon));
+  application.SetIcon(Picture::ProgramIcon());
   application.CreateForm(Form1);
   application.CreateForm(Form2);
   return application.Run();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+
 // The pictures compiled into the program with the Qt resource system (see CMakeLists.txt).
 
 namespace Picture {
@@ -12,4 +14,11 @@ inline constexpr const char* GlyphOneRight = ":/assets/glyph_right1.svg";
 inline constexpr const char* GlyphOneLeft = ":/assets/glyph_left1.svg";
 inline constexpr const char* Icon = ":/assets/strimbel.svg";
 inline constexpr const char* IconSmall = ":/assets/strimbel-16.svg";
+
+// The pineapple, with its own drawing for the smallest size.
+inline QIcon ProgramIcon() {
+  QIcon icon(Icon);
+  icon.addFile(IconSmall, QSize(16, 16));
+  return icon;
+}
 }  // namespace Picture

@@ -14,11 +14,7 @@ TForm1::TForm1() {
   // A window starts from a state of zeros; FormCreate gives it its start values.
   Instrument = InstrumentState{};
   SetCaption(Text::WindowCaption);
-  SetIcon([] {
-    QIcon icon(Picture::Icon);
-    icon.addFile(Picture::IconSmall, QSize(16, 16));
-    return icon;
-  }());
+  SetIcon(Picture::ProgramIcon());
   move(115, 153);
   SetWidth(794);
   SetHeight(551);
