@@ -195,7 +195,7 @@ class TForm1 final : public TForm {
   void StopStrengClick();
   void Timer1Timer();
 
-  // Spectrum columns (view/spectrum.cpp).
+  // Spectrum columns (view/columns.cpp).
   void DrawArrowhead(int y);
   void opdatersojlerClick();
   void KnapPilClick();

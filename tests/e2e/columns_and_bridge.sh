@@ -64,4 +64,4 @@ printf 'held double right arrow: %.0f steps/s (nominal 100)\n' "$steps_right"
 printf 'held double left arrow: %.0f steps/s (nominal 50)\n' "$steps_left"
 
 close_instrument
-echo "spectrum and bridge: ok"
+echo "columns and bridge: ok"
