@@ -1,6 +1,5 @@
 #include "platform/application.h"
 
-#include <QGuiApplication>
 
 #include "platform/form.h"
 #include "platform/look.h"
@@ -18,8 +17,9 @@ const std::string& ApplicationTitle() {
 
 void SetApplicationTitle(std::string title) {
   Title() = std::move(title);
-  if (QCoreApplication::instance() != nullptr)
-    QGuiApplication::setApplicationDisplayName(QString::fromStdString(Title()));
+  // The name the desktop knows the program by. (Not the display name: Qt would append that
+  // to every window's caption.)
+  QCoreApplication::setApplicationName(QString::fromStdString(Title()));
 }
 
 TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {

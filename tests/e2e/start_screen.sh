@@ -5,6 +5,11 @@ source "$(dirname "$0")/harness.sh"
 
 start_session
 
+# The caption as the desktop shows it: the title, 95 blanks, the credit line, nothing more.
+name=$(xdotool getwindowname "$WINDOW")
+expected="Strimbel på fnasko!$(printf '%95s' '')Et undervisningsinstrument til fysik og musik"
+[ "$name" = "$expected" ] || fail "the window's caption is '$name'"
+
 geometry=$(xdotool getwindowgeometry "$WINDOW")
 echo "$geometry" | grep -q "Geometry: 754x512" || fail "client area is not 754 × 512: $geometry"
 

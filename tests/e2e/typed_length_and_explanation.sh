@@ -9,6 +9,16 @@ click_at 312 484  # START
 sleep 0.3
 click_at 644 228  # the length box of string 2
 sleep 0.3
+xdotool type --delay 50 "5000"
+click_at 528 340  # LUK: out of range
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Strimbel$' | head -n1) ||
+  fail "no message box captioned 'Strimbel' appeared"
+sleep 0.3
+xdotool mousemove --window "$box" 20 20 key Return  # its one button, OK, has the focus
+sleep 0.3
+xdotool search --onlyvisible --name '^Strimbel$' >/dev/null && fail "the message box stayed open"
+# The field shows the length before the entry again, selected: typing replaces it.
+xdotool mousemove --window "$WINDOW" 644 228
 xdotool type --delay 50 "500"
 click_at 528 340  # LUK
 sleep 0.3
