@@ -1,6 +1,5 @@
 #include "platform/application.h"
 
-
 #include "platform/form.h"
 #include "platform/look.h"
 
