@@ -235,6 +235,16 @@ void TBitBtn::SetGlyph(QString resource) {
 
 // --- TMemo, TEdit
 
+namespace {
+// The colour behind a text field's text, enabled or not.
+void SetTextGround(QWidget& widget, TColor color) {
+  QPalette palette = widget.palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    palette.setColor(group, QPalette::Base, color);
+  widget.setPalette(palette);
+}
+}  // namespace
+
 TMemo::TMemo(TContainer& parent, std::string name) : Control(parent, std::move(name), true) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -260,10 +270,7 @@ void TMemo::SetBorderless(bool borderless) {
 }
 
 void TMemo::SetColor(TColor color) {
-  QPalette palette = this->palette();
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    palette.setColor(group, QPalette::Base, color);
-  setPalette(palette);
+  SetTextGround(*this, color);
 }
 
 TEdit::TEdit(TContainer& parent, std::string name) : Control(parent, std::move(name), true) {}
@@ -273,10 +280,7 @@ void TEdit::SetBorderless(bool borderless) {
 }
 
 void TEdit::SetColor(TColor color) {
-  QPalette palette = this->palette();
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    palette.setColor(group, QPalette::Base, color);
-  setPalette(palette);
+  SetTextGround(*this, color);
 }
 
 // --- TScrollBar, TRadioButton
