@@ -250,6 +250,9 @@ TMemo::TMemo(TContainer& parent, std::string name) : Control(parent, std::move(n
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   document()->setDocumentMargin(1);
+  // A memo is read more than typed into: it takes the keyboard when clicked, and the focus
+  // that leaves a hidden button passes it by.
+  setFocusPolicy(Qt::ClickFocus);
 }
 
 std::vector<std::string> TMemo::Lines() const {
