@@ -7,7 +7,9 @@
 
 namespace {
 
-// String 1 never changes length; the shortening buttons unlock down to this length.
+// The unlock frees the shortening pair above 2 units (not 30: at the right end the first press
+// on either button finds the limit and locks the pair itself) and the lengthening pair below
+// the full length.
 constexpr double ShortestUnlocked = 2.0;
 constexpr double Longest = 1000.0;
 
