@@ -101,6 +101,7 @@ void TShape::paintEvent(QPaintEvent*) {
 TLabel::TLabel(TContainer& parent, std::string name) : Control(parent, std::move(name), false) {}
 
 void TLabel::SetCaption(std::string caption) {
+  if (caption == caption_) return;  // the column update re-captions on every bridge tick
   caption_ = std::move(caption);
   if (autoSize_) {
     const QFontMetrics metrics(font());
@@ -154,6 +155,7 @@ void TImage::paintEvent(QPaintEvent*) {
 TPanel::TPanel(TContainer& parent, std::string name) : Control(parent, std::move(name), true) {}
 
 void TPanel::SetCaption(std::string caption) {
+  if (caption == caption_) return;  // the column update re-captions on every bridge tick
   caption_ = std::move(caption);
   update();
 }

@@ -43,7 +43,6 @@ class TCanvas {
   TPen Pen;
   void MoveTo(int x, int y) { position_ = QPoint(x, y); }
   void LineTo(int x, int y);
-  QPoint PenPos() const { return position_; }
 
   // Forgets what lies inside the rectangle: segments are cut at its edges.
   void Erase(const QRect& area);
