@@ -1,5 +1,6 @@
 #include "instrument/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -73,19 +74,27 @@ std::optional<double> ReadNumber(std::string_view text, char separator) {
   };
   const auto isDigit = [&] { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
 
-  // Copies the recognised number into the C form that from_chars reads.
+  // Copies the recognised number into the C form that from_chars reads, and notes where its
+  // first significant digit stands: `lead` digits before the decimal mark (negative or zero
+  // when it stands after it), so that an out-of-range value can be told tiny from huge.
   std::string plain;
+  long long lead = 0;
+  bool significant = false;
+  const auto noteDigit = [&](bool beforeMark) {
+    if (!significant && text[at] != '0') significant = true;
+    if (beforeMark ? significant : !significant) lead += beforeMark ? 1 : -1;
+  };
   skipBlanks();
   if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
     if (text[at] == '-') plain += '-';
     ++at;
   }
   bool anyDigit = false;
-  while (isDigit()) plain += text[at++], anyDigit = true;
+  while (isDigit()) noteDigit(true), plain += text[at++], anyDigit = true;
   if (at < text.size() && text[at] == separator) {
     plain += '.';
     ++at;
-    while (isDigit()) plain += text[at++], anyDigit = true;
+    while (isDigit()) noteDigit(false), plain += text[at++], anyDigit = true;
   }
   if (!anyDigit) return std::nullopt;
   if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
@@ -93,13 +102,24 @@ std::optional<double> ReadNumber(std::string_view text, char separator) {
     ++at;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) plain += text[at++];
     if (!isDigit()) return std::nullopt;
-    while (isDigit()) plain += text[at++];
+    const bool negativeExponent = plain.back() == '-';
+    long long exponent = 0;
+    while (isDigit()) {
+      // Saturates far beyond any double's range; the digits still go to from_chars.
+      exponent = std::min(exponent * 10 + (text[at] - '0'), 1'000'000'000LL);
+      plain += text[at++];
+    }
+    lead += negativeExponent ? -exponent : exponent;
   }
   skipBlanks();
   if (at != text.size()) return std::nullopt;
 
   double value = 0.0;
   const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  if (error != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
+  if (end != plain.data() + plain.size()) return std::nullopt;
+  // A value too small for a double is a well-formed number whose value is zero (1e-400);
+  // one too large (1e400) has no value.
+  if (error == std::errc::result_out_of_range && lead <= 0) return plain[0] == '-' ? -0.0 : 0.0;
+  if (error != std::errc()) return std::nullopt;
   return value;
 }

@@ -28,5 +28,5 @@ std::string GeneralFormat(double x, char separator);
 // Reads a number typed by the pupil: optional blanks, an optional sign, decimal digits with
 // at most one decimal separator (the given one), an optional exponent (E or e, an optional
 // sign, digits), optional blanks. Anything else, or a value beyond the range of a double,
-// gives nothing.
+// gives nothing; a value too small for a double reads as zero.
 std::optional<double> ReadNumber(std::string_view text, char separator);

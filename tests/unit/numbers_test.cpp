@@ -90,7 +90,16 @@ TEST(ReadNumber, RegionalSyntax) {
       {"e5", ',', std::nullopt},
       {"1e+", ',', std::nullopt},
       {"1 000", ',', std::nullopt},
-      {"1e400", ',', std::nullopt},
+      {"1e400", ',', std::nullopt},  // too large for a double: no value
+      {"-1e400", ',', std::nullopt},
+      {"1e-400", ',', 0.0},  // too small for a double: a number whose value is 0
+      {"-1e-400", ',', -0.0},
+      {"1e-2147483649", ',', 0.0},
+      {"0,0001e-320", ',', 0.0},
+      {"100000e-400", ',', 0.0},
+      {"0,00001e400", ',', std::nullopt},
+      {"1e-320", ',', 1e-320},  // subnormal, still a value
+      {"0e999999999999", ',', 0.0},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadNumber(c.text, c.separator), c.value) << c.text;
 }

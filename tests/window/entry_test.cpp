@@ -113,7 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Typed{"29,94", Outcome::Rejected, 1000, "1000", "220Hz", 37},
                     Typed{"1000,06", Outcome::Rejected, 1000, "1000", "220Hz", 37},
                     Typed{"5000", Outcome::Rejected, 1000, "1000", "220Hz", 37},
+                    Typed{"1e-400", Outcome::Rejected, 1000, "1000", "220Hz", 37},  // 0
+                    Typed{"1e-2147483649", Outcome::Rejected, 1000, "1000", "220Hz", 37},
                     Typed{"1e20", Outcome::Failed, 1000, "1000", "220Hz", 37},
+                    Typed{"1e400", Outcome::Failed, 1000, "1000", "220Hz", 37},
                     Typed{"abc", Outcome::Failed, 1000, "1000", "220Hz", 37},
                     Typed{"", Outcome::Failed, 1000, "1000", "220Hz", 37},
                     Typed{"733.3", Outcome::Failed, 1000, "1000", "220Hz", 37}));
@@ -150,7 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Typed{"219.98", Outcome::Rejected, 1000, "1000", "220Hz", 37},
                     Typed{"-220", Outcome::Rejected, 1000, "1000", "220Hz", 37},
                     Typed{"0", Outcome::Failed, 1000, "1000", "220Hz", 37},
-                    Typed{"1e-400", Outcome::Failed, 1000, "1000", "220Hz", 37},
+                    Typed{"1e-400", Outcome::Failed, 1000, "1000", "220Hz", 37},  // 0 as well
+                    Typed{"1e400", Outcome::Failed, 1000, "1000", "220Hz", 37},
+                    Typed{"1e300", Outcome::Rejected, 1000, "1000", "220Hz", 37},
                     Typed{"fire", Outcome::Failed, 1000, "1000", "220Hz", 37}));
 
 TEST_F(EntryTest, FrequencyRangeFollowsTheBaseFrequency) {
