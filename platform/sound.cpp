@@ -2,6 +2,7 @@
 
 #include <alsa/asoundlib.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +23,52 @@ bool IsTag(const std::uint8_t* p, const char* tag) {
   return std::memcmp(p, tag, 4) == 0;
 }
 
+// ALSA reports every configuration and device problem on stderr by itself; the player
+// reports once on its own terms instead.
+void SilentAlsaErrors(const char*, int, const char*, int, const char*, ...) {}
+
+snd_pcm_format_t AlsaFormat(const WaveImage& wave) {
+  if (wave.FormatTag != 1) return SND_PCM_FORMAT_UNKNOWN;
+  if (wave.BitsPerSample == 8) return SND_PCM_FORMAT_U8;
+  if (wave.BitsPerSample == 16) return SND_PCM_FORMAT_S16_LE;
+  return SND_PCM_FORMAT_UNKNOWN;
+}
+
+std::size_t FrameBytes(const WaveImage& wave) {
+  return std::size_t(wave.Channels) * ((wave.BitsPerSample + 7) / 8);
+}
+
+// The ALSA "default" device.
+class AlsaDevice final : public PcmDevice {
+ public:
+  int Open(const WaveImage& wave) override {
+    snd_lib_error_set_handler(SilentAlsaErrors);
+    int error = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, 0);
+    if (error < 0) return error;
+    error = snd_pcm_set_params(pcm_, AlsaFormat(wave), SND_PCM_ACCESS_RW_INTERLEAVED, wave.Channels,
+                               wave.SamplesPerSecond, 1, 50000);
+    if (error < 0) snd_pcm_close(pcm_);
+    return error;
+  }
+  long Write(const std::uint8_t* data, std::size_t frames) override {
+    return snd_pcm_writei(pcm_, data, frames);
+  }
+  int Recover(int error) override { return snd_pcm_recover(pcm_, error, 1); }
+  void Close() override {
+    snd_pcm_drain(pcm_);
+    snd_pcm_close(pcm_);
+    pcm_ = nullptr;
+  }
+
+ private:
+  snd_pcm_t* pcm_ = nullptr;
+};
+
+AlsaDevice& DefaultDevice() {
+  static AlsaDevice device;
+  return device;
+}
+
 AlsaPlayer& RealPlayer() {
   static AlsaPlayer player;
   return player;
@@ -32,10 +79,6 @@ SoundPlayer*& Current() {
   return current;
 }
 
-// ALSA reports every configuration and device problem on stderr by itself; the player
-// reports once on its own terms instead.
-void SilentAlsaErrors(const char*, int, const char*, int, const char*, ...) {}
-
 void WarnNoDeviceOnce(int error) {
   static bool warned = false;
   if (warned) return;
@@ -45,43 +88,10 @@ void WarnNoDeviceOnce(int error) {
                snd_strerror(error));
 }
 
-snd_pcm_format_t AlsaFormat(const WaveImage& wave) {
-  if (wave.FormatTag != 1) return SND_PCM_FORMAT_UNKNOWN;
-  if (wave.BitsPerSample == 8) return SND_PCM_FORMAT_U8;
-  if (wave.BitsPerSample == 16) return SND_PCM_FORMAT_S16_LE;
-  return SND_PCM_FORMAT_UNKNOWN;
-}
-
-// Writes every frame and waits until the device has played them.
-void PlayOnDevice(const WaveImage& wave, snd_pcm_format_t format, std::size_t frames) {
-  snd_lib_error_set_handler(SilentAlsaErrors);
-  snd_pcm_t* pcm = nullptr;
-  int error = snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0);
-  if (error < 0) {
-    WarnNoDeviceOnce(error);
-    return;
-  }
-  error = snd_pcm_set_params(pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED, wave.Channels,
-                             wave.SamplesPerSecond, 1, 50000);
-  if (error < 0) {
-    WarnNoDeviceOnce(error);
-    snd_pcm_close(pcm);
-    return;
-  }
-  const std::size_t frameBytes = std::size_t(wave.Channels) * (wave.BitsPerSample / 8);
-  std::size_t done = 0;
-  while (done < frames) {
-    const snd_pcm_sframes_t written =
-        snd_pcm_writei(pcm, wave.Data.data() + done * frameBytes, frames - done);
-    if (written >= 0) {
-      done += std::size_t(written);
-    } else if (snd_pcm_recover(pcm, int(written), 1) < 0) {
-      break;
-    }
-  }
-  snd_pcm_drain(pcm);
-  snd_pcm_close(pcm);
-}
+// Refused writes in a row, without a frame taken, after which a tone is given up.
+constexpr int RefusalsToGiveUp = 3;
+// How long past the tone's own length the player may still try to play it.
+constexpr auto Margin = std::chrono::milliseconds(250);
 
 }  // namespace
 
@@ -115,16 +125,48 @@ std::optional<WaveImage> ReadWaveImage(std::span<const std::uint8_t> image) {
   return wave;
 }
 
+std::size_t WriteFrames(PcmDevice& device, const WaveImage& wave,
+                        const std::function<bool()>& overdue) {
+  const std::size_t frameBytes = FrameBytes(wave);
+  const std::size_t frames = wave.Data.size() / frameBytes;
+  std::size_t done = 0;
+  int refusals = 0;
+  while (done < frames) {
+    const long written = device.Write(wave.Data.data() + done * frameBytes, frames - done);
+    if (written > 0) {
+      done += std::size_t(written);
+      refusals = 0;
+      continue;
+    }
+    const int error = written < 0 ? int(written) : -EIO;
+    const bool recovered = device.Recover(error) == 0;
+    if (!recovered || ++refusals >= RefusalsToGiveUp || overdue()) {
+      std::fprintf(stderr, "strimbel: the sound device %s (%s); the rest of the tone is silent\n",
+                   recovered ? "keeps failing" : "failed", snd_strerror(error));
+      break;
+    }
+  }
+  return done;
+}
+
+AlsaPlayer::AlsaPlayer() : device_(DefaultDevice()) {}
+
 void AlsaPlayer::Play(std::span<const std::uint8_t> image) {
   const auto start = std::chrono::steady_clock::now();
   const std::optional<WaveImage> wave = ReadWaveImage(image);
   if (!wave) return;
-  const std::size_t frameBytes = std::size_t(wave->Channels) * ((wave->BitsPerSample + 7) / 8);
-  const std::size_t frames = wave->Data.size() / frameBytes;
-  const snd_pcm_format_t format = AlsaFormat(*wave);
-  if (frames > 0 && format != SND_PCM_FORMAT_UNKNOWN) PlayOnDevice(*wave, format, frames);
+  const std::size_t frames = wave->Data.size() / FrameBytes(*wave);
   // The lesson's rhythm relies on the call lasting as long as the tone, whatever the device did.
   const auto length = std::chrono::microseconds(frames * 1000000 / wave->SamplesPerSecond);
+  if (frames > 0 && AlsaFormat(*wave) != SND_PCM_FORMAT_UNKNOWN) {
+    if (const int error = device_.Open(*wave); error < 0) {
+      WarnNoDeviceOnce(error);
+    } else {
+      const auto deadline = start + length + Margin;
+      WriteFrames(device_, *wave, [&] { return std::chrono::steady_clock::now() > deadline; });
+      device_.Close();
+    }
+  }
   std::this_thread::sleep_until(start + length);
 }
 

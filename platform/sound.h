@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -34,10 +36,39 @@ class SoundPlayer {
 };
 SoundPlayer* InstallSoundPlayer(SoundPlayer* player);
 
-// The real player: unsigned 8-bit PCM through the ALSA "default" device. It always holds the
-// caller for the tone's length, also when the device plays faster than real time or cannot be
-// opened; in the latter case it warns once per run on stderr.
+// The few calls the ALSA player makes of a PCM device, so that tests can make one fail on
+// demand. Errors are negative error codes, as ALSA gives them.
+class PcmDevice {
+ public:
+  virtual ~PcmDevice() = default;
+  // Opens the device for the image's format: 0, or an error.
+  virtual int Open(const WaveImage& wave) = 0;
+  // Writes up to `frames` frames: how many it took, or an error.
+  virtual long Write(const std::uint8_t* data, std::size_t frames) = 0;
+  // Tries to bring the device back after a failed write: 0 when it can go on, or an error.
+  virtual int Recover(int error) = 0;
+  // Waits until what was written has been played, and closes the device.
+  virtual void Close() = 0;
+};
+
+// Writes every frame of the image's samples to an open device. A write the device refuses is
+// retried after a recovery, but a device that keeps refusing (a few times in a row without
+// taking a frame, or until `overdue` says the tone's time is past) or fails for good is given
+// up on: the rest of the tone is silent, and a warning names the error on stderr. Returns the
+// number of frames the device took.
+std::size_t WriteFrames(PcmDevice& device, const WaveImage& wave,
+                        const std::function<bool()>& overdue);
+
+// The real player: the image's PCM samples through the ALSA "default" device. It always holds
+// the caller for the tone's length, also when the device plays faster than real time, fails
+// or cannot be opened; in the last case it warns once per run on stderr.
 class AlsaPlayer final : public SoundPlayer {
  public:
+  AlsaPlayer();
+  // Plays through another device, as tests do.
+  explicit AlsaPlayer(PcmDevice& device) : device_(device) {}
   void Play(std::span<const std::uint8_t> image) override;
+
+ private:
+  PcmDevice& device_;
 };

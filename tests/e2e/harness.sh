@@ -51,9 +51,12 @@ CONF
   export ALSA_CONFIG_PATH="$E2E_DIR/asound.conf"
 }
 
-# Starts the instrument and waits for its main window.
+# Starts the instrument and waits for its main window. E2E_PRELOAD names a library to preload
+# into it (one that stands in for a device call); a sanitizer build then lets it come first.
 start_instrument() {
-  XDG_RUNTIME_DIR="$E2E_DIR" QT_QPA_PLATFORM=xcb "$STRIMBEL" >"$E2E_DIR/app.log" 2>&1 &
+  XDG_RUNTIME_DIR="$E2E_DIR" QT_QPA_PLATFORM=xcb LD_PRELOAD="${E2E_PRELOAD:-}" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    "$STRIMBEL" >"$E2E_DIR/app.log" 2>&1 &
   APP_PID=$!
   WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Strimbel p' | head -n1) ||
     fail "no window named 'Strimbel på fnasko!…' appeared"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -104,4 +106,116 @@ TEST_F(AlsaPlayerTest, EmptyToneReturnsAtOnce) {
   const auto image = ToneImage(0, 100, 220, 249, StartValue::DefaultAmplitudes);
   EXPECT_LT(SecondsToPlay(image), 0.1);
   EXPECT_TRUE(Captured().empty());
+}
+
+namespace {
+
+// A device that takes frames as its script says, one entry a write: a positive count of
+// frames, or an error; past the script's end every write gives the last entry again.
+class ScriptedDevice final : public PcmDevice {
+ public:
+  ScriptedDevice(std::vector<long> writes, int recovery)
+      : writes_(std::move(writes)), recovery_(recovery) {}
+  int Open(const WaveImage&) override { return 0; }
+  long Write(const std::uint8_t*, std::size_t frames) override {
+    const long scripted = writes_[std::min(calls, writes_.size() - 1)];
+    ++calls;
+    return scripted > 0 ? std::min(scripted, long(frames)) : scripted;
+  }
+  int Recover(int error) override { return recovery_ == 0 ? 0 : error; }
+  void Close() override { ++closes; }
+
+  std::size_t calls = 0;
+  int closes = 0;
+
+ private:
+  std::vector<long> writes_;
+  int recovery_;
+};
+
+}  // namespace
+
+TEST(WriteFrames, GivesUpOnADeviceThatKeepsFailing) {
+  const auto image = ToneImage(100, 100, 220, 249, StartValue::DefaultAmplitudes);  // 2205 frames
+  const WaveImage wave = *ReadWaveImage(image);
+  const struct {
+    const char* what;
+    std::vector<long> writes;
+    int recovery;  // 0: every recovery succeeds; else it fails with the write's error
+    std::size_t frames;
+    std::size_t maxWrites;
+    const char* warning;
+  } cases[] = {
+      {"xruns after the first write",
+       {500, -EPIPE},
+       0,
+       500,
+       4,
+       "strimbel: the sound device keeps failing (Broken pipe); the rest of the tone is "
+       "silent\n"},
+      {"suspended for good",
+       {500, -ESTRPIPE},
+       0,
+       500,
+       4,
+       "strimbel: the sound device keeps failing (Streams pipe error); the rest of the tone is "
+       "silent\n"},
+      {"an I/O error mid-tone",
+       {1000, -EIO},
+       -1,
+       1000,
+       2,
+       "strimbel: the sound device failed (Input/output error); the rest of the tone is "
+       "silent\n"},
+      {"a device gone mid-tone",
+       {1000, -EBADFD},
+       -1,
+       1000,
+       2,
+       "strimbel: the sound device failed (File descriptor in bad state); the rest of the tone "
+       "is silent\n"},
+      {"a full device",
+       {1000, -ENOSPC},
+       -1,
+       1000,
+       2,
+       "strimbel: the sound device failed (No space left on device); the rest of the tone is "
+       "silent\n"},
+      {"an xrun now and then", {700, -EPIPE, 700, -EPIPE, -EPIPE, 1000}, 0, 2205, 6, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedDevice device(c.writes, c.recovery);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(WriteFrames(device, wave, [] { return false; }), c.frames);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.warning);
+    EXPECT_LE(device.calls, c.maxWrites);
+  }
+}
+
+TEST(WriteFrames, GivesUpWhenTheTonesTimeIsPast) {
+  const auto image = ToneImage(100, 100, 220, 249, StartValue::DefaultAmplitudes);
+  const WaveImage wave = *ReadWaveImage(image);
+  // One frame at a time between xruns: progress, but too slow to ever end on its own.
+  ScriptedDevice device({1, -EPIPE, 1, -EPIPE, 1, -EPIPE, 1, -EPIPE, 1, -EPIPE}, 0);
+  int asked = 0;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(WriteFrames(device, wave, [&] { return ++asked == 3; }), 3u);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "strimbel: the sound device keeps failing (Broken pipe); the rest of the tone is "
+            "silent\n");
+}
+
+TEST(AlsaPlayer, HoldsForTheToneWhenTheDeviceFails) {
+  const auto image = ToneImage(300, 100, 220, 249, StartValue::DefaultAmplitudes);
+  ScriptedDevice device({100, -EPIPE}, 0);
+  AlsaPlayer player(device);
+  testing::internal::CaptureStderr();
+  const auto start = std::chrono::steady_clock::now();
+  player.Play(image);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  testing::internal::GetCapturedStderr();
+  EXPECT_GE(seconds, 0.3);
+  EXPECT_EQ(device.closes, 1);
 }
