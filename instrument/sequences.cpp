@@ -56,7 +56,14 @@ void TForm1::ArmTogetherTone(std::int32_t duration) {
   Instrument.ToneVolume = 100;
 }
 
+// A listen click that reaches a button while a sequence still runs (it was queued while a
+// tone held the thread) starts nothing: each sequence is heard whole.
+bool TForm1::ListenSequenceRunning() const {
+  return Timer2.Enabled() || Timer6.Enabled();
+}
+
 void TForm1::Button1Click() {
+  if (ListenSequenceRunning()) return;
   disabled->Click();
   if (Visstreng->Checked()) {
     string1->Hide();
@@ -94,6 +101,7 @@ void TForm1::Timer2Timer() {
 }
 
 void TForm1::Button2Click() {
+  if (ListenSequenceRunning()) return;
   string1->Hide();
   string2->Hide();
   disabled->Click();

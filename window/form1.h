@@ -178,6 +178,7 @@ class TForm1 final : public TForm {
   std::array<TControl*, 12> LockableControls() const;
   void EnableBridgeAndListen();
   void ArmTogetherTone(std::int32_t duration);
+  bool ListenSequenceRunning() const;
   void disabledClick();
   void EnabledClick();
   void Button1Click();

@@ -261,3 +261,26 @@ TEST_F(GreetingTest, StartDuringTheGreetingUnlocksAtStepThree) {
   f.Timer2.Fire();
   EXPECT_NE(f.focusWidget(), &f.START->Widget());
 }
+
+// Clicks made while a tone holds the thread are handled after it: here, right after the
+// together tone's tick, when the sequence has already unlocked the listen buttons but has not
+// ended yet.
+TEST_F(SequenceTest, AListenClickDuringTheTogetherToneStartsNothing) {
+  TForm1& f = *form_;
+  const double base = Instrument.BaseFrequency;
+  for (TButton* during : {f.Button1, f.Button2}) {
+    SCOPED_TRACE(during->Name());
+    sound_.images.clear();
+    *vibrating_ = *vibrating1_ = *vibrating2_ = *resting_ = 0;
+    f.Button1->Click();
+    for (int tick = 0; tick <= 2; ++tick) f.Timer2.Fire();
+    ASSERT_TRUE(during->Enabled());
+    QTest::mouseClick(&during->Widget(), Qt::LeftButton);
+    EXPECT_FALSE(f.Timer6.Enabled());
+    while (f.Timer2.Enabled()) f.Timer2.Fire();
+    ExpectTones({{3000, 100, base, base}});
+    EXPECT_EQ(Drawn(), "SR");
+    EXPECT_TRUE(f.string1->Visible());
+    EXPECT_TRUE(f.string2->Visible());
+  }
+}
