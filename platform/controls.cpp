@@ -30,6 +30,14 @@ void TControl::Register() {
   parent_.Owner().ComponentAdded(*this);
 }
 
+void TControl::PressBegan() {
+  parent_.Owner().PressBegan(*this);
+}
+
+void TControl::PressEnded() {
+  parent_.Owner().PressEnded(*this);
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
   Widget().setGeometry(left, top, width, height);
   parent_.Owner().ComponentMoved();

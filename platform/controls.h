@@ -102,6 +102,10 @@ class TControl {
       : parent_(parent), name_(std::move(name)), windowed_(windowed) {}
   // Called once the widget exists: stacks it and makes it known to its form.
   void Register();
+  // A mouse button pressed on the component, and released on it: the form sees to it that a
+  // release elsewhere, or on the component disabled meanwhile, still reaches OnMouseUp.
+  void PressBegan();
+  void PressEnded();
 
  private:
   void UpdateToolTip();
@@ -130,11 +134,13 @@ class Control : public W, public TControl {
   void mousePressEvent(QMouseEvent* event) override {
     W::mousePressEvent(event);
     event->accept();
+    PressBegan();
     if (OnMouseDown) OnMouseDown();
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
     W::mouseReleaseEvent(event);
     event->accept();
+    PressEnded();
     if (OnMouseUp) OnMouseUp();
     // Buttons report their clicks themselves; the other kinds click on a left release inside.
     if constexpr (!IsButton)

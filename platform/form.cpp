@@ -182,6 +182,8 @@ TForm::TForm() : client_(new Client(*this)), layer_(new CanvasLayer(*client_, *t
   layer_->raise();
   SetColor(clBtnFace);
   SetFont(TFont{});
+  if (QCoreApplication::instance() != nullptr)
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 TForm::~TForm() = default;
@@ -231,6 +233,22 @@ void TForm::ComponentMoved() {
 
 void TForm::ComponentHidden(TControl& control, const QRect& area) {
   if (control.Windowed() && &control.Parent() == this) canvas_->Erase(area);
+}
+
+void TForm::PressEnded(TControl& control) {
+  if (pressed_ == &control) pressed_ = nullptr;
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+  // A disabled component does not get its release, nor does one the pointer has left without
+  // its grab: the press ends all the same, with the component's own release handler.
+  if (event->type() == QEvent::MouseButtonRelease && pressed_ != nullptr &&
+      (watched != &pressed_->Widget() || !pressed_->Widget().isEnabled())) {
+    TControl& control = *pressed_;
+    pressed_ = nullptr;
+    if (control.OnMouseUp) control.OnMouseUp();
+  }
+  return QScrollArea::eventFilter(watched, event);
 }
 
 void TForm::resizeEvent(QResizeEvent* event) {

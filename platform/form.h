@@ -114,9 +114,14 @@ class TForm : public QScrollArea, public TContainer {
   void ComponentAdded(TControl& control);
   void ComponentMoved();
   void ComponentHidden(TControl& control, const QRect& area);
+  void PressBegan(TControl& control) { pressed_ = &control; }
+  void PressEnded(TControl& control);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Sees every mouse release of the application: one that does not reach the component holding
+  // the press still ends that press.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   class Client;
@@ -131,4 +136,5 @@ class TForm : public QScrollArea, public TContainer {
   std::vector<TControl*> components_;
   std::map<std::string, TControl*> byName_;
   bool fitPending_ = false;
+  TControl* pressed_ = nullptr;
 };

@@ -148,3 +148,25 @@ TEST_F(HeldBridgeTest, PressAndReleaseStartAndStopTheTimers) {
   EXPECT_EQ(f.Timer3.Interval(), 10);
   EXPECT_EQ(f.Timer4.Interval(), 20);
 }
+
+// A lock that disables the held double arrow keeps its release from it: the release still ends
+// the hold, wherever it happens.
+TEST_F(HeldBridgeTest, AReleaseEndsTheHoldAlsoWhenTheArrowIsLocked) {
+  TForm1& f = *form_;
+  for (const char* where : {"BitBtn1", "Button1", "the board"}) {
+    SCOPED_TRACE(where);
+    f.EnabledClick();
+    Instrument.String2Length = 500;
+    QTest::mousePress(f.BitBtn1, Qt::LeftButton);
+    ASSERT_TRUE(f.Timer3.Enabled());
+    f.disabledClick();
+    const std::string target = where;
+    if (target == "BitBtn1")
+      QTest::mouseRelease(f.BitBtn1, Qt::LeftButton);
+    else if (target == "Button1")
+      QTest::mouseRelease(f.Button1, Qt::LeftButton);
+    else
+      QTest::mouseRelease(&f.Host(), Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_FALSE(f.Timer3.Enabled());
+  }
+}
