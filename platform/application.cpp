@@ -1,9 +1,33 @@
 #include "platform/application.h"
 
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
+
 #include "platform/form.h"
 #include "platform/look.h"
 
 namespace {
+
+// Ends the run when the main window is destroyed from outside (on X11, by another client),
+// as its close would: without it the program would run on with no window.
+class MainWindowWatch final : public QAbstractNativeEventFilter {
+ public:
+  explicit MainWindowWatch(const QWidget& window) : window_(window) {}
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) != XCB_DESTROY_NOTIFY) return false;
+    const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+    if (window_.internalWinId() != 0 && destroyed->window == window_.internalWinId())
+      QCoreApplication::exit(0);
+    return false;
+  }
+
+ private:
+  const QWidget& window_;
+};
+
 std::string& Title() {
   static std::string title;
   return title;
@@ -33,6 +57,10 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
 
 int TApplication::Run() {
   if (forms_.empty()) return 0;
+  MainWindowWatch watch(*forms_.front());
+  qt_.installNativeEventFilter(&watch);
   forms_.front()->Show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  qt_.removeNativeEventFilter(&watch);
+  return status;
 }

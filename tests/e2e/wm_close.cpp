@@ -1,14 +1,17 @@
 // Asks an X11 window to close, as a window manager's close button does: sends it the
-// WM_DELETE_WINDOW message of the ICCCM. Usage: wm_close WINDOW-ID
+// WM_DELETE_WINDOW message of the ICCCM. With --destroy it destroys the window from outside
+// instead, as a session tool may. Usage: wm_close [--destroy] WINDOW-ID
 
 #include <X11/Xlib.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: wm_close WINDOW-ID\n");
+  const bool destroy = argc == 3 && std::strcmp(argv[1], "--destroy") == 0;
+  if (argc != 2 && !destroy) {
+    std::fprintf(stderr, "usage: wm_close [--destroy] WINDOW-ID\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -16,7 +19,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "wm_close: cannot open the display\n");
     return 1;
   }
-  const Window window = std::strtoul(argv[1], nullptr, 0);
+  const Window window = std::strtoul(argv[argc - 1], nullptr, 0);
+  if (destroy) {
+    XDestroyWindow(display, window);
+    XCloseDisplay(display);
+    return 0;
+  }
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window;
