@@ -27,6 +27,7 @@ void TForm1::PartialtonerGemClick() {
   PartialtonerGem->Hide();
   Opg1->Show();
   Opg2->Show();
+  Partialtoner->SetFocus();
 }
 
 void TForm1::SBparChange(int partial) {

@@ -69,6 +69,7 @@ void TForm1::LukOpg1Click() {
   ShowTheBoardAgain();
   Visstreng->Show();
   Visfrek->Show();
+  Opg1->SetFocus();  // the focus returns to the button that opened the exercise
 }
 
 // Exercise 2 is done at the instrument: its text lies under the bridge and listen buttons,
@@ -96,6 +97,7 @@ void TForm1::LukOpg2Click() {
   Panel3->Hide();
   Panel6->Hide();
   ShowTheBoardAgain();
+  Opg2->SetFocus();
 }
 
 // The explanation panel covers the window as it is now, but for a narrow margin.
@@ -108,4 +110,5 @@ void TForm1::HvorforPaaFnaskoClick() {
 void TForm1::LukFnaskoClick() {
   fnaskoforklaring->Hide();
   HvorforPaaFnasko->Show();
+  HvorforPaaFnasko->SetFocus();
 }

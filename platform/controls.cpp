@@ -290,6 +290,9 @@ TEdit::TEdit(TContainer& parent, std::string name) : Control(parent, std::move(n
 
 void TEdit::SetBorderless(bool borderless) {
   setFrame(!borderless);
+  // A borderless field is a readout or a prompt: the keyboard passes it by (Tab would land in
+  // it with its text selected), a click still reaches it.
+  setFocusPolicy(borderless ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
 void TEdit::SetColor(TColor color) {

@@ -266,7 +266,8 @@ class TMemo final : public Control<QPlainTextEdit> {
   void SetColor(TColor color);
 };
 
-// A one-line text field; a borderless one in the window colour serves as a text label.
+// A one-line text field; a borderless one in the window colour serves as a text label, and
+// the keyboard's Tab passes it by.
 class TEdit final : public Control<QLineEdit> {
  public:
   TEdit(TContainer& parent, std::string name);

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -173,7 +174,21 @@ void TCanvas::Erase(const QRect& area) {
   Invalidate(area);
 }
 
+namespace {
+std::vector<TForm*>& AllForms() {
+  static std::vector<TForm*> forms;
+  return forms;
+}
+}  // namespace
+
+TForm* MainForm() {
+  return AllForms().empty() ? nullptr : AllForms().front();
+}
+
 TForm::TForm() : client_(new Client(*this)), layer_(new CanvasLayer(*client_, *this)) {
+  AllForms().push_back(this);
+  // The keyboard's focus belongs to the components, never to the window's scrolling frame.
+  setFocusPolicy(Qt::NoFocus);
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(false);
   setWidget(client_);
@@ -186,7 +201,9 @@ TForm::TForm() : client_(new Client(*this)), layer_(new CanvasLayer(*client_, *t
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-TForm::~TForm() = default;
+TForm::~TForm() {
+  std::erase(AllForms(), this);
+}
 
 QWidget& TForm::Host() {
   return *client_;
@@ -249,6 +266,73 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
     if (control.OnMouseUp) control.OnMouseUp();
   }
   return QScrollArea::eventFilter(watched, event);
+}
+
+namespace {
+// A radio button that another, checked button of its group stands for.
+bool StoodForByItsGroup(const TControl& control) {
+  const auto* radio = dynamic_cast<const QRadioButton*>(&control.Widget());
+  if (radio == nullptr || radio->isChecked() || !radio->autoExclusive()) return false;
+  for (const QRadioButton* other :
+       radio->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
+    if (other != radio && other->isChecked()) return true;
+  return false;
+}
+}  // namespace
+
+std::vector<TControl*> TForm::KeyboardChain() const {
+  struct Place {
+    QPoint at;
+    TControl* control;
+  };
+  std::vector<Place> places;
+  for (TControl* control : components_) {
+    QWidget& widget = control->Widget();
+    if (!widget.isVisibleTo(client_) || !widget.isEnabled() ||
+        (widget.focusPolicy() & Qt::TabFocus) == 0 || StoodForByItsGroup(*control))
+      continue;
+    const QPoint topLeft = widget.mapTo(client_, QPoint(0, 0));
+    const QWidget* top = client_->childAt(topLeft + widget.rect().center());
+    if (top != &widget && !widget.isAncestorOf(top)) continue;  // covered
+    places.push_back({topLeft, control});
+  }
+  std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+    return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
+  });
+  std::vector<TControl*> chain;
+  for (const Place& place : places) chain.push_back(place.control);
+  return chain;
+}
+
+bool TForm::focusNextPrevChild(bool next) {
+  const std::vector<TControl*> chain = KeyboardChain();
+  if (chain.empty()) return false;
+  // Where the focus is now, also when that component has just left the chain.
+  const QWidget* focus = QApplication::focusWidget();
+  const auto before = [&](const TControl* control) {
+    const QPoint a = control->Widget().mapTo(client_, QPoint(0, 0));
+    const QPoint b = focus->mapTo(client_, QPoint(0, 0));
+    return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+  };
+  std::ptrdiff_t at = -1;
+  if (focus != nullptr && client_->isAncestorOf(focus)) {
+    const auto same = std::find_if(chain.begin(), chain.end(), [&](const TControl* control) {
+      return &control->Widget() == focus || control->Widget().isAncestorOf(focus);
+    });
+    if (same != chain.end()) {
+      at = same - chain.begin();
+    } else {
+      // Between the last component before it and the first after it.
+      const auto after = std::find_if_not(chain.begin(), chain.end(), before);
+      at = (after - chain.begin()) - (next ? 1 : 0);
+    }
+  } else if (!next) {
+    at = 0;
+  }
+  const std::ptrdiff_t n = std::ptrdiff_t(chain.size());
+  const std::ptrdiff_t to = ((next ? at + 1 : at - 1) % n + n) % n;
+  chain[std::size_t(to)]->Widget().setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 void TForm::resizeEvent(QResizeEvent* event) {

@@ -65,6 +65,9 @@ class TCanvas {
 // Brings every window on screen up to date at once: called before the thread is held.
 void ShowPendingPaints();
 
+// The program's main window: the first form created that still exists, or nothing.
+TForm* MainForm();
+
 class TForm : public QScrollArea, public TContainer {
  public:
   // The frame around the client area that the form's outer size counts, whatever the window
@@ -101,6 +104,12 @@ class TForm : public QScrollArea, public TContainer {
 
   TCanvas& Canvas() { return *canvas_; }
 
+  // The components the keyboard reaches, in reading order (top to bottom, left to right):
+  // visible, enabled and taking the focus by Tab, and not covered by another component lying
+  // above them (the covered ones cannot be seen or clicked either). Of a group of radio
+  // buttons only the checked one is reached; the arrow keys choose within the group.
+  std::vector<TControl*> KeyboardChain() const;
+
   // Every component of the form, in creation order, and one by name.
   const std::vector<TControl*>& Components() const { return components_; }
   TControl* FindComponent(const std::string& name) const;
@@ -122,6 +131,8 @@ class TForm : public QScrollArea, public TContainer {
   // Sees every mouse release of the application: one that does not reach the component holding
   // the press still ends that press.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Tab and Shift+Tab, and the focus leaving a component that hides, follow KeyboardChain.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   class Client;

@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/application.h"
+#include "platform/form.h"
 
 TEST(MessageBox, ModalWithTheTitleAndOneOkButton) {
   SetApplicationTitle("Strimbel");
@@ -32,4 +34,30 @@ TEST(MessageBox, ModalWithTheTitleAndOneOkButton) {
   EXPECT_TRUE(modal);
   EXPECT_EQ(buttons, 1);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // closed when ShowMessage returns
+}
+
+// Two boxes one after the other, as a sequence of refusals gives them: each centres on the
+// main window, also when no window is active between them.
+TEST(MessageBox, EveryBoxCentresOnTheMainWindow) {
+  TForm window;
+  window.move(150, 100);
+  window.resize(754, 512);
+  window.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (int box = 0; box < 2; ++box) {
+    SCOPED_TRACE(box);
+    QWidget* parent = nullptr;
+    QPoint centre;
+    QTimer::singleShot(0, [&] {
+      QWidget* open = QApplication::activeModalWidget();
+      ASSERT_NE(open, nullptr);
+      parent = open->parentWidget();
+      centre = open->frameGeometry().center();
+      qobject_cast<QMessageBox*>(open)->button(QMessageBox::Ok)->click();
+    });
+    ShowMessage("Frekvensen falder udenfor det område som Strimbelen kan spille.");
+    EXPECT_EQ(parent, &window);
+    EXPECT_LE((centre - window.frameGeometry().center()).manhattanLength(), 4);
+    QApplication::setActiveWindow(nullptr);
+  }
 }
