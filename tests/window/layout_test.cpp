@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <QSvgRenderer>
+
 #include "instrument/state.h"
 #include "lessons/texts.h"
 #include "tests/support/window_fixture.h"
@@ -245,6 +248,26 @@ TEST_F(ArrangedWindowTest, PicturesAtTheirSizes) {
   EXPECT_EQ(form_->Image1->PictureRect(), QRect(0, 0, 116, 119));
   EXPECT_EQ(form_->Portrix->PictureSize(), QSize(268, 326));
   EXPECT_EQ(form_->Portrix->PictureRect(), QRect(0, 0, 268, 326));
+  // Every picture's drawing stays on its own ground: drawn with a margin around it, nothing
+  // reaches the margin.
+  for (const TImage* image : {form_->Image1, form_->Portrix, form_->Image2}) {
+    SCOPED_TRACE(image->Name());
+    QSvgRenderer renderer(image->Picture());
+    const QRectF ground(QPointF(0, 0), renderer.defaultSize());
+    constexpr int Margin = 8;
+    renderer.setViewBox(ground.adjusted(-Margin, -Margin, Margin, Margin));
+    QImage shot(renderer.defaultSize() + QSize(2 * Margin, 2 * Margin), QImage::Format_ARGB32);
+    shot.fill(Qt::transparent);
+    QPainter painter(&shot);
+    renderer.render(&painter);
+    painter.end();
+    int outside = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x)
+        if (!ground.translated(Margin, Margin).contains(QPointF(x + 0.5, y + 0.5)))
+          outside += qAlpha(shot.pixel(x, y)) != 0;
+    EXPECT_EQ(outside, 0);
+  }
   // The explanation table is scaled down into its box, proportions kept, at the top-left.
   EXPECT_EQ(form_->Image2->PictureSize(), QSize(747, 514));
   EXPECT_EQ(form_->Image2->PictureRect(), QRect(0, 0, 699, 481));
