@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
@@ -199,6 +201,22 @@ TForm::TForm() : client_(new Client(*this)), layer_(new CanvasLayer(*client_, *t
   SetFont(TFont{});
   if (QCoreApplication::instance() != nullptr)
     QCoreApplication::instance()->installEventFilter(this);
+}
+
+QPoint PlaceOnScreen(const QRect& frame, const QRect& available) {
+  const auto fit = [](int start, int length, int areaStart, int areaLength) {
+    return std::max(std::min(start, areaStart + areaLength - length), areaStart);
+  };
+  return QPoint(fit(frame.left(), frame.width(), available.left(), available.width()),
+                fit(frame.top(), frame.height(), available.top(), available.height()));
+}
+
+void TForm::Show() {
+  const QScreen* screen = QGuiApplication::screenAt(pos());
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen != nullptr)
+    move(PlaceOnScreen(QRect(Left(), Top(), Width(), Height()), screen->availableGeometry()));
+  show();
 }
 
 TForm::~TForm() {

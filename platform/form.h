@@ -65,6 +65,11 @@ class TCanvas {
 // Brings every window on screen up to date at once: called before the thread is held.
 void ShowPendingPaints();
 
+// Where a window with the outer rectangle `frame` goes on a screen whose free area is
+// `available`: where it stands when it fits, otherwise moved just enough to fit; one larger
+// than the area starts at the area's top or left edge.
+QPoint PlaceOnScreen(const QRect& frame, const QRect& available);
+
 // The program's main window: the first form created that still exists, or nothing.
 TForm* MainForm();
 
@@ -100,7 +105,8 @@ class TForm : public QScrollArea, public TContainer {
   void SetFont(const TFont& font);
   void SetIcon(const QIcon& icon) { setWindowIcon(icon); }
   bool Visible() const { return isVisible(); }
-  void Show() { show(); }
+  // Shows the window where it stands, or as near as the screen allows (PlaceOnScreen).
+  void Show();
 
   TCanvas& Canvas() { return *canvas_; }
 

@@ -22,10 +22,11 @@ fail() {
   exit 1
 }
 
-# A private X server on a free display number, chosen by the server itself.
+# A private X server on a free display number, chosen by the server itself; its screen is
+# 1280x1024 unless $1 gives another size (WIDTHxHEIGHTxDEPTH).
 start_display() {
   exec 3>"$E2E_DIR/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$E2E_DIR/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp >"$E2E_DIR/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     [ -s "$E2E_DIR/display" ] && break

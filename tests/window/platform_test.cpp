@@ -198,3 +198,20 @@ TEST_F(RealTimers, ATimerNeverInterruptsItsOwnHandler) {
   timer.Fire();
   EXPECT_EQ(nested, 0);
 }
+
+TEST(PlaceOnScreen, KeepsThePlaceWhereItFitsAndMovesJustEnoughElsewhere) {
+  const struct {
+    QRect screen;
+    QPoint placed;
+  } cases[] = {
+      {{0, 0, 1280, 1024}, {115, 153}},  // fits where it stands
+      {{0, 0, 885, 704}, {115, 153}},    // just fits
+      {{0, 0, 800, 600}, {30, 49}},      // moved up and left, no more than needed
+      {{0, 0, 1024, 600}, {115, 49}},
+      {{0, 24, 1280, 600}, {115, 73}},      // a panel at the top of the screen
+      {{0, 0, 640, 480}, {0, 0}},           // larger than the screen: from its top-left
+      {{1280, 0, 1024, 768}, {1280, 153}},  // a second screen to the right
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PlaceOnScreen(QRect(115, 153, 770, 551), c.screen), c.placed) << c.screen.width();
+}
