@@ -12,10 +12,11 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/look.h"
-#include "platform/regional.h"
-#include "platform/sound.h"
-#include "platform/timer.h"
+#include "platform/core/regional.h"
+#include "platform/core/sound.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/look.h"
+#include "platform/widgets/timer.h"
 #include "window/form1.h"
 
 namespace {
@@ -46,13 +47,13 @@ class Stopwatch final : public SoundPlayer {
 void BM_ClickToPlayer(benchmark::State& state) {
   TForm1& form = SpectrumWindow();
   Stopwatch stopwatch;
-  SoundPlayer* previous = InstallSoundPlayer(&stopwatch);
+  SoundPlayer* previous = SoundPlayers::Install(&stopwatch);
   for (auto _ : state) {
     const auto start = Clock::now();
     form.Button1->Click();
     state.SetIterationTime(std::chrono::duration<double>(stopwatch.handed - start).count());
   }
-  InstallSoundPlayer(previous);
+  SoundPlayers::Install(previous);
 }
 BENCHMARK(BM_ClickToPlayer)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
   ApplyToolkitLook();
+  UseWidgetServices();
   SetDecimalSeparator('.');
   TTimer::SetHandDriven(true);
   benchmark::Initialize(&argc, argv);

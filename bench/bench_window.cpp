@@ -7,8 +7,9 @@
 #include <cstdlib>
 
 #include "instrument/state.h"
-#include "platform/look.h"
-#include "platform/regional.h"
+#include "platform/core/regional.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/look.h"
 #include "window/form1.h"
 
 namespace {
@@ -31,7 +32,7 @@ void BM_opdatersojler(benchmark::State& state) {
   double L = 1000;
   for (auto _ : state) {
     // A bridge step's worth of change, so that every column really moves.
-    Instrument.String2Length = L = L > 31 ? L - 1 : 1000;
+    form.Model().String2Length = L = L > 31 ? L - 1 : 1000;
     form.opdatersojler->Click();
   }
   state.SetLabel(state.range(0) == 1 ? "spectrum view" : "string view");
@@ -46,7 +47,7 @@ void BM_BridgeTickPainted(benchmark::State& state) {
   form.Visstreng->SetChecked(state.range(0) == 0);
   form.BitBtn3->SetEnabled(true);
   for (auto _ : state) {
-    if (Instrument.String2Length <= 31) Instrument.String2Length = 1000;
+    if (form.Model().String2Length <= 31) form.Model().String2Length = 1000;
     form.BitBtn3->Click();
     QCoreApplication::processEvents();  // what the message loop does before the next tick
   }
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
   ApplyToolkitLook();
+  UseWidgetServices();
   SetDecimalSeparator('.');
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

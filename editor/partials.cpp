@@ -1,66 +1,49 @@
-// The partials editor: eight amplitude sliders (top = 100 %) and four presets.
+#include "editor/partials.h"
 
-#include "instrument/numbers.h"
-#include "instrument/state.h"
-#include "window/form1.h"
-
-namespace {
-
-using Positions = std::array<int, PartialCount>;
-constexpr Positions Sine = {0, 100, 100, 100, 100, 100, 100, 100};
-constexpr Positions Clarinet = {0, 100, 55, 100, 44, 100, 52, 100};
-constexpr Positions Flute = {0, 0, 89, 82, 85, 100, 100, 100};
-
-}  // namespace
-
-void TForm1::PartialtonerClick() {
-  partialtonerPanel->Show();
-  Partialtoner->SetEnabled(false);
-  PartialtonerGem->Show();
-  Opg1->Hide();
-  Opg2->Hide();
+void TPartialsEditor::PartialtonerClick() {
+  c_.partialtonerPanel->Show();
+  c_.Partialtoner->SetEnabled(false);
+  c_.PartialtonerGem->Show();
+  c_.Opg1->Hide();
+  c_.Opg2->Hide();
 }
 
-void TForm1::PartialtonerGemClick() {
-  partialtonerPanel->Hide();
-  Partialtoner->SetEnabled(true);
-  PartialtonerGem->Hide();
-  Opg1->Show();
-  Opg2->Show();
-  Partialtoner->SetFocus();
+void TPartialsEditor::PartialtonerGemClick() {
+  c_.partialtonerPanel->Hide();
+  c_.Partialtoner->SetEnabled(true);
+  c_.PartialtonerGem->Hide();
+  c_.Opg1->Show();
+  c_.Opg2->Show();
+  c_.Partialtoner->SetFocus();
 }
 
-void TForm1::SBparChange(int partial) {
-  const int percent = 100 - PartialSliders()[partial - 1]->Position();
-  Instrument.PartialAmplitudes[partial - 1] = percent / 100.0;
-  PartialValueLabels()[partial - 1]->SetCaption(std::to_string(percent));
-  opdatersojler->Click();
+void TPartialsEditor::SBparChange(int partial) {
+  const std::size_t k = std::size_t(partial - 1);
+  const int position = c_.Sliders[k]->Position();
+  model_.SetAmplitudeFromSlider(partial, position);
+  c_.Values[k]->SetCaption(std::to_string(InstrumentModel::Percent(position)));
+  c_.opdatersojler->Click();
 }
 
-// Each slider whose position really changes runs its change handler, one after the other.
-void TForm1::SetPartialSliders(const std::array<int, 8>& positions) {
-  const std::array<TScrollBar*, 8> sliders = PartialSliders();
-  for (int k = 0; k < PartialCount; ++k) sliders[k]->SetPosition(positions[k]);
+void TPartialsEditor::SetPartialSliders(const SliderPositions& positions) {
+  for (std::size_t k = 0; k < PartialCount; ++k) c_.Sliders[k]->SetPosition(positions[k]);
 }
 
-void TForm1::SetPartialSlidersFromDefaults() {
-  Positions positions{};
-  for (int k = 0; k < PartialCount; ++k)
-    positions[k] = int(Round(100 - Instrument.DefaultAmplitudes[k] * 100));
-  SetPartialSliders(positions);
+void TPartialsEditor::SetPartialSlidersFromDefaults() {
+  SetPartialSliders(model_.DefaultPositions());
 }
 
-void TForm1::BTsinusClick() {
-  SetPartialSliders(Sine);
+void TPartialsEditor::BTsinusClick() {
+  SetPartialSliders(InstrumentModel::PresetPositions(Preset::Sine));
 }
-void TForm1::KlarinetClick() {
-  SetPartialSliders(Clarinet);
+void TPartialsEditor::KlarinetClick() {
+  SetPartialSliders(InstrumentModel::PresetPositions(Preset::Clarinet));
 }
-void TForm1::BTfluteClick() {
-  SetPartialSliders(Flute);
+void TPartialsEditor::BTfluteClick() {
+  SetPartialSliders(InstrumentModel::PresetPositions(Preset::Flute));
 }
 
-void TForm1::BTDefaultClick() {
-  Instrument.DefaultAmplitudes = StartValue::DefaultAmplitudes;
+void TPartialsEditor::BTDefaultClick() {
+  model_.RestoreDefaultAmplitudes();
   SetPartialSlidersFromDefaults();
 }

@@ -4,8 +4,6 @@
 
 #include "instrument/numbers.h"
 
-InstrumentState Instrument;
-
 PartialValues ComputePartialFactors() {
   PartialValues factors{1.0, 2.1};
   constexpr long double exponents[] = {19, 24, 28, 31, 34, 36};
@@ -14,21 +12,29 @@ PartialValues ComputePartialFactors() {
   return factors;
 }
 
-double String2Frequency(double L) {
-  return Instrument.BaseFrequency * 1000.0 / L;
+double String2Frequency(double base, double L) {
+  return base * FullLength / L;
 }
 
-std::int64_t PlayedFrequency2(double L) {
-  return Round(Instrument.BaseFrequency * 1000.0 / L);
+std::int64_t PlayedFrequency2(double base, double L) {
+  return Round(String2Frequency(base, L));
 }
 
-std::string FrequencyText(double L, char separator) {
-  const double tenths = static_cast<double>(Round(10.0 * Instrument.BaseFrequency * 1000.0 / L));
-  return GeneralFormat(tenths / 10.0, separator) + "Hz";
+double ShownFrequency(double base, double L) {
+  // Ten times the frequency, formed as 10 × base × 1000 / L so that it rounds as it always has.
+  return static_cast<double>(Round(10.0 * base * FullLength / L)) / 10.0;
+}
+
+std::string FrequencyText(double base, double L, char separator) {
+  return GeneralFormat(ShownFrequency(base, L), separator) + "Hz";
 }
 
 std::string LengthText(double L, char separator) {
   return GeneralFormat(RoundToTenths(L), separator);
+}
+
+std::string HertzText(double frequency, char separator) {
+  return GeneralFormat(RoundToTenths(frequency), separator) + "Hz";
 }
 
 std::int32_t BlockLeft(double L) {

@@ -44,7 +44,8 @@ std::vector<std::uint8_t> ToneImageReference(std::int32_t duration, std::uint8_t
 // The refusal shown when a frequency is above ToneFrequencyLimit.
 std::string ToneRefusalText(double frequency1, double frequency2);
 
-// Plays a tone of both strings with the live PartialAmplitudes and returns when it has been
-// heard. A frequency above the limit is refused with a message instead, and the call returns
-// when the pupil has closed it. Volume 0 gives a silence of the same length.
-void ToneBuilder(std::int32_t duration, std::uint8_t volume, double frequency1, double frequency2);
+// Plays a tone of both strings with the given amplitudes and returns when it has been heard.
+// A frequency above the limit is refused with a message instead, and the call returns when
+// the pupil has closed it. Volume 0 gives a silence of the same length.
+void ToneBuilder(std::int32_t duration, std::uint8_t volume, double frequency1, double frequency2,
+                 const PartialValues& amplitudes);

@@ -1,114 +1,114 @@
-// The start screen, the two exercises and the explanation panel.
+#include "lessons/lessons.h"
 
 #include "instrument/numbers.h"
-#include "instrument/state.h"
-#include "lessons/texts.h"
-#include "platform/regional.h"
-#include "window/form1.h"
+#include "platform/core/regional.h"
 
 // A click on the bare background puts the block back where the length says.
-void TForm1::FormClick() {
-  klods->SetLeft(BlockLeft(Instrument.String2Length));
+void TLessons::FormClick() {
+  c_.klods->SetLeft(BlockLeft(model_.String2Length));
 }
 
 // Leaves the start screen: string 2 gets the full length and the instrument its controls.
-void TForm1::STARTClick() {
-  for (TControl* control :
-       std::initializer_list<TControl*>{Partialtoner, Visstreng, Visfrek, PartialtonerGem})
+void TLessons::STARTClick() {
+  for (TControl* control : std::initializer_list<TControl*>{c_.Partialtoner, c_.Visstreng,
+                                                            c_.Visfrek, c_.PartialtonerGem})
     control->SetEnabled(true);
-  MemoIntro->Hide();
-  ScrollBar1->SetEnabled(true);
-  ScrollBar1->SetPosition(int(Round(Instrument.BaseFrequency * 10)));
-  START->Hide();
-  Instrument.String2Length = StartValue::WorkingString2Length;
-  klods->SetLeft(BlockLeft(Instrument.String2Length));
-  streng2->SetCaption(LengthText(Instrument.String2Length));
-  frek2->SetCaption(
-      GeneralFormat(double(PlayedFrequency2(Instrument.String2Length)), DecimalSeparator()) + "Hz");
-  StopStreng->Click();
-  Button2->Show();
-  frek2->SetShowHint(true);
-  streng2->SetShowHint(true);
-}
-void TForm1::ShowExerciseMasks(bool show) {
-  for (TPanel* mask : {Gem, Panel3, Panel6}) mask->SetVisible(show);
+  c_.MemoIntro->Hide();
+  c_.ScrollBar1->SetEnabled(true);
+  c_.ScrollBar1->SetPosition(model_.BaseFrequencySliderPosition());
+  c_.START->Hide();
+  model_.String2Length = StartValue::WorkingString2Length;
+  const char separator = DecimalSeparator();
+  const BridgeView bridge = model_.Bridge(separator);
+  c_.klods->SetLeft(bridge.BlockLeft);
+  c_.streng2->SetCaption(bridge.Length);
+  // The played frequency, in whole hertz.
+  c_.frek2->SetCaption(GeneralFormat(double(model_.PlayedFrequency2()), separator) + "Hz");
+  c_.StopStreng->Click();
+  c_.Button2->Show();
+  c_.frek2->SetShowHint(true);
+  c_.streng2->SetShowHint(true);
 }
 
-void TForm1::Opg1Click() {
-  for (int entry = 0; entry < 16; ++entry) {
-    Instrument.ColumnShapes[entry]->Hide();
-    Instrument.ColumnLabels[entry]->Hide();
+void TLessons::ShowExerciseMasks(bool show) {
+  for (TPanel* mask : {c_.Gem, c_.Panel3, c_.Panel6}) mask->SetVisible(show);
+}
+
+void TLessons::Opg1Click() {
+  for (std::size_t entry = 0; entry < ColumnCount; ++entry) {
+    c_.ColumnShapes[entry]->Hide();
+    c_.ColumnLabels[entry]->Hide();
   }
-  MemoOpg1->Show();
-  LukOpg1->Show();
-  Opg1->Hide();
-  Opg2->Hide();
+  c_.MemoOpg1->Show();
+  c_.LukOpg1->Show();
+  c_.Opg1->Hide();
+  c_.Opg2->Hide();
   ShowExerciseMasks(true);
-  Button2->Hide();
-  Visstreng->Hide();
-  Visfrek->Hide();
+  c_.Button2->Hide();
+  c_.Visstreng->Hide();
+  c_.Visfrek->Hide();
 }
 
 // After an exercise: the strings in the string view, the columns within the spectrum view.
-void TForm1::ShowTheBoardAgain() {
-  if (Visstreng->Checked()) {
-    string1->Show();
-    string2->Show();
+void TLessons::ShowTheBoardAgain() {
+  if (c_.Visstreng->Checked()) {
+    c_.string1->Show();
+    c_.string2->Show();
   } else {
-    opdatersojler->Click();
+    c_.opdatersojler->Click();
   }
 }
 
-void TForm1::LukOpg1Click() {
-  MemoOpg1->Hide();
-  LukOpg1->Hide();
-  Opg1->Show();
-  Opg2->Show();
+void TLessons::LukOpg1Click() {
+  c_.MemoOpg1->Hide();
+  c_.LukOpg1->Hide();
+  c_.Opg1->Show();
+  c_.Opg2->Show();
   ShowExerciseMasks(false);
-  Button2->Show();
+  c_.Button2->Show();
   ShowTheBoardAgain();
-  Visstreng->Show();
-  Visfrek->Show();
-  Opg1->SetFocus();  // the focus returns to the button that opened the exercise
+  c_.Visstreng->Show();
+  c_.Visfrek->Show();
+  c_.Opg1->SetFocus();  // the focus returns to the button that opened the exercise
 }
 
 // Exercise 2 is done at the instrument: its text lies under the bridge and listen buttons,
 // which stay in use. The instruction memo, which would cover the text's last lines, makes
 // way while the exercise is open.
-void TForm1::Opg2Click() {
-  for (TPanel* label : Instrument.ColumnLabels) label->Hide();
-  Memo1->Hide();
-  MemoOpg2->Show();
-  Opg1->Hide();
-  Opg2->Hide();
-  LukOpg2->Show();
+void TLessons::Opg2Click() {
+  for (TPanel* label : c_.ColumnLabels) label->Hide();
+  c_.Memo1->Hide();
+  c_.MemoOpg2->Show();
+  c_.Opg1->Hide();
+  c_.Opg2->Hide();
+  c_.LukOpg2->Show();
   ShowExerciseMasks(true);
-  Button2->Hide();
+  c_.Button2->Hide();
 }
 
-void TForm1::LukOpg2Click() {
-  MemoOpg2->Hide();
-  Memo1->Show();
-  LukOpg2->Hide();
-  Opg1->Show();
-  Opg2->Show();
-  Gem->Hide();
-  Button2->Show();
-  Panel3->Hide();
-  Panel6->Hide();
+void TLessons::LukOpg2Click() {
+  c_.MemoOpg2->Hide();
+  c_.Memo1->Show();
+  c_.LukOpg2->Hide();
+  c_.Opg1->Show();
+  c_.Opg2->Show();
+  c_.Gem->Hide();
+  c_.Button2->Show();
+  c_.Panel3->Hide();
+  c_.Panel6->Hide();
   ShowTheBoardAgain();
-  Opg2->SetFocus();
+  c_.Opg2->SetFocus();
 }
 
 // The explanation panel covers the window as it is now, but for a narrow margin.
-void TForm1::HvorforPaaFnaskoClick() {
-  fnaskoforklaring->SetBounds(7, 0, Width() - 30, Height() - 38);
-  fnaskoforklaring->Show();
-  HvorforPaaFnasko->Hide();
+void TLessons::HvorforPaaFnaskoClick() {
+  c_.fnaskoforklaring->SetBounds(7, 0, form_.Width() - 30, form_.Height() - 38);
+  c_.fnaskoforklaring->Show();
+  c_.HvorforPaaFnasko->Hide();
 }
 
-void TForm1::LukFnaskoClick() {
-  fnaskoforklaring->Hide();
-  HvorforPaaFnasko->Show();
-  HvorforPaaFnasko->SetFocus();
+void TLessons::LukFnaskoClick() {
+  c_.fnaskoforklaring->Hide();
+  c_.HvorforPaaFnasko->Show();
+  c_.HvorforPaaFnasko->SetFocus();
 }

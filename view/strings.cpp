@@ -1,12 +1,9 @@
-// Drawing the strings at rest and vibrating on the window's canvas: each vibrating string is
-// a still fan of seven grey half-sine curves between its fixed ends.
+#include "view/strings.h"
 
 #include <cmath>
 #include <numbers>
 
 #include "instrument/numbers.h"
-#include "instrument/state.h"
-#include "window/form1.h"
 
 namespace {
 
@@ -29,53 +26,6 @@ double Bulge(int i) {
   return std::sin(std::numbers::pi * i / CurvePoints);
 }
 
-}  // namespace
-
-void TForm1::EraseStep() {
-  Panel1->Show();
-  Panel1->Hide();
-}
-
-// The seven curves of string 1 about the centre line `centre` (+ 20).
-void TForm1::DrawString1Vibrating(double centre, double scale) {
-  const double W = Width();
-  TCanvas& canvas = Canvas();
-  const auto x = [&](int i) { return int(Round(i / 100.0 * W * 16 / 22 + W / 22)); };
-  for (int c = 1; c <= CurveCount; ++c) {
-    const double a = Amplitude(c, scale);
-    const auto y = [&](int i) { return int(Round(Bulge(i) * a + centre)) + 20; };
-    canvas.MoveTo(x(0), y(0));
-    for (int i = 1; i <= CurvePoints; ++i) canvas.LineTo(x(i), y(i));
-  }
-}
-
-// The seven curves of string 2 from the bridge to its right end, about `centre` (− 50); the
-// first point of each curve lies about `firstCentre`.
-void TForm1::DrawString2Vibrating(double firstCentre, double centre, double scale) {
-  const InstrumentState& s = Instrument;
-  TCanvas& canvas = Canvas();
-  const auto x = [&](int i) {
-    return int(Round(s.VibrationBridgeX + i * (s.VibrationRightX - s.VibrationBridgeX) / 100.0));
-  };
-  for (int c = 1; c <= CurveCount; ++c) {
-    const double a = Amplitude(c, scale);
-    const auto y = [&](int i, double middle) { return int(Round(Bulge(i) * a + middle)) - 50; };
-    canvas.MoveTo(x(0), y(0, firstCentre));
-    for (int i = 1; i <= CurvePoints; ++i) canvas.LineTo(x(i), y(i, centre));
-  }
-}
-
-// String 2 vibrates between the bridge and its right end: 555 pixels stand for 1000 units.
-void TForm1::PlaceVibratingSpan() {
-  InstrumentState& s = Instrument;
-  s.VibrationLeftX = 35;
-  s.VibrationRightX = 590;
-  s.VibrationBridgeX =
-      std::int32_t(Round((1000 - s.String2Length) / 1000 * (s.VibrationRightX - s.VibrationLeftX) +
-                         s.VibrationLeftX + 4));
-}
-
-namespace {
 struct RestLines {
   int xL, xR, y1, y2;
 };
@@ -87,55 +37,92 @@ void Line(TCanvas& canvas, int x1, int y1, int x2, int y2) {
   canvas.MoveTo(x1, y1);
   canvas.LineTo(x2, y2);
 }
+
 }  // namespace
 
-void TForm1::SvingStrengClick() {
-  const RestLines rest = RestGeometry(Width(), Height());
-  string1->Hide();
-  string2->Hide();
-  EraseStep();
-  Canvas().Pen = VibrationPen;
-  DrawString1Vibrating(Height() / 4.0, StartHeight);
-  PlaceVibratingSpan();
-  DrawString2Vibrating(StartHalf, 2 * Height() / 4.0, StartHeight);
-  Canvas().Pen = RestPen;
-  Line(Canvas(), rest.xL, rest.y2, Instrument.VibrationBridgeX, rest.y2);
+void EraseStep(TPanel& eraser) {
+  eraser.Show();
+  eraser.Hide();
 }
 
-void TForm1::SvingStreng1Click() {
-  const RestLines rest = RestGeometry(Width(), Height());
-  string1->Hide();
-  EraseStep();
-  Canvas().Pen = RestPen;
-  Line(Canvas(), rest.xL, 226, rest.xR, 226);
-  Canvas().Pen = VibrationPen;
+// The seven curves of string 1 about the centre line `centre` (+ 20).
+void TStringView::DrawString1Vibrating(double centre, double scale) {
+  const double W = form_.Width();
+  TCanvas& canvas = form_.Canvas();
+  const auto x = [&](int i) { return int(Round(i / 100.0 * W * 16 / 22 + W / 22)); };
+  for (int c = 1; c <= CurveCount; ++c) {
+    const double a = Amplitude(c, scale);
+    const auto y = [&](int i) { return int(Round(Bulge(i) * a + centre)) + 20; };
+    canvas.MoveTo(x(0), y(0));
+    for (int i = 1; i <= CurvePoints; ++i) canvas.LineTo(x(i), y(i));
+  }
+}
+
+// The seven curves of string 2 from the bridge to its right end, about `centre` (− 50); the
+// first point of each curve lies about `firstCentre`.
+void TStringView::DrawString2Vibrating(double firstCentre, double centre, double scale) {
+  const InstrumentModel& s = model_;
+  TCanvas& canvas = form_.Canvas();
+  const auto x = [&](int i) {
+    return int(Round(s.VibrationBridgeX + i * (s.VibrationRightX - s.VibrationBridgeX) / 100.0));
+  };
+  for (int c = 1; c <= CurveCount; ++c) {
+    const double a = Amplitude(c, scale);
+    const auto y = [&](int i, double middle) { return int(Round(Bulge(i) * a + middle)) - 50; };
+    canvas.MoveTo(x(0), y(0, firstCentre));
+    for (int i = 1; i <= CurvePoints; ++i) canvas.LineTo(x(i), y(i, centre));
+  }
+}
+
+void TStringView::SvingStrengClick() {
+  const double H = form_.Height();
+  const RestLines rest = RestGeometry(form_.Width(), H);
+  c_.string1->Hide();
+  c_.string2->Hide();
+  EraseStep(*c_.Panel1);
+  form_.Canvas().Pen = VibrationPen;
+  DrawString1Vibrating(H / 4.0, StartHeight);
+  model_.PlaceVibratingSpan();
+  DrawString2Vibrating(StartHalf, 2 * H / 4.0, StartHeight);
+  form_.Canvas().Pen = RestPen;
+  Line(form_.Canvas(), rest.xL, rest.y2, model_.VibrationBridgeX, rest.y2);
+}
+
+void TStringView::SvingStreng1Click() {
+  const RestLines rest = RestGeometry(form_.Width(), form_.Height());
+  c_.string1->Hide();
+  EraseStep(*c_.Panel1);
+  form_.Canvas().Pen = RestPen;
+  Line(form_.Canvas(), rest.xL, 226, rest.xR, 226);
+  form_.Canvas().Pen = VibrationPen;
   DrawString1Vibrating(StartQuarter, StartHeight);
 }
 
-void TForm1::SvingStreng2Click() {
-  const RestLines rest = RestGeometry(Width(), Height());
-  string2->Hide();
-  EraseStep();
-  PlaceVibratingSpan();
-  Canvas().Pen = VibrationPen;
-  DrawString2Vibrating(2 * Height() / 4.0, 2 * Height() / 4.0, Height());
-  Canvas().Pen = RestPen;
-  Line(Canvas(), rest.xL, rest.y2, Instrument.VibrationBridgeX, rest.y2);
-  Canvas().Pen = RestPen;
-  Line(Canvas(), rest.xL, rest.y1, rest.xR, rest.y1);
+void TStringView::SvingStreng2Click() {
+  const double H = form_.Height();
+  const RestLines rest = RestGeometry(form_.Width(), H);
+  c_.string2->Hide();
+  EraseStep(*c_.Panel1);
+  model_.PlaceVibratingSpan();
+  form_.Canvas().Pen = VibrationPen;
+  DrawString2Vibrating(2 * H / 4.0, 2 * H / 4.0, H);
+  form_.Canvas().Pen = RestPen;
+  Line(form_.Canvas(), rest.xL, rest.y2, model_.VibrationBridgeX, rest.y2);
+  form_.Canvas().Pen = RestPen;
+  Line(form_.Canvas(), rest.xL, rest.y1, rest.xR, rest.y1);
 }
 
-void TForm1::StopStrengClick() {
-  const RestLines rest = RestGeometry(Width(), Height());
-  EraseStep();
-  Canvas().Pen = RestPen;
-  Line(Canvas(), rest.xL, rest.y1, rest.xR, rest.y1);
-  Line(Canvas(), rest.xL, rest.y2, rest.xR, rest.y2);
+void TStringView::StopStrengClick() {
+  const RestLines rest = RestGeometry(form_.Width(), form_.Height());
+  EraseStep(*c_.Panel1);
+  form_.Canvas().Pen = RestPen;
+  Line(form_.Canvas(), rest.xL, rest.y1, rest.xR, rest.y1);
+  Line(form_.Canvas(), rest.xL, rest.y2, rest.xR, rest.y2);
 }
 
-void TForm1::Timer1Timer() {
-  if (++Instrument.Timer1Ticks == 4) {
-    SvingStreng->Click();
+void TStringView::Timer1Timer() {
+  if (++model_.Timer1Ticks == 4) {
+    c_.SvingStreng->Click();
     Timer1.SetEnabled(false);
   }
 }

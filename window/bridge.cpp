@@ -1,84 +1,64 @@
 // Moving the bridge block with the four arrow buttons: one unit per click, or one unit per
-// timer tick while a double arrow is held.
+// timer tick while a double arrow is held. The right arrows shorten string 2, the left ones
+// lengthen it.
 
-#include "instrument/numbers.h"
-#include "instrument/state.h"
+#include "platform/core/regional.h"
 #include "window/form1.h"
 
 void TForm1::RefreshBridge() {
-  const double L = Instrument.String2Length;
-  klods->SetLeft(BlockLeft(L));
-  streng2->SetCaption(LengthText(L));
-  frek2->SetCaption(FrequencyText(L));
+  const BridgeView bridge = model_.Bridge(DecimalSeparator());
+  klods->SetLeft(bridge.BlockLeft);
+  streng2->SetCaption(bridge.Length);
+  frek2->SetCaption(bridge.Frequency);
 }
 
-void TForm1::StepRight() {
-  double& L = Instrument.String2Length;
-  if (L <= 30) return;
-  L = double(Round(L - 1));
+std::array<TBitBtn*, 2> TForm1::Arrows(BridgeDirection direction) const {
+  if (direction == BridgeDirection::Shorter) return {BitBtn1, BitBtn3};
+  return {BitBtn2, BitBtn4};
+}
+
+TTimer& TForm1::HoldTimer(BridgeDirection direction) {
+  return direction == BridgeDirection::Shorter ? Timer3 : Timer4;
+}
+
+void TForm1::SetArrowsEnabled(BridgeDirection direction, bool enabled) {
+  for (TBitBtn* arrow : Arrows(direction)) arrow->SetEnabled(enabled);
+}
+
+// A step that shortens the string also frees the lengthening arrows.
+void TForm1::Step(BridgeDirection direction) {
+  if (!model_.StepBridge(direction)) return;
   RefreshBridge();
-  BitBtn2->SetEnabled(true);
-  BitBtn4->SetEnabled(true);
+  if (direction == BridgeDirection::Shorter) SetArrowsEnabled(BridgeDirection::Longer, true);
 }
 
-void TForm1::StepLeft() {
-  double& L = Instrument.String2Length;
-  if (L >= 1000) return;
-  L = double(Round(L + 1));
-  RefreshBridge();
-}
-
+// The single right arrow locks its pair when it is pressed at the limit; the single left one
+// locks its pair when its step reaches the limit.
 void TForm1::BitBtn3Click() {
-  if (Instrument.String2Length == 30) {
-    BitBtn1->SetEnabled(false);
-    BitBtn3->SetEnabled(false);
-  }
-  StepRight();
+  if (model_.AtLimit(BridgeDirection::Shorter)) SetArrowsEnabled(BridgeDirection::Shorter, false);
+  Step(BridgeDirection::Shorter);
   opdatersojler->Click();
 }
 
 void TForm1::BitBtn4Click() {
-  StepLeft();
-  if (Instrument.String2Length == 1000) {
-    BitBtn2->SetEnabled(false);
-    BitBtn4->SetEnabled(false);
-  }
+  Step(BridgeDirection::Longer);
+  if (model_.AtLimit(BridgeDirection::Longer)) SetArrowsEnabled(BridgeDirection::Longer, false);
   opdatersojler->Click();
 }
 
-void TForm1::Timer3Timer() {
-  if (Instrument.String2Length > 30) {
-    StepRight();
-    opdatersojler->Click();
-  }
-  if (Instrument.String2Length == 30) {
-    BitBtn1->SetEnabled(false);
-    BitBtn3->SetEnabled(false);
-    Timer3.SetEnabled(false);
-  }
+void TForm1::Hold(BridgeDirection direction, bool held) {
+  HoldTimer(direction).SetEnabled(held);
 }
 
-void TForm1::Timer4Timer() {
-  if (Instrument.String2Length < 1000) {
-    StepLeft();
+// A tick of a held double arrow: a step, and at the limit the pair locks and the hold ends.
+void TForm1::HeldStep(BridgeDirection direction) {
+  if (model_.StepBridge(direction)) {
+    RefreshBridge();
+    if (direction == BridgeDirection::Shorter) SetArrowsEnabled(BridgeDirection::Longer, true);
     opdatersojler->Click();
   }
-  if (Instrument.String2Length == 1000) {
-    BitBtn2->SetEnabled(false);
-    BitBtn4->SetEnabled(false);
-    Timer4.SetEnabled(false);
+  if (model_.AtLimit(direction)) {
+    SetArrowsEnabled(direction, false);
+    HoldTimer(direction).SetEnabled(false);
   }
-}
-
-void TForm1::BitBtn1MouseDown() {
-  Timer3.SetEnabled(true);
-}
-void TForm1::BitBtn1MouseUp() {
-  Timer3.SetEnabled(false);
-}
-void TForm1::BitBtn2MouseDown() {
-  Timer4.SetEnabled(true);
-}
-void TForm1::BitBtn2MouseUp() {
-  Timer4.SetEnabled(false);
 }

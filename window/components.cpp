@@ -298,16 +298,75 @@ void TForm1::CreateComponents() {
   TimerPile.SetEnabled(false);
 }
 
+void TForm1::CreateSubsystems() {
+  strings_.emplace(*this, Timer1, TStringView::Components{string1, string2, Panel1, SvingStreng},
+                   model_);
+  spectrum_.emplace(*this, TimerPile,
+                    TSpectrumView::Components{ColumnShapes(),
+                                              ColumnLabels(),
+                                              Akse1,
+                                              akse2,
+                                              {Shape1, Shape2, Shape3, Shape4},
+                                              klods,
+                                              string1,
+                                              string2,
+                                              Panel1,
+                                              PLzoom,
+                                              ScBredde,
+                                              Visfrek,
+                                              KnapPil,
+                                              opdatersojler},
+                    model_);
+  editor_.emplace(
+      TPartialsEditor::Components{partialtonerPanel, Partialtoner, PartialtonerGem, Opg1, Opg2,
+                                  PartialSliders(), PartialValueLabels(), opdatersojler},
+      model_);
+  lessons_.emplace(*this,
+                   TLessons::Components{klods,
+                                        string1,
+                                        string2,
+                                        streng2,
+                                        frek2,
+                                        MemoIntro,
+                                        Memo1,
+                                        START,
+                                        ScrollBar1,
+                                        Partialtoner,
+                                        PartialtonerGem,
+                                        Button2,
+                                        Visstreng,
+                                        Visfrek,
+                                        ColumnShapes(),
+                                        ColumnLabels(),
+                                        Opg1,
+                                        Opg2,
+                                        LukOpg1,
+                                        LukOpg2,
+                                        MemoOpg1,
+                                        MemoOpg2,
+                                        Gem,
+                                        Panel3,
+                                        Panel6,
+                                        fnaskoforklaring,
+                                        HvorforPaaFnasko,
+                                        LukFnasko,
+                                        StopStreng,
+                                        opdatersojler},
+                   model_);
+}
+
 void TForm1::WireEvents() {
   OnCreate = [this] { FormCreate(); };
-  OnClick = [this] { FormClick(); };
-  START->OnClick = [this] { STARTClick(); };
-  Opg1->OnClick = [this] { Opg1Click(); };
-  LukOpg1->OnClick = [this] { LukOpg1Click(); };
-  Opg2->OnClick = [this] { Opg2Click(); };
-  LukOpg2->OnClick = [this] { LukOpg2Click(); };
-  HvorforPaaFnasko->OnClick = [this] { HvorforPaaFnaskoClick(); };
-  LukFnasko->OnClick = [this] { LukFnaskoClick(); };
+
+  TLessons& lessons = *lessons_;
+  OnClick = [&lessons] { lessons.FormClick(); };
+  START->OnClick = [&lessons] { lessons.STARTClick(); };
+  Opg1->OnClick = [&lessons] { lessons.Opg1Click(); };
+  LukOpg1->OnClick = [&lessons] { lessons.LukOpg1Click(); };
+  Opg2->OnClick = [&lessons] { lessons.Opg2Click(); };
+  LukOpg2->OnClick = [&lessons] { lessons.LukOpg2Click(); };
+  HvorforPaaFnasko->OnClick = [&lessons] { lessons.HvorforPaaFnaskoClick(); };
+  LukFnasko->OnClick = [&lessons] { lessons.LukFnaskoClick(); };
 
   BitBtn1->OnMouseDown = [this] { BitBtn1MouseDown(); };
   BitBtn1->OnMouseUp = [this] { BitBtn1MouseUp(); };
@@ -330,44 +389,62 @@ void TForm1::WireEvents() {
   Timer2.OnTimer = [this] { Timer2Timer(); };
   Timer6.OnTimer = [this] { Timer6Timer(); };
 
-  Timer1.OnTimer = [this] { Timer1Timer(); };
-  Visstreng->OnClick = [this] { VisstrengClick(); };
-  Visfrek->OnClick = [this] { VisfrekClick(); };
-  ScBredde->OnChange = [this] { ScBreddeChange(); };
-  TimerPile.OnTimer = [this] { TimerPileTimer(); };
+  TStringView& strings = *strings_;
+  Timer1.OnTimer = [&strings] { strings.Timer1Timer(); };
+  TSpectrumView& spectrum = *spectrum_;
+  Visstreng->OnClick = [&spectrum] { spectrum.VisstrengClick(); };
+  Visfrek->OnClick = [&spectrum] { spectrum.VisfrekClick(); };
+  ScBredde->OnChange = [&spectrum] { spectrum.ScBreddeChange(); };
+  TimerPile.OnTimer = [&spectrum] { spectrum.TimerPileTimer(); };
 
-  Partialtoner->OnClick = [this] { PartialtonerClick(); };
-  PartialtonerGem->OnClick = [this] { PartialtonerGemClick(); };
-  SBpar1->OnChange = [this] { SBpar1Change(); };
-  SBpar2->OnChange = [this] { SBpar2Change(); };
-  SBpar3->OnChange = [this] { SBpar3Change(); };
-  SBpar4->OnChange = [this] { SBpar4Change(); };
-  SBpar5->OnChange = [this] { SBpar5Change(); };
-  SBpar6->OnChange = [this] { SBpar6Change(); };
-  SBpar7->OnChange = [this] { SBpar7Change(); };
-  SBpar8->OnChange = [this] { SBpar8Change(); };
-  BTDefault->OnClick = [this] { BTDefaultClick(); };
-  Klarinet->OnClick = [this] { KlarinetClick(); };
-  BTflute->OnClick = [this] { BTfluteClick(); };
-  BTsinus->OnClick = [this] { BTsinusClick(); };
+  TPartialsEditor& editor = *editor_;
+  Partialtoner->OnClick = [&editor] { editor.PartialtonerClick(); };
+  PartialtonerGem->OnClick = [&editor] { editor.PartialtonerGemClick(); };
+  SBpar1->OnChange = [&editor] { editor.SBpar1Change(); };
+  SBpar2->OnChange = [&editor] { editor.SBpar2Change(); };
+  SBpar3->OnChange = [&editor] { editor.SBpar3Change(); };
+  SBpar4->OnChange = [&editor] { editor.SBpar4Change(); };
+  SBpar5->OnChange = [&editor] { editor.SBpar5Change(); };
+  SBpar6->OnChange = [&editor] { editor.SBpar6Change(); };
+  SBpar7->OnChange = [&editor] { editor.SBpar7Change(); };
+  SBpar8->OnChange = [&editor] { editor.SBpar8Change(); };
+  BTDefault->OnClick = [&editor] { editor.BTDefaultClick(); };
+  Klarinet->OnClick = [&editor] { editor.KlarinetClick(); };
+  BTflute->OnClick = [&editor] { editor.BTfluteClick(); };
+  BTsinus->OnClick = [&editor] { editor.BTsinusClick(); };
 
   // The named actions.
   GivPlads->OnClick = [this] { GivPladsClick(); };
   Button33->OnClick = [this] { Button33Click(); };
-  SvingStreng->OnClick = [this] { SvingStrengClick(); };
-  SvingStreng1->OnClick = [this] { SvingStreng1Click(); };
-  SvingStreng2->OnClick = [this] { SvingStreng2Click(); };
-  StopStreng->OnClick = [this] { StopStrengClick(); };
+  SvingStreng->OnClick = [&strings] { strings.SvingStrengClick(); };
+  SvingStreng1->OnClick = [&strings] { strings.SvingStreng1Click(); };
+  SvingStreng2->OnClick = [&strings] { strings.SvingStreng2Click(); };
+  StopStreng->OnClick = [&strings] { strings.StopStrengClick(); };
   disabled->OnClick = [this] { disabledClick(); };
   Enabled->OnClick = [this] { EnabledClick(); };
-  opdatersojler->OnClick = [this] { opdatersojlerClick(); };
-  KnapPil->OnClick = [this] { KnapPilClick(); };
+  opdatersojler->OnClick = [&spectrum] { spectrum.opdatersojlerClick(); };
+  KnapPil->OnClick = [&spectrum] { spectrum.KnapPilClick(); };
 }
 
-std::array<TScrollBar*, 8> TForm1::PartialSliders() const {
+std::array<TScrollBar*, PartialCount> TForm1::PartialSliders() const {
   return {SBpar1, SBpar2, SBpar3, SBpar4, SBpar5, SBpar6, SBpar7, SBpar8};
 }
 
-std::array<TPanel*, 8> TForm1::PartialValueLabels() const {
+std::array<TPanel*, PartialCount> TForm1::PartialValueLabels() const {
   return {PLpar1, PLpar2, PLpar3, PLpar4, PLpar5, PLpar6, PLpar7, PLpar8};
+}
+
+std::array<TShape*, ColumnCount> TForm1::ColumnShapes() const {
+  return {sojle11, sojle12, sojle13, sojle14, sojle15, sojle16, sojle17, sojle18,
+          sojle21, sojle22, sojle23, sojle24, sojle25, sojle26, sojle27, sojle28};
+}
+
+std::array<TPanel*, ColumnCount> TForm1::ColumnLabels() const {
+  return {PLff11, PLff12, PLff13, PLff14, PLff15, PLff16, PLff17, PLff18,
+          PLff21, PLff22, PLff23, PLff24, PLff25, PLff26, PLff27, PLff28};
+}
+
+std::array<TPanel*, ColumnCount> TForm1::EditorLabels() const {
+  return {PLf11, PLf12, PLf13, PLf14, PLf15, PLf16, PLf17, PLf18,
+          PLf21, PLf22, PLf23, PLf24, PLf25, PLf26, PLf27, PLf28};
 }

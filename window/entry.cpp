@@ -1,39 +1,24 @@
-// Typing a length or a frequency for string 2, and the base-frequency slider. A typed number
-// is read in the regional syntax; anything that is not a number leaves the length as it was.
-
-#include <optional>
+// Typing a length or a frequency for string 2, and the base-frequency slider. The model checks
+// a typed number; the handlers show its answer.
 
 #include "instrument/numbers.h"
-#include "instrument/state.h"
 #include "lessons/texts.h"
-#include "platform/messagebox.h"
-#include "platform/regional.h"
+#include "platform/core/messagebox.h"
+#include "platform/core/regional.h"
 #include "window/form1.h"
 
 namespace {
 
-constexpr double ShortestTyped = 30;
-constexpr double LongestTyped = 1000;
-
 std::string Format(double x) {
   return GeneralFormat(x, DecimalSeparator());
-}
-
-// A whole number of tenths as a length, or nothing when the value cannot be rounded.
-std::optional<double> Tenths(double value) {
-  const std::optional<std::int64_t> tenths = RoundToInt64(value * 10);
-  if (!tenths) return std::nullopt;
-  return double(*tenths) / 10;
-}
-
-bool OutOfRange(double L) {
-  return L < ShortestTyped || L > LongestTyped;
 }
 
 void FocusAndSelect(TEdit& field) {
   field.SetFocus();
   field.SelectAll();
 }
+
+using Outcome = TypedEntry::Outcome;
 
 }  // namespace
 
@@ -49,7 +34,7 @@ void TForm1::CloseEntry() {
 }
 
 void TForm1::streng2Click() {
-  Instrument.SavedString2Length = Instrument.String2Length;
+  model_.OpenEntry();
   if (START->Visible()) return;
   NyFrekStrengTekst->SetCaption(Text::LengthRange);
   NyFrekTekst->Hide();
@@ -58,53 +43,38 @@ void TForm1::streng2Click() {
   NyFrekStreng->Show();
   NyStrengFelt->Show();
   StrengLuk->Show();
-  NyStrengFelt->SetText(Format(Instrument.String2Length));
+  NyStrengFelt->SetText(Format(model_.String2Length));
   ShowBaseFrequencyControls(false);
   FocusAndSelect(*NyStrengFelt);
 }
 
 void TForm1::frek2Click() {
-  const double base = Instrument.BaseFrequency;
-  Instrument.SavedString2Length = Instrument.String2Length;
+  model_.OpenEntry();
   if (START->Visible()) return;
-  NyFrekStrengTekst->SetCaption(Text::FrequencyRangeStart + Format(base) + Text::FrequencyRangeAnd +
-                                Format(double(Round(base * 100 / 3))) + Text::FrequencyRangeEnd);
+  const std::array<double, 2> range = model_.FrequencyRange();
+  NyFrekStrengTekst->SetCaption(Text::FrequencyRangeStart + Format(range[0]) +
+                                Text::FrequencyRangeAnd + Format(range[1]) +
+                                Text::FrequencyRangeEnd);
   NyStrengTekst->Hide();
   NyFrekTekst->Show();
   NyFrekStreng->Show();
   FrekLuk->Show();
   NyFrekFelt->Show();
-  NyFrekFelt->SetText(Format(double(Round(10 * base * 1000 / Instrument.String2Length)) / 10));
+  NyFrekFelt->SetText(model_.FrequencyFieldText(model_.String2Length, DecimalSeparator()));
   ShowBaseFrequencyControls(false);
   FocusAndSelect(*NyFrekFelt);
 }
 
 void TForm1::StrengLukClick() {
-  InstrumentState& s = Instrument;
-  const std::optional<double> typed = ReadNumber(NyStrengFelt->Text(), DecimalSeparator());
-  const std::optional<double> L = typed ? Tenths(*typed) : std::nullopt;
-  if (!L) {
-    // Not a number: the entry closes and the length before it stays.
-    s.String2Length = s.SavedString2Length;
-    streng2->SetCaption(Format(s.String2Length));
-    frek2->SetCaption(FrequencyText(s.String2Length));
-    klods->SetLeft(BlockLeft(s.String2Length));
-    CloseEntry();
-    StrengLuk->Hide();
-    ShowBaseFrequencyControls(true);
-    opdatersojler->Click();
-    return;
-  }
-  if (OutOfRange(*L)) {
+  const TypedEntry entry = model_.TypeLength(NyStrengFelt->Text(), DecimalSeparator());
+  if (entry.Result == Outcome::Rejected) {
     ShowMessage(Text::LengthRejected);
-    NyStrengFelt->SetText(Format(s.SavedString2Length));
+    NyStrengFelt->SetText(Format(model_.SavedString2Length));
     FocusAndSelect(*NyStrengFelt);
     return;
   }
-  s.String2Length = *L;
-  streng2->SetCaption(Format(*L));
-  frek2->SetCaption(FrequencyText(*L));
-  klods->SetLeft(BlockLeft(*L));
+  // Accepted, or not a number: the entry closes with the length in force.
+  RefreshBridge();
   ShowBaseFrequencyControls(true);
   CloseEntry();
   StrengLuk->Hide();
@@ -112,34 +82,31 @@ void TForm1::StrengLukClick() {
 }
 
 void TForm1::FrekLukClick() {
-  InstrumentState& s = Instrument;
-  const std::optional<double> f = ReadNumber(NyFrekFelt->Text(), DecimalSeparator());
-  const std::optional<double> L = f && *f != 0 ? Tenths(s.BaseFrequency * 1000 / *f) : std::nullopt;
-  if (!L) {
-    // Not a number, or no frequency: the entry closes and nothing else changes.
-    s.String2Length = s.SavedString2Length;
-    NyStrengFelt->SetText("");
-    NyFrekFelt->SetText("");
-    ShowBaseFrequencyControls(true);
-    CloseEntry();
-    return;
+  const char separator = DecimalSeparator();
+  const TypedEntry entry = model_.TypeFrequency(NyFrekFelt->Text(), separator);
+  switch (entry.Result) {
+    case Outcome::Failed:
+      // Not a number, or no frequency: the entry closes and nothing else changes.
+      NyStrengFelt->SetText("");
+      NyFrekFelt->SetText("");
+      ShowBaseFrequencyControls(true);
+      CloseEntry();
+      return;
+    case Outcome::Rejected:
+      ShowMessage(Text::FrequencyRejected);
+      NyFrekFelt->SetText(model_.FrequencyFieldText(model_.SavedString2Length, separator));
+      FocusAndSelect(*NyFrekFelt);
+      return;
+    case Outcome::Accepted:
+      ShowBaseFrequencyControls(true);
+      RefreshBridge();
+      // The typed frequency to one decimal, not the one the rounded length gives.
+      frek2->SetCaption(HertzText(entry.Frequency, separator));
+      CloseEntry();
+      FrekLuk->Hide();
+      opdatersojler->Click();
+      return;
   }
-  if (OutOfRange(*L)) {
-    ShowMessage(Text::FrequencyRejected);
-    NyFrekFelt->SetText(
-        Format(double(Round(10 * s.BaseFrequency * 1000 / s.SavedString2Length)) / 10));
-    FocusAndSelect(*NyFrekFelt);
-    return;
-  }
-  s.String2Length = *L;
-  ShowBaseFrequencyControls(true);
-  streng2->SetCaption(Format(*L));
-  // The typed frequency to one decimal, not the one the rounded length gives.
-  frek2->SetCaption(Format(RoundToTenths(*f)) + "Hz");
-  klods->SetLeft(BlockLeft(*L));
-  CloseEntry();
-  FrekLuk->Hide();
-  opdatersojler->Click();
 }
 
 void TForm1::frek1Click() {
@@ -147,9 +114,10 @@ void TForm1::frek1Click() {
 }
 
 void TForm1::ScrollBar1Change() {
-  Instrument.BaseFrequency = ScrollBar1->Position() / 10.0;
-  frek1->SetCaption(Format(RoundToTenths(Instrument.BaseFrequency)) + "Hz");
-  frek2->SetCaption(FrequencyText(Instrument.String2Length));
+  const char separator = DecimalSeparator();
+  model_.SetBaseFrequencyFromSlider(ScrollBar1->Position());
+  frek1->SetCaption(HertzText(model_.BaseFrequency, separator));
+  frek2->SetCaption(FrequencyText(model_.BaseFrequency, model_.String2Length, separator));
   Edit1->SetText(frek1->Caption());
   opdatersojler->Click();
 }

@@ -1,13 +1,20 @@
 #pragma once
 
-// The main window: every component of the instrument, created once with the window, and the
-// handlers of their events. The handlers are defined in the folder of the subsystem they
-// belong to (view/, editor/, lessons/, instrument/, window/).
+// The main window: every component of the instrument, created once with the window, handed to
+// the subsystems (the string and spectrum views, the partials editor, the lessons), and wired
+// to their handlers. The window keeps the handlers of the bridge, the typed entry and the play
+// sequences; each asks the model and applies its answer to the components.
 
 #include <array>
+#include <optional>
 
-#include "platform/form.h"
-#include "platform/timer.h"
+#include "editor/partials.h"
+#include "instrument/model.h"
+#include "lessons/lessons.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/timer.h"
+#include "view/columns.h"
+#include "view/strings.h"
 
 class TForm1 final : public TForm {
  public:
@@ -123,29 +130,24 @@ class TForm1 final : public TForm {
   TTimer Timer6;
   TTimer TimerPile;
 
-  // The erase step: showing the eraser panel over the board and hiding it at once wipes what
-  // was drawn on the canvas there.
-  void EraseStep();
+  // The instrument the window shows.
+  InstrumentModel& Model() { return model_; }
+  // The subsystems, with the handlers of their components.
+  TStringView& Strings() { return *strings_; }
+  TSpectrumView& Spectrum() { return *spectrum_; }
+  TPartialsEditor& Editor() { return *editor_; }
+  TLessons& Lessons() { return *lessons_; }
 
-  // The sliders and value labels of the editor, by partial.
-  std::array<TScrollBar*, 8> PartialSliders() const;
-  std::array<TPanel*, 8> PartialValueLabels() const;
+  // The component families, by partial: string 1's first, then string 2's.
+  std::array<TScrollBar*, PartialCount> PartialSliders() const;
+  std::array<TPanel*, PartialCount> PartialValueLabels() const;
+  std::array<TShape*, ColumnCount> ColumnShapes() const;
+  std::array<TPanel*, ColumnCount> ColumnLabels() const;
+  std::array<TPanel*, ColumnCount> EditorLabels() const;
 
   // Start-up (window/startup.cpp).
   void FormCreate();
   void GivPladsClick();
-
-  // The lessons (lessons/lessons.cpp).
-  void ShowExerciseMasks(bool show);
-  void ShowTheBoardAgain();
-  void FormClick();
-  void STARTClick();
-  void Opg1Click();
-  void LukOpg1Click();
-  void Opg2Click();
-  void LukOpg2Click();
-  void HvorforPaaFnaskoClick();
-  void LukFnaskoClick();
 
   // The start-up greeting (window/greeting.cpp).
   void Greet();
@@ -153,20 +155,16 @@ class TForm1 final : public TForm {
 
   // The bridge (window/bridge.cpp).
   void RefreshBridge();
-  void StepRight();
-  void StepLeft();
-  void BitBtn1MouseDown();
-  void BitBtn1MouseUp();
-  void BitBtn2MouseDown();
-  void BitBtn2MouseUp();
+  void BitBtn1MouseDown() { Hold(BridgeDirection::Shorter, true); }
+  void BitBtn1MouseUp() { Hold(BridgeDirection::Shorter, false); }
+  void BitBtn2MouseDown() { Hold(BridgeDirection::Longer, true); }
+  void BitBtn2MouseUp() { Hold(BridgeDirection::Longer, false); }
   void BitBtn3Click();
   void BitBtn4Click();
-  void Timer3Timer();
-  void Timer4Timer();
+  void Timer3Timer() { HeldStep(BridgeDirection::Shorter); }
+  void Timer4Timer() { HeldStep(BridgeDirection::Longer); }
 
   // Typed entry and base frequency (window/entry.cpp).
-  void ShowBaseFrequencyControls(bool show);
-  void CloseEntry();
   void streng2Click();
   void frek2Click();
   void StrengLukClick();
@@ -174,11 +172,8 @@ class TForm1 final : public TForm {
   void frek1Click();
   void ScrollBar1Change();
 
-  // Play sequences and locking (instrument/sequences.cpp).
+  // Play sequences and locking (window/sequences.cpp).
   std::array<TControl*, 12> LockableControls() const;
-  void EnableBridgeAndListen();
-  void ArmTogetherTone(std::int32_t duration);
-  bool ListenSequenceRunning() const;
   void disabledClick();
   void EnabledClick();
   void Button1Click();
@@ -186,47 +181,32 @@ class TForm1 final : public TForm {
   void Timer2Timer();
   void Timer6Timer();
 
-  // String drawing (view/strings.cpp).
-  void DrawString1Vibrating(double centre, double scale);
-  void DrawString2Vibrating(double firstCentre, double centre, double scale);
-  void PlaceVibratingSpan();
-  void SvingStrengClick();
-  void SvingStreng1Click();
-  void SvingStreng2Click();
-  void StopStrengClick();
-  void Timer1Timer();
-
-  // Spectrum columns (view/columns.cpp).
-  void DrawArrowhead(int y);
-  void opdatersojlerClick();
-  void KnapPilClick();
-  void VisstrengClick();
-  void VisfrekClick();
-  void ScBreddeChange();
-  void TimerPileTimer();
-
-  // The partials editor (editor/partials.cpp).
-  void PartialtonerClick();
-  void PartialtonerGemClick();
-  void SBparChange(int partial);  // what each of the eight does, for partial 1..8
-  void SBpar1Change() { SBparChange(1); }
-  void SBpar2Change() { SBparChange(2); }
-  void SBpar3Change() { SBparChange(3); }
-  void SBpar4Change() { SBparChange(4); }
-  void SBpar5Change() { SBparChange(5); }
-  void SBpar6Change() { SBparChange(6); }
-  void SBpar7Change() { SBparChange(7); }
-  void SBpar8Change() { SBparChange(8); }
-  void SetPartialSliders(const std::array<int, 8>& positions);
-  void SetPartialSlidersFromDefaults();
-  void BTDefaultClick();
-  void KlarinetClick();
-  void BTfluteClick();
-  void BTsinusClick();
-
  private:
   void CreateComponents();
+  void CreateSubsystems();
   void WireEvents();
+
+  // The bridge's arrows of a direction (the double one first), the timer that repeats a held
+  // double arrow, and one step with its captions.
+  std::array<TBitBtn*, 2> Arrows(BridgeDirection direction) const;
+  TTimer& HoldTimer(BridgeDirection direction);
+  void SetArrowsEnabled(BridgeDirection direction, bool enabled);
+  void Step(BridgeDirection direction);
+  void Hold(BridgeDirection direction, bool held);
+  void HeldStep(BridgeDirection direction);
+
+  void ShowBaseFrequencyControls(bool show);
+  void CloseEntry();
+
+  void EnableBridgeAndListen();
+  bool ListenSequenceRunning() const;
+  void RunStep(const PlayStep& step, TTimer& timer);
+
+  InstrumentModel model_;
+  std::optional<TStringView> strings_;
+  std::optional<TSpectrumView> spectrum_;
+  std::optional<TPartialsEditor> editor_;
+  std::optional<TLessons> lessons_;
 };
 
 // The second window: created at start-up and never shown.

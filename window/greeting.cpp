@@ -1,19 +1,18 @@
 // The start-up greeting: the last steps of FormCreate arm a two-second tone of both strings,
 // which Timer2's sequence plays as soon as the window is shown, and leave START focused.
 
-#include "instrument/state.h"
 #include "window/form1.h"
 
 void TForm1::Greet() {
   Button33->Click();
-  ArmTogetherTone(StartValue::ToneDuration);
+  model_.ArmTogetherTone(StartValue::ToneDuration);
   disabled->Click();
   opdatersojler->Click();
-  Instrument.SequenceStep = 0;
+  model_.SequenceStep = 0;
   Timer2.SetEnabled(true);
 }
 
 // Sets the eight partial sliders from the stored default amplitudes.
 void TForm1::Button33Click() {
-  SetPartialSlidersFromDefaults();
+  editor_->SetPartialSlidersFromDefaults();
 }

@@ -1,7 +1,7 @@
 // Program entry: the application, its title, the two windows and the message loop.
 
 #include "lessons/texts.h"
-#include "platform/application.h"
+#include "platform/widgets/application.h"
 #include "window/form1.h"
 #include "window/pictures.h"
 

@@ -9,16 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/messagebox.h"
-#include "platform/sound.h"
+#include "platform/core/messagebox.h"
+#include "platform/core/sound.h"
 
-class SoundRecorder final : public SoundPlayer {
+class SoundRecorder final : public Installed<SoundPlayer> {
  public:
-  SoundRecorder() : previous_(InstallSoundPlayer(this)) {}
-  ~SoundRecorder() override { InstallSoundPlayer(previous_); }
-  SoundRecorder(const SoundRecorder&) = delete;
-  SoundRecorder& operator=(const SoundRecorder&) = delete;
-
   void Play(std::span<const std::uint8_t> image) override {
     images.emplace_back(image.begin(), image.end());
     if (whilePlaying) whilePlaying();
@@ -27,18 +22,10 @@ class SoundRecorder final : public SoundPlayer {
   std::vector<std::vector<std::uint8_t>> images;
   // Runs while the tone "sounds", before Play returns: lets a test look at the window then.
   std::function<void()> whilePlaying;
-
- private:
-  SoundPlayer* previous_;
 };
 
-class MessageRecorder final : public MessageBoxService {
+class MessageRecorder final : public Installed<MessageBoxService> {
  public:
-  MessageRecorder() : previous_(InstallMessageBox(this)) {}
-  ~MessageRecorder() override { InstallMessageBox(previous_); }
-  MessageRecorder(const MessageRecorder&) = delete;
-  MessageRecorder& operator=(const MessageRecorder&) = delete;
-
   void Show(const std::string& caption, const std::string& text) override {
     captions.push_back(caption);
     texts.push_back(text);
@@ -49,7 +36,4 @@ class MessageRecorder final : public MessageBoxService {
   std::vector<std::string> texts;
   // Runs while the box is "open", before it returns: lets a test make time pass.
   std::function<void()> whileOpen;
-
- private:
-  MessageBoxService* previous_;
 };

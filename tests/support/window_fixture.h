@@ -12,7 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/regional.h"
+#include "instrument/model.h"
+#include "platform/core/regional.h"
 #include "tests/support/recorders.h"
 #include "window/form1.h"
 
@@ -55,6 +56,9 @@ class WindowTest : public testing::Test {
     };
     return *counter;
   }
+
+  // The instrument the window shows.
+  InstrumentModel& Instrument() const { return form_->Model(); }
 
   TControl& Component(const std::string& name) const {
     TControl* control = form_->FindComponent(name);

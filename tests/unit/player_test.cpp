@@ -12,7 +12,7 @@
 #include <iterator>
 
 #include "instrument/tone.h"
-#include "platform/sound.h"
+#include "platform/core/sound.h"
 
 namespace {
 

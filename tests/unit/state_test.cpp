@@ -1,5 +1,8 @@
 #include "instrument/state.h"
 
+#include "instrument/model.h"
+#include "platform/core/regional.h"
+
 #include <gtest/gtest.h>
 
 TEST(InstrumentState, PartialFactorsAreTheStretchedSeries) {
@@ -34,24 +37,24 @@ TEST(InstrumentState, DerivedQuantities) {
       {220, 29, '.', "7586.2Hz", 7586, "29", 575},  // a bridge step below 30
   };
   for (const auto& c : cases) {
-    Instrument.BaseFrequency = c.base;
     SCOPED_TRACE(testing::Message()
                  << c.base << " Hz, L " << c.length << ", '" << c.separator << "'");
-    EXPECT_EQ(FrequencyText(c.length, c.separator), c.frequencyText);
-    EXPECT_EQ(PlayedFrequency2(c.length), c.played);
+    EXPECT_EQ(FrequencyText(c.base, c.length, c.separator), c.frequencyText);
+    EXPECT_EQ(PlayedFrequency2(c.base, c.length), c.played);
     EXPECT_EQ(LengthText(c.length, c.separator), c.lengthText);
     EXPECT_EQ(BlockLeft(c.length), c.blockLeft);
-    EXPECT_DOUBLE_EQ(String2Frequency(c.length), c.base * 1000 / c.length);
+    EXPECT_DOUBLE_EQ(String2Frequency(c.base, c.length), c.base * 1000 / c.length);
   }
 }
 
 TEST(InstrumentState, TextsFollowTheRegionalSeparator) {
-  Instrument.BaseFrequency = 220;
+  InstrumentModel model;
+  model.SetStartValues();
   SetDecimalSeparator(',');
-  EXPECT_EQ(FrequencyText(885), "248,6Hz");
-  EXPECT_EQ(LengthText(733.3), "733,3");
+  EXPECT_EQ(model.Bridge(DecimalSeparator()).Frequency, "248,6Hz");
+  EXPECT_EQ(LengthText(733.3, DecimalSeparator()), "733,3");
   SetDecimalSeparator('.');
-  EXPECT_EQ(FrequencyText(885), "248.6Hz");
+  EXPECT_EQ(model.Bridge(DecimalSeparator()).Frequency, "248.6Hz");
 }
 
 TEST(RegionalSettings, SeparatorOfLocaleNames) {

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "instrument/numbers.h"
-#include "platform/application.h"
+#include "platform/core/messagebox.h"
 #include "tests/support/recorders.h"
 
 namespace {
@@ -192,8 +192,7 @@ TEST(ToneImage, IsAWavFileForLibsndfile) {
 TEST(ToneBuilder, PlaysTheImageOfTheLiveAmplitudes) {
   SoundRecorder sound;
   MessageRecorder messages;
-  Instrument.PartialAmplitudes = Clarinet;
-  ToneBuilder(1500, 100, 220, 249);
+  ToneBuilder(1500, 100, 220, 249, Clarinet);
   ASSERT_EQ(sound.images.size(), 1u);
   EXPECT_EQ(sound.images[0], ToneImage(1500, 100, 220, 249, Clarinet));
   EXPECT_TRUE(messages.texts.empty());
@@ -203,9 +202,8 @@ TEST(ToneBuilder, RefusesFrequenciesAboveTheLimit) {
   SetApplicationTitle("Strimbel");
   SoundRecorder sound;
   MessageRecorder messages;
-  Instrument.PartialAmplitudes = Default;
 
-  ToneBuilder(500, 100, 220, 13230);  // at the limit: played
+  ToneBuilder(500, 100, 220, 13230, Default);  // at the limit: played
   ASSERT_EQ(sound.images.size(), 1u);
   EXPECT_TRUE(messages.texts.empty());
 
@@ -218,8 +216,8 @@ TEST(ToneBuilder, RefusesFrequenciesAboveTheLimit) {
       {400, 13333, "Sample rate of 22050 is too Low to play a tone of 400Hz or 13333Hz"},
       {220.1, 14000, "Sample rate of 22050 is too Low to play a tone of 220Hz or 14000Hz"},
   };
-  for (const auto& r : refused) ToneBuilder(3000, 100, r.f1, r.f2);
-  ToneBuilder(500, 0, 220, 13231);  // a silence is refused alike
+  for (const auto& r : refused) ToneBuilder(3000, 100, r.f1, r.f2, Default);
+  ToneBuilder(500, 0, 220, 13231, Default);  // a silence is refused alike
   EXPECT_EQ(sound.images.size(), 1u);
   ASSERT_EQ(messages.texts.size(), 5u);
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(messages.texts[i], refused[i].text);

@@ -63,7 +63,7 @@ class BridgeTest : public WindowTest, public testing::WithParamInterface<Step> {
 TEST_P(BridgeTest, OneStep) {
   const Step& step = GetParam();
   TForm1& f = *form_;
-  Instrument.String2Length = step.from;
+  Instrument().String2Length = step.from;
   f.RefreshBridge();
   for (TBitBtn* button : {f.BitBtn1, f.BitBtn2, f.BitBtn3, f.BitBtn4}) button->SetEnabled(true);
   int& redraws = CountRuns(*f.opdatersojler);
@@ -84,7 +84,7 @@ TEST_P(BridgeTest, OneStep) {
       break;
   }
 
-  EXPECT_EQ(Instrument.String2Length, step.length);
+  EXPECT_EQ(Instrument().String2Length, step.length);
   EXPECT_EQ(f.klods->Left(), step.blockLeft);
   if (step.length != step.from) {
     EXPECT_EQ(f.streng2->Caption(), step.lengthText);
@@ -118,20 +118,20 @@ class HeldBridgeTest : public WindowTest {
 
 TEST_F(HeldBridgeTest, HoldingTheDoubleRightArrowStopsAt30) {
   TForm1& f = *form_;
-  Instrument.String2Length = 35;
+  Instrument().String2Length = 35;
   QTest::mousePress(f.BitBtn1, Qt::LeftButton);
   EXPECT_TRUE(f.Timer3.Enabled());
   for (int tick = 1; tick <= 4; ++tick) f.Timer3.Fire();
-  EXPECT_EQ(Instrument.String2Length, 31);
+  EXPECT_EQ(Instrument().String2Length, 31);
   EXPECT_TRUE(f.Timer3.Enabled());
   f.Timer3.Fire();  // the fifth tick reaches 30 and stops
-  EXPECT_EQ(Instrument.String2Length, 30);
+  EXPECT_EQ(Instrument().String2Length, 30);
   EXPECT_FALSE(f.Timer3.Enabled());
   EXPECT_FALSE(f.BitBtn1->Enabled());
   EXPECT_FALSE(f.BitBtn3->Enabled());
   EXPECT_TRUE(f.BitBtn2->Enabled());
   QTest::mouseRelease(f.BitBtn1, Qt::LeftButton);
-  EXPECT_EQ(Instrument.String2Length, 30);
+  EXPECT_EQ(Instrument().String2Length, 30);
   EXPECT_EQ(f.klods->Left(), 574);
 }
 
@@ -144,7 +144,7 @@ TEST_F(HeldBridgeTest, PressAndReleaseStartAndStopTheTimers) {
   EXPECT_FALSE(f.Timer4.Enabled());
   QTest::mouseClick(f.BitBtn1, Qt::LeftButton);  // released before the first tick
   EXPECT_FALSE(f.Timer3.Enabled());
-  EXPECT_EQ(Instrument.String2Length, 1000);
+  EXPECT_EQ(Instrument().String2Length, 1000);
   EXPECT_EQ(f.Timer3.Interval(), 10);
   EXPECT_EQ(f.Timer4.Interval(), 20);
 }
@@ -156,7 +156,7 @@ TEST_F(HeldBridgeTest, AReleaseEndsTheHoldAlsoWhenTheArrowIsLocked) {
   for (const char* where : {"BitBtn1", "Button1", "the board"}) {
     SCOPED_TRACE(where);
     f.EnabledClick();
-    Instrument.String2Length = 500;
+    Instrument().String2Length = 500;
     QTest::mousePress(f.BitBtn1, Qt::LeftButton);
     ASSERT_TRUE(f.Timer3.Enabled());
     f.disabledClick();

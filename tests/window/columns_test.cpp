@@ -24,14 +24,14 @@ class SpectrumTest : public WindowTest {
 
   void ChooseSpectrumView() { form_->Visfrek->SetChecked(true); }
   void SetLength(double L) {
-    Instrument.String2Length = L;
+    Instrument().String2Length = L;
     form_->opdatersojler->Click();
   }
   TShape& ColumnOf(int string, int partial) {
-    return *Instrument.ColumnShapes[8 * (string - 1) + partial - 1];
+    return *form_->ColumnShapes()[8 * (string - 1) + partial - 1];
   }
   TPanel& LabelOf(int string, int partial) {
-    return *Instrument.ColumnLabels[8 * (string - 1) + partial - 1];
+    return *form_->ColumnLabels()[8 * (string - 1) + partial - 1];
   }
   void ExpectColumns(int string, const std::vector<Column>& expected) {
     for (int k = 1; k <= int(expected.size()); ++k) {
@@ -97,7 +97,7 @@ TEST_F(SpectrumTest, ColumnsAfterStart) {
 TEST_F(SpectrumTest, ZoomSetsTheSpan) {
   ChooseSpectrumView();
   form_->ScBredde->SetPosition(2400);
-  EXPECT_EQ(Instrument.SpectrumSpan, 2400);
+  EXPECT_EQ(Instrument().SpectrumSpan, 2400);
   for (int k = 1; k <= 8; ++k) EXPECT_TRUE(ColumnOf(1, k).Visible()) << k;
   EXPECT_EQ(ColumnOf(1, 8).Left(), 464);
   EXPECT_EQ(ColumnOf(1, 8).Height(), 2);  // amplitude 0: still a column, 2 pixels high
@@ -138,8 +138,8 @@ TEST_F(SpectrumTest, StringViewUpdatesButShowsNothing) {
   SetLength(500);
   EXPECT_EQ(ColumnOf(2, 1).Left(), 197);
   EXPECT_EQ(LabelOf(2, 1).Caption(), "440");
-  for (TShape* column : Instrument.ColumnShapes) EXPECT_FALSE(column->Visible());
-  for (TPanel* label : Instrument.ColumnLabels) EXPECT_FALSE(label->Visible());
+  for (TShape* column : form_->ColumnShapes()) EXPECT_FALSE(column->Visible());
+  for (TPanel* label : form_->ColumnLabels()) EXPECT_FALSE(label->Visible());
   EXPECT_FALSE(form_->Akse1->Visible());
 }
 
@@ -154,7 +154,7 @@ TEST_F(SpectrumTest, ArrowheadsAreDrawnAndRedrawn) {
   form_->TimerPile.Fire();  // the third tick
   EXPECT_EQ(arrowheads, 1);
   EXPECT_FALSE(form_->TimerPile.Enabled());
-  EXPECT_EQ(Instrument.TimerPileTicks, 3);
+  EXPECT_EQ(Instrument().TimerPileTicks, 3);
   EXPECT_EQ(form_->Canvas().Lines(), Arrowheads());
   // Updates in the spectrum view draw them again without growing the picture.
   for (int i = 0; i < 50; ++i) form_->opdatersojler->Click();
@@ -165,8 +165,8 @@ TEST_F(SpectrumTest, ArrowheadsAreDrawnAndRedrawn) {
 TEST_F(SpectrumTest, StringViewPutsTheBoardBack) {
   ChooseSpectrumView();
   form_->Visstreng->SetChecked(true);
-  for (TShape* column : Instrument.ColumnShapes) EXPECT_FALSE(column->Visible());
-  for (TPanel* label : Instrument.ColumnLabels) EXPECT_FALSE(label->Visible());
+  for (TShape* column : form_->ColumnShapes()) EXPECT_FALSE(column->Visible());
+  for (TPanel* label : form_->ColumnLabels()) EXPECT_FALSE(label->Visible());
   EXPECT_FALSE(form_->Akse1->Visible());
   EXPECT_FALSE(form_->akse2->Visible());
   EXPECT_FALSE(form_->ScBredde->Visible());
@@ -183,8 +183,8 @@ TEST_F(SpectrumTest, ChoosingTheCheckedViewDoesNothing) {
   ShowWindow();
   form_->Visfrek->SetEnabled(true);
   QTest::mouseClick(form_->Visfrek, Qt::LeftButton);
-  Instrument.TimerPileTicks = 7;
+  Instrument().TimerPileTicks = 7;
   QTest::mouseClick(form_->Visfrek, Qt::LeftButton);
   EXPECT_EQ(*redraws_, 1);
-  EXPECT_EQ(Instrument.TimerPileTicks, 7);
+  EXPECT_EQ(Instrument().TimerPileTicks, 7);
 }

@@ -10,9 +10,9 @@ namespace {
 
 using Percent = std::array<int, 8>;
 
-Percent AmplitudesInPercent() {
+Percent AmplitudesInPercent(const InstrumentModel& model) {
   Percent percent{};
-  for (int k = 0; k < 8; ++k) percent[k] = int(std::lround(Instrument.PartialAmplitudes[k] * 100));
+  for (int k = 0; k < 8; ++k) percent[k] = int(std::lround(model.PartialAmplitudes[k] * 100));
   return percent;
 }
 
@@ -37,53 +37,53 @@ class EditorTest : public WindowTest {
 TEST_F(EditorTest, ASliderSetsItsAmplitude) {
   TScrollBar& slider = *form_->SBpar3;
   slider.SetPosition(0);  // the top
-  EXPECT_EQ(Instrument.PartialAmplitudes[2], 1.0);
+  EXPECT_EQ(Instrument().PartialAmplitudes[2], 1.0);
   EXPECT_EQ(form_->PLpar3->Caption(), "100");
   slider.SetPosition(100);  // the bottom
-  EXPECT_EQ(Instrument.PartialAmplitudes[2], 0.0);
+  EXPECT_EQ(Instrument().PartialAmplitudes[2], 0.0);
   EXPECT_EQ(form_->PLpar3->Caption(), "0");
   slider.triggerAction(QAbstractSlider::SliderSingleStepSub);  // one arrow click up
   EXPECT_EQ(slider.Position(), 99);
-  EXPECT_EQ(Instrument.PartialAmplitudes[2], 0.01);
+  EXPECT_EQ(Instrument().PartialAmplitudes[2], 0.01);
   EXPECT_EQ(form_->PLpar3->Caption(), "1");
   EXPECT_EQ(*redraws_, 3);
 }
 
 TEST_F(EditorTest, Presets) {
   const struct {
-    void (TForm1::*preset)();
+    void (TPartialsEditor::*preset)();
     const char* name;
     Percent amplitudes;
     int redraws;
   } presets[] = {
-      {&TForm1::BTsinusClick, "Sinustone", {100, 0, 0, 0, 0, 0, 0, 0}, 6},
-      {&TForm1::KlarinetClick, "Klarinet", {100, 0, 45, 0, 56, 0, 48, 0}, 6},
-      {&TForm1::BTfluteClick, "Fløjte", {100, 100, 11, 18, 15, 0, 0, 0}, 6},
-      {&TForm1::BTDefaultClick, "Default", {100, 50, 30, 25, 20, 13, 10, 0}, 0},
+      {&TPartialsEditor::BTsinusClick, "Sinustone", {100, 0, 0, 0, 0, 0, 0, 0}, 6},
+      {&TPartialsEditor::KlarinetClick, "Klarinet", {100, 0, 45, 0, 56, 0, 48, 0}, 6},
+      {&TPartialsEditor::BTfluteClick, "Fløjte", {100, 100, 11, 18, 15, 0, 0, 0}, 6},
+      {&TPartialsEditor::BTDefaultClick, "Default", {100, 50, 30, 25, 20, 13, 10, 0}, 0},
   };
   for (const auto& p : presets) {
     SCOPED_TRACE(p.name);
-    form_->BTDefaultClick();  // from the start-up positions
+    form_->Editor().BTDefaultClick();  // from the start-up positions
     *redraws_ = 0;
-    (form_.get()->*p.preset)();
-    EXPECT_EQ(AmplitudesInPercent(), p.amplitudes);
+    (form_->Editor().*p.preset)();
+    EXPECT_EQ(AmplitudesInPercent(Instrument()), p.amplitudes);
     EXPECT_EQ(Labels(), p.amplitudes);
     for (int k = 0; k < 8; ++k)
-      EXPECT_EQ(Instrument.PartialAmplitudes[k], p.amplitudes[k] / 100.0) << k;
+      EXPECT_EQ(Instrument().PartialAmplitudes[k], p.amplitudes[k] / 100.0) << k;
     EXPECT_EQ(*redraws_, p.redraws);
-    (form_.get()->*p.preset)();  // again: nothing changes, nothing is redrawn
+    (form_->Editor().*p.preset)();  // again: nothing changes, nothing is redrawn
     EXPECT_EQ(*redraws_, p.redraws);
   }
 }
 
 TEST_F(EditorTest, DefaultRestoresTheStartUpTimbre) {
-  form_->KlarinetClick();
+  form_->Editor().KlarinetClick();
   *redraws_ = 0;
   form_->BTDefault->Click();
-  EXPECT_EQ(AmplitudesInPercent(), (Percent{100, 50, 30, 25, 20, 13, 10, 0}));
+  EXPECT_EQ(AmplitudesInPercent(Instrument()), (Percent{100, 50, 30, 25, 20, 13, 10, 0}));
   EXPECT_EQ(form_->SBpar6->Position(), 87);  // 0.13, not exact as a double
   EXPECT_EQ(form_->SBpar3->Position(), 70);  // 0.3 likewise
-  EXPECT_EQ(Instrument.PartialAmplitudes, StartValue::DefaultAmplitudes);
+  EXPECT_EQ(Instrument().PartialAmplitudes, StartValue::DefaultAmplitudes);
   EXPECT_EQ(*redraws_, 6);
 }
 
@@ -93,23 +93,23 @@ TEST_F(EditorTest, OpeningAndClosingKeepTheAmplitudes) {
   EXPECT_FALSE(f.Partialtoner->Enabled());
   EXPECT_TRUE(f.PartialtonerGem->Visible());
   EXPECT_FALSE(f.Opg1->Visible());
-  f.BTfluteClick();
-  const PartialValues flute = Instrument.PartialAmplitudes;
+  f.Editor().BTfluteClick();
+  const PartialValues flute = Instrument().PartialAmplitudes;
   f.PartialtonerGem->Click();
   EXPECT_FALSE(f.partialtonerPanel->Visible());
   EXPECT_TRUE(f.Partialtoner->Enabled());
   EXPECT_FALSE(f.PartialtonerGem->Visible());
   EXPECT_TRUE(f.Opg1->Visible());  // the exercises come up once the editor has been closed
   EXPECT_TRUE(f.Opg2->Visible());
-  EXPECT_EQ(Instrument.PartialAmplitudes, flute);
+  EXPECT_EQ(Instrument().PartialAmplitudes, flute);
   f.Partialtoner->Click();
-  EXPECT_EQ(Instrument.PartialAmplitudes, flute);
+  EXPECT_EQ(Instrument().PartialAmplitudes, flute);
   EXPECT_FALSE(f.Opg1->Visible());
   EXPECT_EQ(*redraws_, 6);
 }
 
 TEST_F(EditorTest, TheNextToneUsesThePreset) {
-  form_->KlarinetClick();
+  form_->Editor().KlarinetClick();
   form_->Visfrek->SetChecked(true);
   sound_.images.clear();  // the greeting
   form_->Button1->Click();

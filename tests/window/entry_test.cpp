@@ -59,7 +59,7 @@ class EntryTest : public WindowTest {
 
   void ExpectOutcome(const Typed& t, const std::string& message, TEdit& field,
                      const char* resetText) {
-    EXPECT_EQ(Instrument.String2Length, t.length);
+    EXPECT_EQ(Instrument().String2Length, t.length);
     EXPECT_EQ(form_->streng2->Caption(), t.shown);
     EXPECT_EQ(form_->frek2->Caption(), t.frequency);
     EXPECT_EQ(form_->klods->Left(), t.blockLeft);
@@ -183,14 +183,14 @@ TEST_F(EntryTest, FrequencyRangeFollowsTheBaseFrequency) {
 }
 
 TEST_F(EntryTest, ARejectionThenAValidNumber) {
-  Instrument.String2Length = 500;
+  Instrument().String2Length = 500;
   form_->frek2->Click();
   Type(*form_->NyFrekFelt, "9000");
   QTest::mouseClick(form_->FrekLuk, Qt::LeftButton);
   EXPECT_EQ(form_->NyFrekFelt->Text(), "440");  // the frequency before the entry
   Type(*form_->NyFrekFelt, "660");
   QTest::mouseClick(form_->FrekLuk, Qt::LeftButton);
-  EXPECT_EQ(Instrument.String2Length, 333.3);
+  EXPECT_EQ(Instrument().String2Length, 333.3);
   EXPECT_EQ(form_->frek2->Caption(), "660Hz");
   EXPECT_EQ(messages_.texts.size(), 1u);
   ExpectPanelClosed();
@@ -201,16 +201,16 @@ TEST_F(EntryTest, ARejectionThenAValidNumber) {
   EXPECT_EQ(form_->NyStrengFelt->Text(), "333.3");
   Type(*form_->NyStrengFelt, "400");
   QTest::mouseClick(form_->StrengLuk, Qt::LeftButton);
-  EXPECT_EQ(Instrument.String2Length, 400);
+  EXPECT_EQ(Instrument().String2Length, 400);
 }
 
 class StartScreenEntryTest : public WindowTest {};
 
 TEST_F(StartScreenEntryTest, NothingOpens) {
   RunGreeting();
-  Instrument.String2Length = 777;
+  Instrument().String2Length = 777;
   form_->streng2->Click();
-  EXPECT_EQ(Instrument.SavedString2Length, 777);  // the copy is still taken
+  EXPECT_EQ(Instrument().SavedString2Length, 777);  // the copy is still taken
   form_->frek2->Click();
   EXPECT_FALSE(form_->NyFrekStreng->Visible());
   form_->frek1->Click();  // its message comes at any time
@@ -221,14 +221,14 @@ TEST_F(StartScreenEntryTest, NothingOpens) {
 
 TEST_F(EntryTest, BaseFrequencySlider) {
   form_->ScrollBar1->SetPosition(1100);
-  EXPECT_EQ(Instrument.BaseFrequency, 110);
+  EXPECT_EQ(Instrument().BaseFrequency, 110);
   EXPECT_EQ(form_->frek1->Caption(), "110Hz");
   EXPECT_EQ(form_->Edit1->Text(), "110Hz");
   EXPECT_EQ(form_->frek2->Caption(), "110Hz");
   EXPECT_EQ(*redraws_, 1);
   form_->ScrollBar1->SetPosition(2200);
   form_->ScrollBar1->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // its right arrow
-  EXPECT_EQ(Instrument.BaseFrequency, 220.1);
+  EXPECT_EQ(Instrument().BaseFrequency, 220.1);
   EXPECT_EQ(form_->frek1->Caption(), "220.1Hz");
-  EXPECT_EQ(Instrument.String2Length, 1000);  // the length stays; its frequency moves
+  EXPECT_EQ(Instrument().String2Length, 1000);  // the length stays; its frequency moves
 }

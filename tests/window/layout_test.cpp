@@ -175,24 +175,24 @@ TEST_F(ArrangedWindowTest, WindowAndState) {
   EXPECT_EQ(form_->Color(), clBtnFace);
   EXPECT_FALSE(form_->windowIcon().isNull());
 
-  EXPECT_EQ(Instrument.String2Length, 885.0);
-  EXPECT_EQ(Instrument.BaseFrequency, 220.0);
-  EXPECT_EQ(Instrument.PartialAmplitudes, Instrument.DefaultAmplitudes);
-  EXPECT_EQ(Instrument.DefaultAmplitudes,
+  EXPECT_EQ(Instrument().String2Length, 885.0);
+  EXPECT_EQ(Instrument().BaseFrequency, 220.0);
+  EXPECT_EQ(Instrument().PartialAmplitudes, Instrument().DefaultAmplitudes);
+  EXPECT_EQ(Instrument().DefaultAmplitudes,
             (PartialValues{1.0, 0.5, 0.3, 0.25, 0.2, 0.13, 0.1, 0.0}));
   const PartialValues factors = {1, 2.1, 3.23728, 4.41, 5.64735, 6.79829, 8.18379, 9.261};
-  for (int k = 0; k < 8; ++k) EXPECT_NEAR(Instrument.PartialFactors[k], factors[k], 5e-6);
-  EXPECT_EQ(Instrument.SpectrumSpan, 1200);
-  EXPECT_EQ(Instrument.ColumnScale, 60);
-  EXPECT_EQ(Instrument.ColumnLifts, (std::array<std::int32_t, 2>{30, 5}));
-  EXPECT_EQ(Instrument.SavedString2Length, 0.0);
+  for (int k = 0; k < 8; ++k) EXPECT_NEAR(Instrument().PartialFactors[k], factors[k], 5e-6);
+  EXPECT_EQ(Instrument().SpectrumSpan, 1200);
+  EXPECT_EQ(Instrument().ColumnScale, 60);
+  EXPECT_EQ(Instrument().ColumnLifts, (std::array<std::int32_t, 2>{30, 5}));
+  EXPECT_EQ(Instrument().SavedString2Length, 0.0);
 
   // The arrays in their order, string 1's partials first.
   for (int i = 0; i < 16; ++i) {
     const std::string suffix = std::to_string(i / 8 + 1) + std::to_string(i % 8 + 1);
-    EXPECT_EQ(Instrument.ColumnShapes[i]->Name(), "sojle" + suffix);
-    EXPECT_EQ(Instrument.ColumnLabels[i]->Name(), "PLff" + suffix);
-    EXPECT_EQ(Instrument.EditorLabels[i]->Name(), "PLf" + suffix);
+    EXPECT_EQ(form_->ColumnShapes()[i]->Name(), "sojle" + suffix);
+    EXPECT_EQ(form_->ColumnLabels()[i]->Name(), "PLff" + suffix);
+    EXPECT_EQ(form_->EditorLabels()[i]->Name(), "PLf" + suffix);
   }
   EXPECT_EQ(dynamic_cast<TScrollBar&>(Component("ScrollBar1")).Position(), 2200);
   EXPECT_EQ(dynamic_cast<TScrollBar&>(Component("ScBredde")).Position(), 1200);

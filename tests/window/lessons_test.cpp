@@ -28,12 +28,12 @@ class LessonTest : public WindowTest {
     form_->PartialtonerGem->Click();
   }
   bool AnyColumnShown() const {
-    for (TShape* c : Instrument.ColumnShapes)
+    for (TShape* c : form_->ColumnShapes())
       if (c->Visible()) return true;
     return false;
   }
   bool AnyLabelShown() const {
-    for (TPanel* l : Instrument.ColumnLabels)
+    for (TPanel* l : form_->ColumnLabels())
       if (l->Visible()) return true;
     return false;
   }
@@ -42,7 +42,7 @@ class LessonTest : public WindowTest {
 TEST_F(LessonTest, StartLeadsIntoTheInstrument) {
   TForm1& f = *form_;
   f.START->Click();
-  EXPECT_EQ(Instrument.String2Length, 1000);
+  EXPECT_EQ(Instrument().String2Length, 1000);
   EXPECT_EQ(f.klods->Left(), 37);
   EXPECT_EQ(f.streng2->Caption(), "1000");
   EXPECT_EQ(f.frek2->Caption(), "220Hz");
@@ -65,7 +65,7 @@ TEST_F(LessonTest, StartLeadsIntoTheInstrument) {
 }
 
 TEST_F(LessonTest, StartMovesTheSliderToTheBaseFrequency) {
-  Instrument.BaseFrequency = 330;  // as if the slider stood elsewhere
+  Instrument().BaseFrequency = 330;  // as if the slider stood elsewhere
   form_->START->Click();
   EXPECT_EQ(form_->ScrollBar1->Position(), 3300);
   EXPECT_EQ(form_->frek1->Caption(), "330Hz");  // its change handler ran
@@ -112,8 +112,8 @@ TEST_F(LessonTest, ExerciseTwoKeepsTheColumnsAndTheViewSwitch) {
   f.Visstreng->SetChecked(true);
   f.Visfrek->SetChecked(true);
   EXPECT_TRUE(AnyLabelShown());
-  const QPoint label = Instrument.ColumnLabels[0]->Widget().geometry().center();
-  EXPECT_EQ(f.Host().childAt(label), &Instrument.ColumnLabels[0]->Widget());
+  const QPoint label = form_->ColumnLabels()[0]->Widget().geometry().center();
+  EXPECT_EQ(f.Host().childAt(label), &form_->ColumnLabels()[0]->Widget());
   EXPECT_EQ(f.Host().childAt(f.ScBredde->Widget().geometry().center()), &f.ScBredde->Widget());
   EXPECT_EQ(f.Host().childAt(f.Visfrek->Widget().geometry().center()), &f.Visfrek->Widget());
   // The whole text can be read: the instruction memo makes way, the listen button stays.
@@ -164,13 +164,13 @@ TEST_F(LessonTest, ExplanationPanelCoversTheWindowAsItIsNow) {
 TEST_F(LessonTest, BackgroundClickPutsTheBlockBack) {
   TForm1& f = *form_;
   f.START->Click();
-  f.FormClick();
+  f.Lessons().FormClick();
   EXPECT_EQ(f.klods->Left(), 37);  // nothing changed: it stays
-  Instrument.String2Length = 250;
-  f.FormClick();
+  Instrument().String2Length = 250;
+  f.Lessons().FormClick();
   EXPECT_EQ(f.klods->Left(), 452);
   ShowWindow();  // and through a real click on the bare background
-  Instrument.String2Length = 500;
+  Instrument().String2Length = 500;
   QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, QPoint(300, 110));
   EXPECT_EQ(f.klods->Left(), 314);
 }

@@ -6,15 +6,16 @@
 #include <cstdlib>
 
 #include "lessons/texts.h"
-#include "platform/application.h"
-#include "platform/look.h"
-#include "platform/timer.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/look.h"
+#include "platform/widgets/timer.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
   ApplyToolkitLook();
+  UseWidgetServices();
   SetApplicationTitle(Text::ApplicationTitle);
   TTimer::SetHandDriven(true);
   return RUN_ALL_TESTS();

@@ -1,4 +1,4 @@
-#include "platform/messagebox.h"
+#include "platform/core/messagebox.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/application.h"
-#include "platform/form.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/form.h"
 
 TEST(MessageBox, ModalWithTheTitleAndOneOkButton) {
   SetApplicationTitle("Strimbel");

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/form.h"
-#include "platform/timer.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/timer.h"
 
 namespace {
 

@@ -17,11 +17,8 @@ std::string Locks(const TForm1& form) {
   return state;
 }
 
-struct Tone {
-  std::int32_t duration;
-  std::uint8_t volume;
-  double f1, f2;
-};
+// A tone the recorder heard, as the model describes it.
+using Heard = Tone;
 
 }  // namespace
 
@@ -48,13 +45,14 @@ class SequenceTest : public WindowTest {
            std::string(*vibrating2_, '2') + std::string(*resting_, 'R');
   }
 
-  void ExpectTones(const std::vector<Tone>& tones) {
+  void ExpectTones(const std::vector<Heard>& tones) {
     ASSERT_EQ(sound_.images.size(), tones.size());
     for (std::size_t i = 0; i < tones.size(); ++i) {
-      const Tone& t = tones[i];
-      EXPECT_EQ(sound_.images[i],
-                ToneImage(t.duration, t.volume, t.f1, t.f2, Instrument.PartialAmplitudes))
-          << "tone " << i << ": " << t.duration << " ms, " << t.f1 << " / " << t.f2 << " Hz";
+      const Heard& t = tones[i];
+      EXPECT_EQ(sound_.images[i], ToneImage(t.Duration, t.Volume, t.Frequency1, t.Frequency2,
+                                            Instrument().PartialAmplitudes))
+          << "tone " << i << ": " << t.Duration << " ms, " << t.Frequency1 << " / " << t.Frequency2
+          << " Hz";
     }
   }
 
@@ -72,7 +70,7 @@ class SequenceTest : public WindowTest {
 
 TEST_F(SequenceTest, TogetherInTheStringView) {
   TForm1& f = *form_;
-  Instrument.String2Length = 500;
+  Instrument().String2Length = 500;
   f.Button1->Click();
   EXPECT_EQ(Locks(f), "111111111111");
   EXPECT_TRUE(f.Timer2.Enabled());
@@ -98,12 +96,12 @@ TEST_F(SequenceTest, TogetherInTheStringView) {
   }
   ExpectTones({{3000, 100, 220, 440}});
   EXPECT_FALSE(f.Timer2.Enabled());
-  EXPECT_EQ(Instrument.SequenceStep, 5);
+  EXPECT_EQ(Instrument().SequenceStep, 5);
   EXPECT_TRUE(f.string1->Visible());
   EXPECT_TRUE(f.string2->Visible());
 
   f.Button1->Click();  // again: a new sequence from step 0
-  EXPECT_EQ(Instrument.SequenceStep, 0);
+  EXPECT_EQ(Instrument().SequenceStep, 0);
   EXPECT_TRUE(f.Timer2.Enabled());
 }
 
@@ -123,7 +121,7 @@ TEST_F(SequenceTest, TogetherInTheSpectrumViewPlaysWithinTheClick) {
 
 TEST_F(SequenceTest, SinglyThenTogetherInTheStringView) {
   TForm1& f = *form_;
-  Instrument.String2Length = 500;
+  Instrument().String2Length = 500;
   f.Button2->Click();
   EXPECT_TRUE(f.Timer6.Enabled());
   const char* drawnAfter[] = {"",     "1",    "1",     "1R",    "1R",     "12R",   "12R",
@@ -146,13 +144,13 @@ TEST_F(SequenceTest, SinglyThenTogetherInTheStringView) {
                {500, 0, 220, 440},
                {3000, 100, 220, 440}});
   EXPECT_FALSE(f.Timer6.Enabled());
-  EXPECT_EQ(Instrument.SequenceStep, 13);
+  EXPECT_EQ(Instrument().SequenceStep, 13);
 }
 
 TEST_F(SequenceTest, SinglyThenTogetherInTheSpectrumViewDrawsNothing) {
   TForm1& f = *form_;
   f.Visfrek->SetChecked(true);
-  Instrument.String2Length = 500;
+  Instrument().String2Length = 500;
   const int erasedBefore = erasing_;
   f.Button2->Click();
   EXPECT_FALSE(f.string1->Visible());
@@ -170,11 +168,11 @@ TEST_F(SequenceTest, SinglyThenTogetherInTheSpectrumViewDrawsNothing) {
 
 TEST_F(SequenceTest, RefusedTonesShowOneMessageEachAndKeepTheOrder) {
   TForm1& f = *form_;
-  Instrument.BaseFrequency = 440;
-  Instrument.String2Length = 30;  // string 2 at 14667 Hz, above the limit
+  Instrument().BaseFrequency = 440;
+  Instrument().String2Length = 30;  // string 2 at 14667 Hz, above the limit
   std::vector<int> steps;
   messages_.whileOpen = [&] {
-    steps.push_back(Instrument.SequenceStep);
+    steps.push_back(Instrument().SequenceStep);
     for (int i = 0; i < 3; ++i) f.Timer6.Fire();  // the timer falls due while the box is open
   };
   f.Button2->Click();
@@ -188,17 +186,17 @@ TEST_F(SequenceTest, RefusedTonesShowOneMessageEachAndKeepTheOrder) {
   ExpectTones({{1500, 100, 440, 440}});  // string 1 alone still sounds
   EXPECT_EQ(Drawn(), "S12RRR");
   EXPECT_EQ(Locks(f), "111111111111");  // unlocked at step 12: 30 is above 2
-  EXPECT_EQ(Instrument.SequenceStep, 13);
+  EXPECT_EQ(Instrument().SequenceStep, 13);
 }
 
 TEST_F(SequenceTest, TheUnlockFollowsTheLengthLimits) {
   TForm1& f = *form_;
-  Instrument.String2Length = 1000;
+  Instrument().String2Length = 1000;
   f.disabled->Click();
   f.Enabled->Click();
   EXPECT_EQ(Locks(f).substr(0, 4), "1010");
   f.disabled->Click();
-  Instrument.String2Length = 30;
+  Instrument().String2Length = 30;
   f.Enabled->Click();
   EXPECT_EQ(Locks(f).substr(0, 4), "1111");
 }
@@ -231,12 +229,12 @@ TEST_F(GreetingTest, SlidersLabelsAndAmplitudesAgree) {
     EXPECT_EQ(form_->PartialSliders()[k]->Position(), positions[k]) << k;
     EXPECT_EQ(form_->PartialValueLabels()[k]->Caption(), labels[k]) << k;
   }
-  EXPECT_EQ(Instrument.PartialAmplitudes, StartValue::DefaultAmplitudes);
-  EXPECT_EQ(Instrument.ToneDuration, 2000);
-  EXPECT_EQ(Instrument.PlayFrequency1, 220.0);
-  EXPECT_EQ(Instrument.PlayFrequency2, 249.0);
-  EXPECT_EQ(Instrument.ToneVolume, 100);
-  EXPECT_EQ(Instrument.SequenceStep, 0);
+  EXPECT_EQ(Instrument().PartialAmplitudes, StartValue::DefaultAmplitudes);
+  EXPECT_EQ(Instrument().ToneDuration, 2000);
+  EXPECT_EQ(Instrument().PlayFrequency1, 220.0);
+  EXPECT_EQ(Instrument().PlayFrequency2, 249.0);
+  EXPECT_EQ(Instrument().ToneVolume, 100);
+  EXPECT_EQ(Instrument().SequenceStep, 0);
 }
 
 TEST_F(GreetingTest, StartUpUpdatesTheColumnsSevenTimes) {
@@ -267,7 +265,7 @@ TEST_F(GreetingTest, StartDuringTheGreetingUnlocksAtStepThree) {
 // ended yet.
 TEST_F(SequenceTest, AListenClickDuringTheTogetherToneStartsNothing) {
   TForm1& f = *form_;
-  const double base = Instrument.BaseFrequency;
+  const double base = Instrument().BaseFrequency;
   for (TButton* during : {f.Button1, f.Button2}) {
     SCOPED_TRACE(during->Name());
     sound_.images.clear();

@@ -53,7 +53,7 @@ class StringsTest : public WindowTest {
 
 TEST_F(StringsTest, RestDrawsTwoBlackLinesWhateverTheLength) {
   for (double L : {885.0, 30.0, 1000.0}) {
-    Instrument.String2Length = L;
+    Instrument().String2Length = L;
     form_->StopStreng->Click();
     EXPECT_EQ(Lines(), (std::vector<CanvasLine>{Rest1, Rest2})) << L;
   }
@@ -61,15 +61,15 @@ TEST_F(StringsTest, RestDrawsTwoBlackLinesWhateverTheLength) {
 }
 
 TEST_F(StringsTest, BothStringsVibrating) {
-  Instrument.String2Length = 885;
+  Instrument().String2Length = 885;
   form_->string1->Show();
   form_->string2->Show();
   form_->SvingStreng->Click();
   EXPECT_FALSE(form_->string1->Visible());
   EXPECT_FALSE(form_->string2->Visible());
-  EXPECT_EQ(Instrument.VibrationLeftX, 35);
-  EXPECT_EQ(Instrument.VibrationRightX, 590);
-  EXPECT_EQ(Instrument.VibrationBridgeX, 103);
+  EXPECT_EQ(Instrument().VibrationLeftX, 35);
+  EXPECT_EQ(Instrument().VibrationRightX, 590);
+  EXPECT_EQ(Instrument().VibrationBridgeX, 103);
 
   const Points points = GreyPoints();
   for (QPoint p : {QPoint(315, 146), QPoint(315, 170), QPoint(346, 213), QPoint(346, 238),
@@ -95,9 +95,9 @@ TEST_F(StringsTest, TheBridgeSetsString2sSpan) {
   } cases[] = {{1000, 39, 314}, {500, 316, 453}, {30, 577, 584}, {885, 103, 346}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.length);
-    Instrument.String2Length = c.length;
+    Instrument().String2Length = c.length;
     form_->SvingStreng2->Click();
-    EXPECT_EQ(Instrument.VibrationBridgeX, c.bridge);
+    EXPECT_EQ(Instrument().VibrationBridgeX, c.bridge);
     EXPECT_EQ(String2Span(), std::pair(c.bridge, 590));
     EXPECT_EQ(GreyPoints().count(QPoint(c.middle, 226)), 1u);  // curve 4's middle point
     EXPECT_EQ(Black(), (std::vector<CanvasLine>{{{35, 226}, {c.bridge, 226}, 2, clBlack}, Rest1}));
@@ -149,7 +149,7 @@ TEST_F(StringsTest, Timer1DrawsOnceOnItsFourthTick) {
   form_->Timer1.Fire();
   EXPECT_EQ(GreyPoints().count(QPoint(315, 146)), 1u);
   EXPECT_FALSE(form_->Timer1.Enabled());
-  EXPECT_EQ(Instrument.Timer1Ticks, 4);
+  EXPECT_EQ(Instrument().Timer1Ticks, 4);
 }
 
 TEST_F(StringsTest, VibrationIsOnScreen) {

@@ -1,4 +1,4 @@
-#include "platform/regional.h"
+#include "platform/core/regional.h"
 
 #include <QLocale>
 #include <QString>

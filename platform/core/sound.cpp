@@ -1,4 +1,4 @@
-#include "platform/sound.h"
+#include "platform/core/sound.h"
 
 #include <alsa/asoundlib.h>
 
@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <thread>
-
-#include "platform/form.h"
 
 namespace {
 
@@ -69,14 +67,15 @@ AlsaDevice& DefaultDevice() {
   return device;
 }
 
-AlsaPlayer& RealPlayer() {
+[[maybe_unused]] const bool registered = [] {
   static AlsaPlayer player;
-  return player;
-}
+  SoundPlayers::SetDefault(player);
+  return true;
+}();
 
-SoundPlayer*& Current() {
-  static SoundPlayer* current = &RealPlayer();
-  return current;
+std::function<void()>& BeforeHold() {
+  static std::function<void()> bringUpToDate;
+  return bringUpToDate;
 }
 
 void WarnNoDeviceOnce(int error) {
@@ -170,10 +169,8 @@ void AlsaPlayer::Play(std::span<const std::uint8_t> image) {
   std::this_thread::sleep_until(start + length);
 }
 
-SoundPlayer* InstallSoundPlayer(SoundPlayer* player) {
-  SoundPlayer* previous = Current();
-  Current() = player != nullptr ? player : &RealPlayer();
-  return previous;
+void SetBeforeHold(std::function<void()> bringUpToDate) {
+  BeforeHold() = std::move(bringUpToDate);
 }
 
 bool sndPlaySoundA(const void* image, unsigned flags) {
@@ -181,8 +178,7 @@ bool sndPlaySoundA(const void* image, unsigned flags) {
   const auto* bytes = static_cast<const std::uint8_t*>(image);
   if (!IsTag(bytes, "RIFF")) return false;
   const std::size_t length = std::size_t(Read32(bytes + 4)) + 8;
-  // The tone holds the thread: what the window shows now is what the pupil sees meanwhile.
-  ShowPendingPaints();
-  Current()->Play(std::span<const std::uint8_t>(bytes, length));
+  if (BeforeHold()) BeforeHold()();
+  SoundPlayers::Current().Play(std::span<const std::uint8_t>(bytes, length));
   return true;
 }

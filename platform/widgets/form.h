@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls.h"
+#include "platform/widgets/controls.h"
 
 // A line drawn on the canvas, in client coordinates.
 struct CanvasLine {

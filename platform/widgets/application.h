@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/messagebox.h"
+
 class TForm;
 
-// The application's title: it names the program on the task bar and is the caption of
-// every message box.
-const std::string& ApplicationTitle();
-void SetApplicationTitle(std::string title);
+// Puts the window part's services in place of the plain ones: the modal message box, and the
+// repaint of every window before a tone holds the thread. The application does it at start;
+// tests that build windows without it call it themselves.
+void UseWidgetServices();
 
 // The application object: title, forms, message loop. The first form created is the main
 // form; closing it ends the run.
@@ -20,7 +22,7 @@ class TApplication {
   ~TApplication();
 
   const std::string& Title() const { return ApplicationTitle(); }
-  void SetTitle(std::string title) { SetApplicationTitle(std::move(title)); }
+  void SetTitle(std::string title);
   void SetIcon(const QIcon& icon) { QApplication::setWindowIcon(icon); }
 
   template <class Form>

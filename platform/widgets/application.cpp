@@ -1,11 +1,13 @@
-#include "platform/application.h"
+#include "platform/widgets/application.h"
 
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
 
-#include "platform/form.h"
-#include "platform/look.h"
+#include "platform/core/sound.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/look.h"
+#include "platform/widgets/modalbox.h"
 
 namespace {
 
@@ -28,25 +30,24 @@ class MainWindowWatch final : public QAbstractNativeEventFilter {
   const QWidget& window_;
 };
 
-std::string& Title() {
-  static std::string title;
-  return title;
-}
 }  // namespace
 
-const std::string& ApplicationTitle() {
-  return Title();
+void UseWidgetServices() {
+  static ModalMessageBox box;
+  MessageBoxes::SetDefault(box);
+  SetBeforeHold(ShowPendingPaints);
 }
 
-void SetApplicationTitle(std::string title) {
-  Title() = std::move(title);
+void TApplication::SetTitle(std::string title) {
+  SetApplicationTitle(std::move(title));
   // The name the desktop knows the program by. (Not the display name: Qt would append that
   // to every window's caption.)
-  QCoreApplication::setApplicationName(QString::fromStdString(Title()));
+  QCoreApplication::setApplicationName(QString::fromStdString(ApplicationTitle()));
 }
 
 TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
   ApplyToolkitLook();
+  UseWidgetServices();
 }
 
 TApplication::~TApplication() = default;

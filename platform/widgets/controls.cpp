@@ -1,4 +1,4 @@
-#include "platform/controls.h"
+#include "platform/widgets/controls.h"
 
 #include <QFontMetrics>
 #include <QIcon>
@@ -7,7 +7,7 @@
 #include <QSvgRenderer>
 #include <QTextBlock>
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 void TContainer::Adopt(TControl& child) {
   QWidget& widget = child.Widget();

@@ -6,6 +6,8 @@
 #include <optional>
 #include <span>
 
+#include "platform/core/service.h"
+
 // The flag of sndPlaySoundA that says its first argument is a RIFF/WAVE image in memory.
 inline constexpr unsigned SND_MEMORY = 4;
 
@@ -26,15 +28,18 @@ struct WaveImage {
 // Reads the fmt and data chunks of an image; nothing when it is not a well-formed WAVE image.
 std::optional<WaveImage> ReadWaveImage(std::span<const std::uint8_t> image);
 
-// Where sndPlaySoundA sends its images. The program uses the ALSA player; tests install a
-// recorder. Installing nullptr brings the ALSA player back.
+// Where sndPlaySoundA sends its images: by default the ALSA player; tests install a recorder.
 class SoundPlayer {
  public:
   virtual ~SoundPlayer() = default;
   // Plays the whole image and returns when it has been heard.
   virtual void Play(std::span<const std::uint8_t> image) = 0;
 };
-SoundPlayer* InstallSoundPlayer(SoundPlayer* player);
+using SoundPlayers = Replaceable<SoundPlayer>;
+
+// Runs before a tone holds the thread: the window part brings every window on screen up to
+// date there, so that what it shows now is what the pupil sees while the tone sounds.
+void SetBeforeHold(std::function<void()> bringUpToDate);
 
 // The few calls the ALSA player makes of a PCM device, so that tests can make one fail on
 // demand. Errors are negative error codes, as ALSA gives them.

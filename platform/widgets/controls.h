@@ -23,7 +23,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/look.h"
+#include "platform/widgets/look.h"
 
 class TControl;
 class TForm;

@@ -1,0 +1,49 @@
+#pragma once
+
+// The partials editor: eight amplitude sliders (top = 100 %) with their value labels, and four
+// presets.
+
+#include <array>
+
+#include "instrument/model.h"
+#include "platform/widgets/controls.h"
+
+class TPartialsEditor {
+ public:
+  struct Components {
+    TPanel* partialtonerPanel;
+    TButton *Partialtoner, *PartialtonerGem;
+    TButton *Opg1, *Opg2;
+    std::array<TScrollBar*, PartialCount> Sliders;  // SBpar1 .. SBpar8
+    std::array<TPanel*, PartialCount> Values;       // PLpar1 .. PLpar8
+    TButton* opdatersojler;
+  };
+  TPartialsEditor(const Components& components, InstrumentModel& model)
+      : c_(components), model_(model) {}
+
+  void PartialtonerClick();
+  void PartialtonerGemClick();
+  void SBpar1Change() { SBparChange(1); }
+  void SBpar2Change() { SBparChange(2); }
+  void SBpar3Change() { SBparChange(3); }
+  void SBpar4Change() { SBparChange(4); }
+  void SBpar5Change() { SBparChange(5); }
+  void SBpar6Change() { SBparChange(6); }
+  void SBpar7Change() { SBparChange(7); }
+  void SBpar8Change() { SBparChange(8); }
+  void BTDefaultClick();
+  void KlarinetClick();
+  void BTfluteClick();
+  void BTsinusClick();
+
+  // Each slider whose position really changes runs its change handler, one after the other.
+  void SetPartialSliders(const SliderPositions& positions);
+  // The sliders from the stored default amplitudes.
+  void SetPartialSlidersFromDefaults();
+
+ private:
+  void SBparChange(int partial);  // what each of the eight does, for partial 1..8
+
+  Components c_;
+  InstrumentModel& model_;
+};

@@ -1,0 +1,231 @@
+#include "instrument/model.h"
+
+#include <algorithm>
+
+#include "instrument/numbers.h"
+#include "instrument/tone.h"
+
+namespace {
+
+// The unlock frees the shortening pair above 2 units (not 30: at the right end the first press
+// on either button finds the limit and locks the pair itself) and the lengthening pair below
+// the full length.
+constexpr double ShortestUnlocked = 2.0;
+
+// A whole number of tenths as a length, or nothing when the value cannot be rounded.
+std::optional<double> Tenths(double value) {
+  const std::optional<std::int64_t> tenths = RoundToInt64(value * 10);
+  if (!tenths) return std::nullopt;
+  return double(*tenths) / 10;
+}
+
+bool OutOfRange(double L) {
+  return L < ShortestLength || L > FullLength;
+}
+
+using enum Cue;
+
+}  // namespace
+
+void InstrumentModel::SetStartValues() {
+  String2Length = StartValue::String2Length;
+  BaseFrequency = StartValue::BaseFrequency;
+  AxisLift1 = StartValue::AxisLift1;
+  AxisLift2 = StartValue::AxisLift2;
+  ColumnLifts = {AxisLift1, AxisLift2};
+  SpectrumSpan = StartValue::SpectrumSpan;
+  ColumnScale = StartValue::ColumnScale;
+  DefaultAmplitudes = StartValue::DefaultAmplitudes;
+}
+
+void InstrumentModel::SetStartPartials() {
+  PartialFactors = ComputePartialFactors();
+  PartialAmplitudes = DefaultAmplitudes;
+}
+
+std::int64_t InstrumentModel::PlayedFrequency2() const {
+  return ::PlayedFrequency2(BaseFrequency, String2Length);
+}
+
+BridgeView InstrumentModel::Bridge(char separator) const {
+  const double L = String2Length;
+  return {BlockLeft(L), LengthText(L, separator), FrequencyText(BaseFrequency, L, separator)};
+}
+
+bool InstrumentModel::StepBridge(BridgeDirection direction) {
+  double& L = String2Length;
+  if (direction == BridgeDirection::Shorter ? L <= ShortestLength : L >= FullLength) return false;
+  L = double(Round(direction == BridgeDirection::Shorter ? L - 1 : L + 1));
+  return true;
+}
+
+bool InstrumentModel::AtLimit(BridgeDirection direction) const {
+  return String2Length == (direction == BridgeDirection::Shorter ? ShortestLength : FullLength);
+}
+
+bool InstrumentModel::UnlocksBridge(BridgeDirection direction) const {
+  return direction == BridgeDirection::Shorter ? String2Length > ShortestUnlocked
+                                               : String2Length < FullLength;
+}
+
+void InstrumentModel::PlaceVibratingSpan() {
+  // 555 pixels stand for the full length.
+  VibrationLeftX = 35;
+  VibrationRightX = 590;
+  VibrationBridgeX = std::int32_t(Round((FullLength - String2Length) / FullLength *
+                                            (VibrationRightX - VibrationLeftX) +
+                                        VibrationLeftX + 4));
+}
+
+TypedEntry InstrumentModel::TypeLength(std::string_view text, char separator) {
+  const std::optional<double> typed = ReadNumber(text, separator);
+  const std::optional<double> L = typed ? Tenths(*typed) : std::nullopt;
+  if (!L) {
+    String2Length = SavedString2Length;
+    return {TypedEntry::Outcome::Failed};
+  }
+  if (OutOfRange(*L)) return {TypedEntry::Outcome::Rejected};
+  String2Length = *L;
+  return {TypedEntry::Outcome::Accepted, *L};
+}
+
+TypedEntry InstrumentModel::TypeFrequency(std::string_view text, char separator) {
+  const std::optional<double> f = ReadNumber(text, separator);
+  // The length that sounds at f: base × 1000 / f. A frequency of 0 has none.
+  const std::optional<double> L =
+      f && *f != 0 ? Tenths(BaseFrequency * FullLength / *f) : std::nullopt;
+  if (!L) {
+    String2Length = SavedString2Length;
+    return {TypedEntry::Outcome::Failed};
+  }
+  if (OutOfRange(*L)) return {TypedEntry::Outcome::Rejected};
+  String2Length = *L;
+  return {TypedEntry::Outcome::Accepted, *L, *f};
+}
+
+std::array<double, 2> InstrumentModel::FrequencyRange() const {
+  return {BaseFrequency, double(Round(BaseFrequency * 100 / 3))};
+}
+
+std::string InstrumentModel::FrequencyFieldText(double L, char separator) const {
+  return GeneralFormat(ShownFrequency(BaseFrequency, L), separator);
+}
+
+int InstrumentModel::BaseFrequencySliderPosition() const {
+  return int(Round(BaseFrequency * 10));
+}
+
+int InstrumentModel::AxisTop(int string) const {
+  return AxisRows[std::size_t(string)] - (string == 0 ? AxisLift1 : AxisLift2);
+}
+
+std::array<ColumnPlace, ColumnCount> InstrumentModel::Columns(char separator) const {
+  const double f1 = BaseFrequency, L = String2Length;
+  std::array<ColumnPlace, ColumnCount> columns;
+  for (int k = 0; k < PartialCount; ++k) {
+    const double p = PartialFactors[k], a = PartialAmplitudes[k];
+    const std::int64_t left[2] = {
+        Round(p * f1 * AxisPixels / SpectrumSpan) - 5,
+        Round(p * f1 * AxisPixels * FullLength / (SpectrumSpan * L)) - 5,
+    };
+    const double caption[2] = {double(Round(10 * p * f1)) / 10,
+                               double(Round(10 * p * f1 * FullLength / L)) / 10};
+    const int height = int(Round(ColumnScale * a)) + 2;
+    for (int string = 0; string < 2; ++string) {
+      const std::size_t row = std::size_t(string);
+      ColumnPlace& column = columns[row * PartialCount + std::size_t(k)];
+      column.Left = int(left[string]);
+      column.Top = int(Round(AxisRows[row] - ColumnScale * a)) - 3 - ColumnLifts[row];
+      column.Height = height;
+      column.LabelLeft = column.Left - 12;
+      column.LabelTop = AxisTop(string) + 4;
+      column.OnAxis = left[string] <= LastColumnOnAxis;
+      column.Caption = GeneralFormat(caption[string], separator);
+    }
+  }
+  return columns;
+}
+
+void InstrumentModel::SetAmplitudeFromSlider(int partial, int position) {
+  PartialAmplitudes[std::size_t(partial - 1)] = Percent(position) / 100.0;
+}
+
+const SliderPositions& InstrumentModel::PresetPositions(Preset preset) {
+  static constexpr SliderPositions Sine = {0, 100, 100, 100, 100, 100, 100, 100};
+  static constexpr SliderPositions Clarinet = {0, 100, 55, 100, 44, 100, 52, 100};
+  static constexpr SliderPositions Flute = {0, 0, 89, 82, 85, 100, 100, 100};
+  switch (preset) {
+    case Preset::Sine:
+      return Sine;
+    case Preset::Clarinet:
+      return Clarinet;
+    case Preset::Flute:
+      break;
+  }
+  return Flute;
+}
+
+SliderPositions InstrumentModel::DefaultPositions() const {
+  SliderPositions positions{};
+  for (int k = 0; k < PartialCount; ++k)
+    positions[std::size_t(k)] = int(Round(100 - DefaultAmplitudes[std::size_t(k)] * 100));
+  return positions;
+}
+
+void InstrumentModel::ArmTogetherTone(std::int32_t duration) {
+  ToneDuration = duration;
+  PlayFrequency1 = BaseFrequency;
+  PlayFrequency2 = double(PlayedFrequency2());
+  ToneVolume = 100;
+}
+
+const PlayStep& InstrumentModel::TogetherStep(std::int32_t step) {
+  // Every tick also frees the bridge and listen buttons, before the tone of step 2 holds the
+  // thread.
+  static const std::vector<PlayStep> steps = {
+      {{UnlockBridgeAndListen, Lock}},
+      {{UnlockBridgeAndListen, DrawBoth}},
+      {{UnlockBridgeAndListen, Cue::Play}},
+      {{UnlockOffStartScreen, UnlockBridgeAndListen}},
+      {{DrawAtRest, ShowStrings, End, FocusStartOnStartScreen, UnlockBridgeAndListen}},
+      {{UnlockBridgeAndListen}},
+  };
+  return steps[std::size_t(std::clamp<std::int32_t>(step, 0, std::int32_t(steps.size()) - 1))];
+}
+
+const PlayStep& InstrumentModel::SinglyThenTogetherStep(std::int32_t step) {
+  // Every tick locks first; each drawing is in the string view only, after the erase step.
+  // Between the two strings alone and both together lies a half-second silence.
+  using P = Pitch;
+  static const std::vector<PlayStep> steps = {
+      {{Lock, Lock}},
+      {{Lock, StringViewOnly, Erase, DrawString1}},
+      {{Lock, Cue::Play}, ToneStep{1500, 100, P::Base, P::Base}},
+      {{Lock, StringViewOnly, Erase, DrawAtRest}},
+      {{Lock, Cue::Play}, ToneStep{500, 0, P::Base, P::String2}},
+      {{Lock, StringViewOnly, Erase, DrawString2}},
+      {{Lock, Cue::Play}, ToneStep{1500, 100, P::String2, P::String2}},
+      {{Lock, StringViewOnly, Erase, DrawAtRest}},
+      {{Lock, Cue::Play}, ToneStep{500, 0, P::Base, P::String2}},
+      {{Lock, StringViewOnly, Erase, DrawBoth}},
+      {{Lock, Cue::Play}, ToneStep{3000, 100, P::Base, P::String2}},
+      {{Lock, StringViewOnly, Erase, DrawAtRest, ShowStrings}},
+      {{Lock, Unlock, End}},
+      {{Lock}},
+  };
+  return steps[std::size_t(std::clamp<std::int32_t>(step, 0, std::int32_t(steps.size()) - 1))];
+}
+
+Tone InstrumentModel::ToneOf(const PlayStep& step) const {
+  if (!step.OwnTone)
+    return {ToneDuration, std::uint8_t(ToneVolume & 0xFF), PlayFrequency1, PlayFrequency2};
+  const auto frequency = [this](Pitch pitch) {
+    return pitch == Pitch::Base ? BaseFrequency : double(PlayedFrequency2());
+  };
+  return {step.OwnTone->Duration, step.OwnTone->Volume, frequency(step.OwnTone->Frequency1),
+          frequency(step.OwnTone->Frequency2)};
+}
+
+void InstrumentModel::Play(const Tone& tone) const {
+  ToneBuilder(tone.Duration, tone.Volume, tone.Frequency1, tone.Frequency2, PartialAmplitudes);
+}

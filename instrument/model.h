@@ -1,0 +1,188 @@
+#pragma once
+
+// The instrument without its window: the state of the strings, the partials and the spectrum
+// view, and the rules a lesson applies to it. The window owns one model and asks it what to
+// show; every quantity is computed here once and shown alike everywhere.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "instrument/state.h"
+
+// The two directions of the bridge: the right arrows shorten string 2, the left ones lengthen it.
+enum class BridgeDirection { Shorter, Longer };
+
+// What the bridge block and the two value boxes of string 2 show.
+struct BridgeView {
+  std::int32_t BlockLeft;
+  std::string Length;     // streng2
+  std::string Frequency;  // frek2
+};
+
+// A typed length or frequency, checked: accepted (the length is now in force), rejected (out of
+// range: the pupil is told and the entry stays open) or failed (not a number: the entry closes
+// and the length before it stays).
+struct TypedEntry {
+  enum class Outcome { Accepted, Rejected, Failed };
+  Outcome Result;
+  double Length = 0;     // the accepted length
+  double Frequency = 0;  // the typed frequency, for a frequency entry
+};
+
+// One spectrum column and its label, by string and partial.
+struct ColumnPlace {
+  int Left, Top, Height;
+  int LabelLeft, LabelTop;
+  bool OnAxis;  // it lies on the axis; the spectrum view shows only those
+  std::string Caption;
+};
+inline constexpr int ColumnCount = 2 * PartialCount;  // string 1's partials 1..8, then string 2's
+
+// The spectrum view's two axes: the Top of each before its lift, the pixels across them, and
+// the last column Left that still lies on them.
+inline constexpr std::array<int, 2> AxisRows = {177, 245};
+inline constexpr int AxisPixels = 552;
+inline constexpr int LastColumnOnAxis = 570;
+
+// The three presets of the partials editor besides the default, as slider positions
+// (position 0 = 100 %).
+enum class Preset { Sine, Clarinet, Flute };
+using SliderPositions = std::array<int, PartialCount>;
+
+// A tone to play: both strings, `Duration` ms, at `Volume` (0 is a silence).
+struct Tone {
+  std::int32_t Duration;
+  std::uint8_t Volume;
+  double Frequency1, Frequency2;
+  bool operator==(const Tone&) const = default;
+};
+
+// What a step of a play sequence does, in order. A sequence is a timer that runs one step a
+// tick; the window carries the cues out on its components.
+enum class Cue {
+  Lock,                   // the instrument controls are locked (the `disabled` action)
+  Unlock,                 // and unlocked (the `Enabled` action)
+  UnlockOffStartScreen,   // unlocked, unless the start screen is shown
+  UnlockBridgeAndListen,  // the bridge arrows within their limits and the two listen buttons
+  StringViewOnly,         // the rest of the step happens in the string view only
+  Erase,                  // the erase step over the board
+  DrawBoth,               // both strings vibrating (`SvingStreng`)
+  DrawString1,            // string 1 vibrating (`SvingStreng1`)
+  DrawString2,            // string 2 vibrating (`SvingStreng2`)
+  DrawAtRest,             // both strings at rest (`StopStreng`)
+  ShowStrings,            // the string shapes shown again
+  Play,                   // the step's tone
+  End,                    // the sequence's timer stops
+  FocusStartOnStartScreen,
+};
+
+// Where a sequence's tone takes a frequency from.
+enum class Pitch { Base, String2 };
+struct ToneStep {
+  std::int32_t Duration;
+  std::uint8_t Volume;
+  Pitch Frequency1, Frequency2;
+};
+struct PlayStep {
+  std::vector<Cue> Cues;
+  std::optional<ToneStep> OwnTone = std::nullopt;  // none: the armed tone (ArmTogetherTone)
+};
+
+class InstrumentModel {
+ public:
+  // --- The state: plain values, read and written directly.
+
+  double BaseFrequency = 0;       // string 1's frequency in Hz, the base slider's position / 10
+  double String2Length = 0;       // string 2's length, 30..1000 (a bridge step may overshoot)
+  double SavedString2Length = 0;  // taken when an entry opens; restored after a failed one
+
+  PartialValues PartialFactors{};     // 2.1^(e/12), e = 0, 12, 19, 24, 28, 31, 34, 36
+  PartialValues DefaultAmplitudes{};  // the default preset
+  PartialValues PartialAmplitudes{};  // the live amplitudes, 0..1 in steps of 0.01
+
+  // The next tone of the together sequence, and the step counter both sequences share.
+  std::int32_t ToneDuration = 0;
+  std::int32_t ToneVolume = 0;  // only its low byte reaches the synthesis
+  double PlayFrequency1 = 0;
+  double PlayFrequency2 = 0;  // always a whole number of Hz
+  std::int32_t SequenceStep = 0;
+
+  // The spectrum view.
+  std::int32_t SpectrumSpan = 0;  // Hz across the axis
+  std::int32_t ColumnScale = 0;   // pixels per unit of amplitude
+  std::int32_t AxisLift1 = 0;
+  std::int32_t AxisLift2 = 0;
+  std::array<std::int32_t, 2> ColumnLifts{};
+
+  // Timer counters and the vibration drawing's geometry.
+  std::int32_t Timer1Ticks = 0;
+  std::int32_t TimerPileTicks = 0;
+  std::int32_t VibrationLeftX = 0;
+  std::int32_t VibrationRightX = 0;
+  std::int32_t VibrationBridgeX = 0;
+
+  // --- Start-up.
+
+  // The values the window's creation gives the instrument: the strings, the spectrum view and
+  // the default amplitudes.
+  void SetStartValues();
+  // The partials as the arrangement gives them: the stretched factors, the default amplitudes.
+  void SetStartPartials();
+
+  // --- String 2 and the bridge.
+
+  std::int64_t PlayedFrequency2() const;  // of the current length, whole hertz
+  BridgeView Bridge(char separator) const;
+  // One unit in the direction, unless the length is at or beyond that direction's limit.
+  bool StepBridge(BridgeDirection direction);
+  // The length stands exactly at the direction's limit (30 or 1000).
+  bool AtLimit(BridgeDirection direction) const;
+  // The unlock after a tone frees the arrows of a direction while the length lies inside it.
+  bool UnlocksBridge(BridgeDirection direction) const;
+  // Where the vibrating span of string 2 lies: from the bridge to its right end.
+  void PlaceVibratingSpan();
+
+  // --- Typed entry and the base frequency.
+
+  // An entry opens: the length in force is kept to go back to.
+  void OpenEntry() { SavedString2Length = String2Length; }
+  TypedEntry TypeLength(std::string_view text, char separator);
+  TypedEntry TypeFrequency(std::string_view text, char separator);
+  // The frequency entry's range: the frequencies of lengths 1000 and 30 (whole hertz).
+  std::array<double, 2> FrequencyRange() const;
+  // A frequency field's text for length L: the frequency to one decimal.
+  std::string FrequencyFieldText(double L, char separator) const;
+  void SetBaseFrequencyFromSlider(int position) { BaseFrequency = position / 10.0; }
+  int BaseFrequencySliderPosition() const;
+
+  // --- The spectrum columns.
+
+  std::array<ColumnPlace, ColumnCount> Columns(char separator) const;
+  // The Top of an axis (string 0 or 1), lifted above its row.
+  int AxisTop(int string) const;
+
+  // --- The partials.
+
+  // A slider's position (0 at the top) as a percentage, and as the partial's amplitude.
+  static int Percent(int position) { return 100 - position; }
+  void SetAmplitudeFromSlider(int partial, int position);  // partial 1..8
+  static const SliderPositions& PresetPositions(Preset preset);
+  SliderPositions DefaultPositions() const;
+  void RestoreDefaultAmplitudes() { DefaultAmplitudes = StartValue::DefaultAmplitudes; }
+
+  // --- Tones and the play sequences.
+
+  // Arms the together sequence's tone: both strings for `duration` ms at full volume.
+  void ArmTogetherTone(std::int32_t duration);
+  // The together sequence (both strings for the armed tone; also the greeting) and the
+  // singly-then-together sequence, step by step; past its end a step does nothing more.
+  static const PlayStep& TogetherStep(std::int32_t step);
+  static const PlayStep& SinglyThenTogetherStep(std::int32_t step);
+  Tone ToneOf(const PlayStep& step) const;
+  // Plays a tone with the live amplitudes; returns when it has been heard (or refused).
+  void Play(const Tone& tone) const;
+};

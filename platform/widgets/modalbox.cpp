@@ -1,0 +1,13 @@
+#include "platform/widgets/modalbox.h"
+
+#include <QMessageBox>
+
+#include "platform/widgets/form.h"
+
+void ModalMessageBox::Show(const std::string& caption, const std::string& text) {
+  // Centred on the main window every time: while one box closes and the next opens there is
+  // no active window to centre on.
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
+                  QString::fromStdString(text), QMessageBox::Ok, MainForm());
+  box.exec();
+}

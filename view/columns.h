@@ -1,0 +1,48 @@
+#pragma once
+
+// The spectrum view: the partials of both strings as columns on two frequency axes, with the
+// zoom slider, and the switch between it and the string view.
+
+#include <array>
+
+#include "instrument/model.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/timer.h"
+
+class TSpectrumView {
+ public:
+  struct Components {
+    std::array<TShape*, ColumnCount> ColumnShapes;  // string 1's partials 1..8, then string 2's
+    std::array<TPanel*, ColumnCount> ColumnLabels;
+    TShape *Akse1, *akse2;
+    std::array<TShape*, 4> Pegs;  // Shape1 .. Shape4
+    TShape *klods, *string1, *string2;
+    TPanel* Panel1;  // the eraser
+    TPanel* PLzoom;
+    TScrollBar* ScBredde;
+    TRadioButton* Visfrek;
+    TButton *KnapPil, *opdatersojler;
+  };
+  TSpectrumView(TForm& form, TTimer& timerPile, const Components& components,
+                InstrumentModel& model)
+      : form_(form), TimerPile(timerPile), c_(components), model_(model) {}
+
+  void opdatersojlerClick();
+  void KnapPilClick();
+  void VisfrekClick();
+  void VisstrengClick();
+  void ScBreddeChange();
+  void TimerPileTimer();
+
+  // Hides every column and its label.
+  void HideColumns();
+
+ private:
+  // The arrowhead at the right end of an axis whose Top is y: two strokes meeting at (592, y).
+  void DrawArrowhead(int y);
+
+  TForm& form_;
+  TTimer& TimerPile;
+  Components c_;
+  InstrumentModel& model_;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+// The strings on the board, drawn at rest or vibrating on the window's canvas: each vibrating
+// string is a still fan of seven grey half-sine curves between its fixed ends.
+
+#include "instrument/model.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/timer.h"
+
+// The erase step: showing the eraser panel over the board and hiding it at once wipes what was
+// drawn on the canvas there.
+void EraseStep(TPanel& eraser);
+
+class TStringView {
+ public:
+  // The components it draws with.
+  struct Components {
+    TShape* string1;
+    TShape* string2;
+    TPanel* Panel1;  // the eraser
+    TButton* SvingStreng;
+  };
+  TStringView(TForm& form, TTimer& timer1, const Components& components, InstrumentModel& model)
+      : form_(form), Timer1(timer1), c_(components), model_(model) {}
+
+  void SvingStrengClick();
+  void SvingStreng1Click();
+  void SvingStreng2Click();
+  void StopStrengClick();
+  void Timer1Timer();
+
+ private:
+  void DrawString1Vibrating(double centre, double scale);
+  void DrawString2Vibrating(double firstCentre, double centre, double scale);
+
+  TForm& form_;
+  TTimer& Timer1;
+  Components c_;
+  InstrumentModel& model_;
+};

@@ -1,0 +1,127 @@
+// The play sequences and the locking of the controls while the instrument sounds. The model
+// gives each sequence as a table of steps; a timer runs one step a tick, and the cues of the
+// step are carried out here on the components.
+
+#include "window/form1.h"
+
+void TForm1::disabledClick() {
+  for (TControl* control : LockableControls()) control->SetEnabled(false);
+}
+
+void TForm1::EnableBridgeAndListen() {
+  for (BridgeDirection direction : {BridgeDirection::Shorter, BridgeDirection::Longer})
+    if (model_.UnlocksBridge(direction)) SetArrowsEnabled(direction, true);
+  Button1->SetEnabled(true);
+  Button2->SetEnabled(true);
+}
+
+void TForm1::EnabledClick() {
+  EnableBridgeAndListen();
+  for (TControl* control : std::initializer_list<TControl*>{PartialtonerGem, Visstreng, Visfrek,
+                                                            Partialtoner, ScBredde, ScrollBar1})
+    control->SetEnabled(true);
+}
+
+std::array<TControl*, 12> TForm1::LockableControls() const {
+  return {BitBtn1,         BitBtn2,   BitBtn3, BitBtn4,      Button1,    Button2,
+          PartialtonerGem, Visstreng, Visfrek, Partialtoner, ScrollBar1, ScBredde};
+}
+
+// A listen click that reaches a button while a sequence still runs (it was queued while a
+// tone held the thread) starts nothing: each sequence is heard whole.
+bool TForm1::ListenSequenceRunning() const {
+  return Timer2.Enabled() || Timer6.Enabled();
+}
+
+void TForm1::Button1Click() {
+  if (ListenSequenceRunning()) return;
+  disabled->Click();
+  if (Visstreng->Checked()) {
+    string1->Hide();
+    string2->Hide();
+    model_.ArmTogetherTone(3000);
+    model_.SequenceStep = 0;
+    Timer2.SetEnabled(true);
+    string1->Show();
+    string2->Show();
+  }
+  if (Visfrek->Checked()) {
+    model_.ArmTogetherTone(3000);
+    model_.Play({3000, 100, model_.PlayFrequency1, model_.PlayFrequency2});
+  }
+  Enabled->Click();
+}
+
+void TForm1::Button2Click() {
+  if (ListenSequenceRunning()) return;
+  string1->Hide();
+  string2->Hide();
+  disabled->Click();
+  model_.SequenceStep = 0;
+  Timer6.SetEnabled(true);
+  Enabled->Click();
+  if (Visstreng->Checked()) {
+    string1->Show();
+    string2->Show();
+  }
+}
+
+void TForm1::RunStep(const PlayStep& step, TTimer& timer) {
+  for (Cue cue : step.Cues) {
+    switch (cue) {
+      case Cue::Lock:
+        disabled->Click();
+        break;
+      case Cue::Unlock:
+        Enabled->Click();
+        break;
+      case Cue::UnlockOffStartScreen:
+        if (!START->Visible()) Enabled->Click();
+        break;
+      case Cue::UnlockBridgeAndListen:
+        EnableBridgeAndListen();
+        break;
+      case Cue::StringViewOnly:
+        if (!Visstreng->Checked()) return;
+        break;
+      case Cue::Erase:
+        EraseStep(*Panel1);
+        break;
+      case Cue::DrawBoth:
+        SvingStreng->Click();
+        break;
+      case Cue::DrawString1:
+        SvingStreng1->Click();
+        break;
+      case Cue::DrawString2:
+        SvingStreng2->Click();
+        break;
+      case Cue::DrawAtRest:
+        StopStreng->Click();
+        break;
+      case Cue::ShowStrings:
+        string2->Show();
+        string1->Show();
+        break;
+      case Cue::Play:
+        model_.Play(model_.ToneOf(step));
+        break;
+      case Cue::End:
+        timer.SetEnabled(false);
+        break;
+      case Cue::FocusStartOnStartScreen:
+        if (START->Visible()) START->SetFocus();
+        break;
+    }
+  }
+}
+
+void TForm1::Timer2Timer() {
+  RunStep(InstrumentModel::TogetherStep(model_.SequenceStep), Timer2);
+  ++model_.SequenceStep;
+}
+
+void TForm1::Timer6Timer() {
+  RunStep(InstrumentModel::SinglyThenTogetherStep(model_.SequenceStep), Timer6);
+  ++model_.SequenceStep;
+}
