@@ -1,0 +1,252 @@
+// The instrument's rules without a window: the bridge, typed numbers, the spectrum columns,
+// the presets and the play sequences.
+
+#include "instrument/model.h"
+
+#include <gtest/gtest.h>
+
+#include "instrument/tone.h"
+#include "tests/support/recorders.h"
+
+namespace {
+
+// The instrument as the window's creation leaves it, at a given length.
+InstrumentModel Started(double length = StartValue::String2Length) {
+  InstrumentModel model;
+  model.SetStartValues();
+  model.SetStartPartials();
+  model.String2Length = length;
+  return model;
+}
+
+constexpr auto Shorter = BridgeDirection::Shorter;
+constexpr auto Longer = BridgeDirection::Longer;
+
+}  // namespace
+
+TEST(Bridge, StepsStopAtTheLimits) {
+  const struct {
+    double from;
+    BridgeDirection direction;
+    bool moved;
+    double to;
+    bool atLimit;
+  } cases[] = {
+      {1000, Shorter, true, 999, false},
+      {1000, Longer, false, 1000, true},  // the left end
+      {999, Longer, true, 1000, true},
+      {31, Shorter, true, 30, true},
+      {30, Shorter, false, 30, true},   // the right end
+      {29, Shorter, false, 29, false},  // beyond it: no further, though not at it
+      {29, Longer, true, 30, false},
+      {733.3, Shorter, true, 732, false},  // a typed length steps to a whole unit
+      {733.5, Longer, true, 734, false},   // 734.5 rounds to the even neighbour
+      {1000.5, Longer, false, 1000.5, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << (c.direction == Shorter ? " shorter" : " longer"));
+    InstrumentModel model = Started(c.from);
+    EXPECT_EQ(model.StepBridge(c.direction), c.moved);
+    EXPECT_EQ(model.String2Length, c.to);
+    EXPECT_EQ(model.AtLimit(c.direction), c.atLimit);
+  }
+}
+
+TEST(Bridge, WhatTheBlockAndTheBoxesShow) {
+  const struct {
+    double base, length;
+    char separator;
+    BridgeView view;
+  } cases[] = {
+      {220, 885, '.', {101, "885", "248.6Hz"}},       {220, 885, ',', {101, "885", "248,6Hz"}},
+      {220, 1000, '.', {37, "1000", "220Hz"}},        {220, 30, ',', {574, "30", "7333,3Hz"}},
+      {110.5, 733.3, ',', {185, "733,3", "150,7Hz"}},
+  };
+  for (const auto& c : cases) {
+    InstrumentModel model = Started(c.length);
+    model.BaseFrequency = c.base;
+    const BridgeView view = model.Bridge(c.separator);
+    EXPECT_EQ(view.BlockLeft, c.view.BlockLeft) << c.length;
+    EXPECT_EQ(view.Length, c.view.Length) << c.length;
+    EXPECT_EQ(view.Frequency, c.view.Frequency) << c.length;
+  }
+}
+
+TEST(Bridge, TheUnlockFreesTheArrowsInsideTheLimits) {
+  const struct {
+    double length;
+    bool shorter, longer;
+  } cases[] = {{1000, true, false},
+               {999, true, true},
+               {30, true, true},
+               {2, false, true},
+               {2.1, true, true}};
+  for (const auto& c : cases) {
+    const InstrumentModel model = Started(c.length);
+    EXPECT_EQ(model.UnlocksBridge(Shorter), c.shorter) << c.length;
+    EXPECT_EQ(model.UnlocksBridge(Longer), c.longer) << c.length;
+  }
+}
+
+TEST(TypedEntry, LengthsAndFrequencies) {
+  using O = TypedEntry::Outcome;
+  const struct {
+    bool frequency;
+    const char* text;
+    char separator;
+    O outcome;
+    double length;  // in force afterwards
+  } cases[] = {
+      {false, "500", '.', O::Accepted, 500},
+      {false, "29.96", '.', O::Accepted, 30},
+      {false, "1000.04", '.', O::Accepted, 1000},
+      {false, "733,3", ',', O::Accepted, 733.3},
+      {false, "29.94", '.', O::Rejected, 885},
+      {false, "1000.06", '.', O::Rejected, 885},
+      {false, "1e-400", '.', O::Rejected, 885},  // zero: below the range
+      {false, "1e20", '.', O::Failed, 700},      // too large to round: the saved length
+      {false, "733.3", ',', O::Failed, 700},
+      {false, "", '.', O::Failed, 700},
+      {true, "440", '.', O::Accepted, 500},
+      {true, "300", '.', O::Accepted, 733.3},
+      {true, "7345", '.', O::Accepted, 30},
+      {true, "219.99", '.', O::Accepted, 1000},
+      {true, "7346", '.', O::Rejected, 885},
+      {true, "-220", '.', O::Rejected, 885},
+      {true, "0", '.', O::Failed, 700},
+      {true, "1e-400", '.', O::Failed, 700},  // zero too: no length sounds at it
+      {true, "fire", '.', O::Failed, 700},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.frequency ? "frequency " : "length ") << c.text);
+    InstrumentModel model = Started(700);
+    model.OpenEntry();
+    model.String2Length = 885;  // moved meanwhile: a failure goes back to the saved 700
+    const TypedEntry entry = c.frequency ? model.TypeFrequency(c.text, c.separator)
+                                         : model.TypeLength(c.text, c.separator);
+    EXPECT_EQ(entry.Result, c.outcome);
+    EXPECT_EQ(model.String2Length, c.length);
+    if (c.outcome == O::Accepted) {
+      EXPECT_EQ(entry.Length, c.length);
+    }
+  }
+}
+
+TEST(TypedEntry, TheFrequencyEntrysTexts) {
+  const struct {
+    double base;
+    std::array<double, 2> range;
+    const char* field;  // at length 885
+  } cases[] = {{220, {220, 7333}, "248,6"},
+               {220.1, {220.1, 7337}, "248,7"},
+               {110, {110, 3667}, "124,3"},
+               {440, {440, 14667}, "497,2"}};
+  for (const auto& c : cases) {
+    InstrumentModel model = Started();
+    model.BaseFrequency = c.base;
+    EXPECT_EQ(model.FrequencyRange(), c.range) << c.base;
+    EXPECT_EQ(model.FrequencyFieldText(885, ','), c.field) << c.base;
+  }
+}
+
+TEST(Columns, PlacesAndCaptions) {
+  InstrumentModel model = Started(476.2);  // 462 Hz: string 2's fundamental on string 1's octave
+  const auto columns = model.Columns('.');
+  const struct {
+    int index;
+    ColumnPlace place;
+  } cases[] = {
+      {0, {96, 84, 62, 84, 151, true, "220"}},
+      {1, {208, 114, 32, 196, 151, true, "462"}},
+      {4, {567, 132, 14, 555, 151, true, "1242.4"}},
+      {5, {683, 136, 10, 671, 151, false, "1495.6"}},
+      {7, {932, 144, 2, 920, 151, false, "2037.4"}},  // amplitude 0: still 2 pixels high
+      {8, {208, 177, 62, 196, 244, true, "462"}},
+      {9, {441, 207, 32, 429, 244, true, "970.2"}},
+      {10, {683, 219, 20, 671, 244, false, "1495.6"}},  // on string 1's sixth partial
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    const ColumnPlace& got = columns[std::size_t(c.index)];
+    EXPECT_EQ(got.Left, c.place.Left);
+    EXPECT_EQ(got.Top, c.place.Top);
+    EXPECT_EQ(got.Height, c.place.Height);
+    EXPECT_EQ(got.LabelLeft, c.place.LabelLeft);
+    EXPECT_EQ(got.LabelTop, c.place.LabelTop);
+    EXPECT_EQ(got.OnAxis, c.place.OnAxis);
+    EXPECT_EQ(got.Caption, c.place.Caption);
+  }
+  EXPECT_EQ(model.AxisTop(0), 147);
+  EXPECT_EQ(model.AxisTop(1), 240);
+  // The axis ends at Left 570: L = 176 puts string 2's fundamental exactly there.
+  model.String2Length = 176;
+  EXPECT_TRUE(model.Columns('.')[8].OnAxis);
+  model.String2Length = 175.7;
+  EXPECT_FALSE(model.Columns('.')[8].OnAxis);
+}
+
+TEST(Presets, SliderPositionsAndAmplitudes) {
+  InstrumentModel model = Started();
+  EXPECT_EQ(model.DefaultPositions(), (SliderPositions{0, 50, 70, 75, 80, 87, 90, 100}));
+  EXPECT_EQ(InstrumentModel::PresetPositions(Preset::Sine),
+            (SliderPositions{0, 100, 100, 100, 100, 100, 100, 100}));
+  EXPECT_EQ(InstrumentModel::PresetPositions(Preset::Clarinet),
+            (SliderPositions{0, 100, 55, 100, 44, 100, 52, 100}));
+  EXPECT_EQ(InstrumentModel::PresetPositions(Preset::Flute),
+            (SliderPositions{0, 0, 89, 82, 85, 100, 100, 100}));
+  model.SetAmplitudeFromSlider(3, 55);
+  EXPECT_EQ(model.PartialAmplitudes[2], 0.45);
+  EXPECT_EQ(InstrumentModel::Percent(55), 45);
+  model.DefaultAmplitudes = {};
+  model.RestoreDefaultAmplitudes();
+  EXPECT_EQ(model.DefaultAmplitudes, StartValue::DefaultAmplitudes);
+}
+
+// Each sequence as the cues of its steps, one letter a cue: L lock, U unlock, u unlock off the
+// start screen, b free the bridge and listen buttons, v the string view only, e erase, B both
+// strings vibrating, 1 and 2 one string, R at rest, S strings shown, P play, E end, F focus
+// START on the start screen.
+std::string Cues(const PlayStep& step) {
+  std::string letters;
+  for (Cue cue : step.Cues) letters += "LUubveB12RSPEF"[int(cue)];
+  return letters;
+}
+
+TEST(Sequences, TheTogetherSequenceStepByStep) {
+  const char* steps[] = {"bL", "bB", "bP", "ub", "RSEFb", "b", "b"};
+  for (int s = 0; s < 7; ++s) EXPECT_EQ(Cues(InstrumentModel::TogetherStep(s)), steps[s]) << s;
+}
+
+TEST(Sequences, TheSinglyThenTogetherSequenceStepByStep) {
+  const char* steps[] = {"LL", "Lve1", "LP", "LveR",  "LP",  "Lve2", "LP", "LveR",
+                         "LP", "LveB", "LP", "LveRS", "LUE", "L",    "L"};
+  for (int s = 0; s < 15; ++s)
+    EXPECT_EQ(Cues(InstrumentModel::SinglyThenTogetherStep(s)), steps[s]) << s;
+}
+
+TEST(Sequences, TheirTonesFollowTheStrings) {
+  InstrumentModel model = Started(500);
+  model.ArmTogetherTone(3000);
+  EXPECT_EQ(model.ToneOf(InstrumentModel::TogetherStep(2)), (Tone{3000, 100, 220, 440}));
+  model.ToneVolume = 0x1FF;  // only the low byte reaches the synthesis
+  EXPECT_EQ(model.ToneOf(InstrumentModel::TogetherStep(2)).Volume, 0xFF);
+  model.String2Length = 885;  // the armed tone keeps its frequencies
+  EXPECT_EQ(model.ToneOf(InstrumentModel::TogetherStep(2)).Frequency2, 440);
+
+  const Tone singly[] = {{1500, 100, 220, 220},
+                         {500, 0, 220, 249},
+                         {1500, 100, 249, 249},
+                         {500, 0, 220, 249},
+                         {3000, 100, 220, 249}};
+  for (int s = 2, i = 0; s <= 10; s += 2, ++i)
+    EXPECT_EQ(model.ToneOf(InstrumentModel::SinglyThenTogetherStep(s)), singly[i]) << s;
+}
+
+TEST(Sequences, APlayedToneUsesTheLiveAmplitudes) {
+  SoundRecorder sound;
+  InstrumentModel model = Started();
+  model.PartialAmplitudes = {1, 0, 0.45, 0, 0.56, 0, 0.48, 0};
+  model.Play({1500, 100, 220, 249});
+  ASSERT_EQ(sound.images.size(), 1u);
+  EXPECT_EQ(sound.images[0], ToneImage(1500, 100, 220, 249, model.PartialAmplitudes));
+}
