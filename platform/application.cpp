@@ -17,7 +17,8 @@ const std::string& ApplicationTitle() {
 void SetApplicationTitle(std::string title) {
   Title() = std::move(title);
   // The name the desktop knows the program by. (Not the display name: Qt would append that
-  // to every window's caption.)
+  // to every window's caption, " — Strimbel" after the credit line. Without one, Qt answers
+  // with this name wherever the display name is asked for.)
   QCoreApplication::setApplicationName(QString::fromStdString(Title()));
 }
 
@@ -26,6 +27,14 @@ TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
 }
 
 TApplication::~TApplication() = default;
+
+void TApplication::SetVersion(const std::string& version) {
+  QCoreApplication::setApplicationVersion(QString::fromStdString(version));
+}
+
+void TApplication::SetDesktopFileName(const std::string& name) {
+  QGuiApplication::setDesktopFileName(QString::fromStdString(name));
+}
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
   forms_.push_back(std::move(form));
