@@ -1,9 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Strimbel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Releasing the program: its version in the binary and what `cmake --install` puts where.
-# Everything is installed under one reverse-DNS id, which the desktop entry, the AppStream
-# metainfo and the icons share.
+# Releasing the program: its version in the binary, what `cmake --install` puts where, and
+# the Debian package that `make package` (CPack) builds from that. Everything is installed
+# under one reverse-DNS id, which the desktop entry, the AppStream metainfo and the icons share.
 
 include(GNUInstallDirs)
 
@@ -12,7 +12,7 @@ set(STRIMBEL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/strimbel)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# The version of project() is the one number: --version prints it.
+# The version of project() is the one number: --version prints it and the package carries it.
 configure_file(cmake/version.h.in ${PROJECT_BINARY_DIR}/version.h @ONLY)
 target_include_directories(strimbel PRIVATE ${PROJECT_BINARY_DIR})
 
@@ -69,3 +69,57 @@ install(FILES assets/${STRIMBEL_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DAT
 install(FILES ${PROJECT_BINARY_DIR}/doc/strimbel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES assets/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz
         DESTINATION ${STRIMBEL_DOCDIR})
+
+# Hardening as Debian builds its packages: checked buffer functions (where the compiler
+# optimises; glibc warns otherwise) and a read-only, fully bound relocation table. Applied to
+# every target compiled here, so also to the libraries the program is linked from, once all of
+# them exist (at the end of the top-level CMakeLists.txt); not in the sanitizer build, whose
+# run-time library does its own checking.
+function(strimbel_harden directory)
+  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY)$")
+      target_compile_definitions(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+    endif()
+    if(type STREQUAL "EXECUTABLE")
+      target_link_options(${target} PRIVATE LINKER:-z,relro LINKER:-z,now)
+    endif()
+  endforeach()
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    strimbel_harden(${subdirectory})
+  endforeach()
+endfunction()
+if(NOT STRIMBEL_SANITIZE)
+  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL strimbel_harden ${PROJECT_SOURCE_DIR})
+endif()
+
+# The Debian package: strimbel_<version>_<arch>.deb.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME strimbel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Strimbel developers")
+set(CPACK_PACKAGE_CONTACT "The Strimbel developers <udviklere@strimbel.dk>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "teaching instrument with two strings and stretched partials")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Strimbel is a teaching instrument for physics and music lessons: two strings
+over a board, and a red bridge that shortens the second string. Its tone is
+built from eight partials on a stretched series instead of the harmonic one,
+so the consonant intervals lie elsewhere than on an ordinary string.
+
+Pupils move the bridge or type a length or a frequency, listen to the strings
+together or one by one, see the partials of both strings as columns on two
+frequency axes, edit the amplitudes of the partials and solve two exercises.
+The instrument's texts are Danish.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-alsa | libasound2-plugins")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)
