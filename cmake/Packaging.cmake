@@ -12,7 +12,8 @@ set(STRIMBEL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/strimbel)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# The version of project() is the one number: --version prints it and the package carries it.
+# The version of project() is the one number: --version prints it, the package carries it, and
+# the checks in tests/packaging hold the metainfo and the changelog to it.
 configure_file(cmake/version.h.in ${PROJECT_BINARY_DIR}/version.h @ONLY)
 target_include_directories(strimbel PRIVATE ${PROJECT_BINARY_DIR})
 
@@ -123,3 +124,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-alsa | libasound2-plugins")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
+
+# The checks of all this, except in the sanitizer build, which is about the program's memory.
+if(NOT STRIMBEL_PROGRAM_ONLY AND NOT STRIMBEL_SANITIZE)
+  add_subdirectory(tests/packaging)
+endif()
