@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-sanitize
 JOBS       ?= $(shell nproc)
 CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 
-.PHONY: all deps configure build run test sanitize bench format clean
+.PHONY: all deps configure build run test package sanitize bench format clean
 
 all: build
 
@@ -24,6 +24,10 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) $(CTEST_ARGS)
+
+# The Debian package, $(BUILD)/strimbel_<version>_<arch>.deb.
+package: build
+	cmake --build $(BUILD) --target package
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps

@@ -72,9 +72,9 @@ void InstrumentModel::PlaceVibratingSpan() {
   // 555 pixels stand for the full length.
   VibrationLeftX = 35;
   VibrationRightX = 590;
-  VibrationBridgeX = std::int32_t(Round((FullLength - String2Length) / FullLength *
-                                            (VibrationRightX - VibrationLeftX) +
-                                        VibrationLeftX + 4));
+  VibrationBridgeX = std::int32_t(
+      Round((FullLength - String2Length) / FullLength * (VibrationRightX - VibrationLeftX) +
+            VibrationLeftX + 4));
 }
 
 TypedEntry InstrumentModel::TypeLength(std::string_view text, char separator) {

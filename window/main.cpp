@@ -1,13 +1,97 @@
-// Program entry: the application, its title, the two windows and the message loop.
+// Program entry: the command line, the application, its title, the two windows and the
+// message loop.
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+#include <optional>
 
 #include "lessons/texts.h"
 #include "platform/widgets/application.h"
+#include "version.h"
 #include "window/form1.h"
 #include "window/pictures.h"
 
+namespace {
+
+// The desktop entry, the AppStream component and the icons all go by this name.
+constexpr const char* DesktopId = "dk.strimbel.Strimbel";
+
+// Options that Qt reads for itself when the application object is made (it takes them off
+// the command line then), e.g. `-platform offscreen` or `-session` from a session manager.
+struct ToolkitOption {
+  const char* name;
+  bool takes_value;
+};
+constexpr ToolkitOption ToolkitOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"display", true},         {"geometry", true},
+    {"style", true},           {"stylesheet", true},
+    {"qmljsdebugger", true},   {"reverse", false},
+    {"widgetcount", false},    {"nograb", false},
+    {"dograb", false},         {"sync", false},
+};
+
+// Reads the command line before anything of the window system starts, so that --help,
+// --version and a mistyped option need no display. Returns the exit status when the program
+// ends here: 0 after help or version, 2 after a bad command line.
+std::optional<int> ReadCommandLine(int argc, char** argv) {
+  // A plain core application, for the arguments and the program's name in the usage line;
+  // it is gone again before the real one is made.
+  const QCoreApplication core(argc, argv);
+
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(
+      "A teaching instrument for physics and music lessons: two strings with stretched "
+      "partials.");
+  const QCommandLineOption help({"h", "help"}, "Print this help and exit.");
+  const QCommandLineOption version({"v", "version"}, "Print the version number and exit.");
+  parser.addOption(help);
+  parser.addOption(version);
+  for (const ToolkitOption& option : ToolkitOptions) {
+    QCommandLineOption toolkit(option.name);
+    if (option.takes_value) toolkit.setValueName("value");
+    toolkit.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(toolkit);
+  }
+
+  QString error;
+  if (!parser.parse(QCoreApplication::arguments())) {
+    error = parser.errorText();
+  } else if (!parser.positionalArguments().isEmpty()) {
+    error = QString("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+  }
+  if (!error.isEmpty()) {
+    std::fprintf(stderr, "strimbel: %s\nTry 'strimbel --help' for more information.\n",
+                 qPrintable(error));
+    return 2;
+  }
+  if (parser.isSet(help)) {
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    std::printf("strimbel %s\n", Version::Number);
+    return 0;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (const std::optional<int> status = ReadCommandLine(argc, argv)) return *status;
+
   TApplication application(argc, argv);
   application.SetTitle(Text::ApplicationTitle);
+  application.SetVersion(Version::Number);
+  application.SetDesktopFileName(DesktopId);
   application.SetIcon(Picture::ProgramIcon());
   application.CreateForm(Form1);
   application.CreateForm(Form2);

@@ -41,7 +41,8 @@ void UseWidgetServices() {
 void TApplication::SetTitle(std::string title) {
   SetApplicationTitle(std::move(title));
   // The name the desktop knows the program by. (Not the display name: Qt would append that
-  // to every window's caption.)
+  // to every window's caption, " — Strimbel" after the credit line. Without one, Qt answers
+  // with this name wherever the display name is asked for.)
   QCoreApplication::setApplicationName(QString::fromStdString(ApplicationTitle()));
 }
 
@@ -51,6 +52,14 @@ TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
 }
 
 TApplication::~TApplication() = default;
+
+void TApplication::SetVersion(const std::string& version) {
+  QCoreApplication::setApplicationVersion(QString::fromStdString(version));
+}
+
+void TApplication::SetDesktopFileName(const std::string& name) {
+  QGuiApplication::setDesktopFileName(QString::fromStdString(name));
+}
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
   forms_.push_back(std::move(form));

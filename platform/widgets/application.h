@@ -24,6 +24,10 @@ class TApplication {
   const std::string& Title() const { return ApplicationTitle(); }
   void SetTitle(std::string title);
   void SetIcon(const QIcon& icon) { QApplication::setWindowIcon(icon); }
+  void SetVersion(const std::string& version);
+  // The desktop entry (its file name without ".desktop") that docks and task bars match the
+  // program's windows with, for its name and icon there.
+  void SetDesktopFileName(const std::string& name);
 
   template <class Form>
   void CreateForm(Form*& reference) {

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Strimbel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# What the Debian package installs, unpacked: every file in its place with its mode, the
+# icons at their sizes, the compressed documents readable, and the control fields.
+#   deb_contents.sh PACKAGE.deb VERSION ID
+set -uo pipefail
+deb=$1 version=$2 id=$3
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+dpkg-deb -x "$deb" "$tree" || exit 1
+
+sizes="16 24 32 48 64 128"
+expected=$(
+  {
+    echo "755 usr/bin/strimbel"
+    echo "644 usr/share/applications/$id.desktop"
+    echo "644 usr/share/doc/strimbel/changelog.gz"
+    echo "644 usr/share/doc/strimbel/copyright"
+    for size in $sizes; do echo "644 usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done
+    echo "644 usr/share/icons/hicolor/scalable/apps/$id.svg"
+    echo "644 usr/share/man/man1/strimbel.1.gz"
+    echo "644 usr/share/metainfo/$id.metainfo.xml"
+  } | sort -k2
+)
+actual=$(cd "$tree" && find . -type f -printf '%m %P\n' | sort -k2)
+if [ "$actual" != "$expected" ]; then
+  fail "the package's files and modes differ from the expected ones:"
+  diff <(echo "$expected") <(echo "$actual")
+fi
+bad_dirs=$(cd "$tree" && find . -mindepth 1 -type d ! -perm 755 -printf '%m %P\n')
+[ -z "$bad_dirs" ] || fail "folders without mode 755: $bad_dirs"
+
+"$tree/usr/bin/strimbel" --version | grep -qx "strimbel $version" ||
+  fail "the installed program is not version $version"
+
+for size in $sizes; do
+  png="$tree/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+  [ -f "$png" ] || continue
+  got=$(identify -format '%m %wx%h' "$png" 2>&1)
+  [ "$got" = "PNG ${size}x${size}" ] || fail "the ${size} px icon is '$got'"
+  # Drawn, not blank: some pixels are opaque.
+  opaque=$(convert "$png" -alpha extract -format '%[fx:mean]' info: 2>&1)
+  awk -v m="$opaque" 'BEGIN { exit !(m > 0.2) }' || fail "the ${size} px icon is nearly empty ($opaque)"
+done
+
+grep -qx "Icon=$id" "$tree/usr/share/applications/$id.desktop" ||
+  fail "the desktop entry does not name the icon $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+  "$tree/usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not launch $id.desktop"
+
+gzip -t "$tree/usr/share/man/man1/strimbel.1.gz" || fail "the man page is no gzip file"
+man -l "$tree/usr/share/man/man1/strimbel.1.gz" 2>/dev/null | grep -q 'strimbel' ||
+  fail "the man page does not render"
+zcat "$tree/usr/share/doc/strimbel/changelog.gz" | head -n1 | grep -q "^strimbel ($version)" ||
+  fail "the changelog does not start with $version"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  "$tree/usr/share/doc/strimbel/copyright" || fail "the copyright file is not machine-readable"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = strimbel ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
+field Depends | grep -q 'fonts-liberation' || fail "Depends lacks fonts-liberation: $(field Depends)"
+field Depends | grep -q 'libqt6widgets6' || fail "Depends lacks Qt's widgets: $(field Depends)"
+field Depends | grep -q 'libasound2' || fail "Depends lacks ALSA: $(field Depends)"
+[ "$(field Recommends)" = "pipewire-alsa | libasound2-plugins" ] ||
+  fail "Recommends is '$(field Recommends)'"
+[ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
+
+[ $failures -eq 0 ]
