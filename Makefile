@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Strimbel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Strimbel: `make run` installs what is missing, builds and starts the instrument;
 # `make test` does the same set-up and runs every test.
 BUILD      ?= build

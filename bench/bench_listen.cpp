@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // From the click on the listen button in the spectrum view to the first sample at the sound
 // device. The device is ALSA's "default", pointed at a file: the benchmark watches the file
 // for the first byte while the program plays the tone.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Building the 3000 ms image of both strings, as the listen button does, with the fast
 // builder and with the plain per-sample formula it is held to.
 

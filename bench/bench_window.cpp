@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's hot paths: the column update that runs every 10 ms while a bridge button is
 // held, and a vibration picture, on a shown window of the offscreen platform.
 

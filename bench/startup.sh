@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Strimbel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up of the real program under Xvfb: from launch until its window is on screen, and its
 # resident memory once the greeting has played. Usage: startup.sh STRIMBEL WM_CLOSE [RUNS]
 STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=unused

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The instrument without its window: the state of the strings, the partials and the spectrum

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The strings on the board, drawn at rest or vibrating on the window's canvas: each vibrating

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Moving the bridge block with the four arrow buttons: one unit per click, or one unit per
 // timer tick while a double arrow is held. The right arrows shorten string 2, the left ones
 // lengthen it.

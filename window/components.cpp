@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's components in their initial layout, created in stacking order, and the
 // wiring of their events to the handlers.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typing a length or a frequency for string 2, and the base-frequency slider. The model checks
 // a typed number; the handlers show its answer.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up greeting: the last steps of FormCreate arm a two-second tone of both strings,
 // which Timer2's sequence plays as soon as the window is shown, and leave START focused.
 

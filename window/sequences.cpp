@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The play sequences and the locking of the controls while the instrument sounds. The model
 // gives each sequence as a table of steps; a timer runs one step a tick, and the cues of the
 // step are carried out here on the components.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up: the window's creation handler and the arrangement action GivPlads.
 
 #include "instrument/numbers.h"

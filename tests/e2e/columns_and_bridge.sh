@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Strimbel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The spectrum view and the held bridge buttons in the real window. Prints the measured step
 # rates of the two double arrows (nominally 100 and 50 steps a second).
 STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3

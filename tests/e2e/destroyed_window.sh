@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Strimbel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The main window destroyed from outside, as a session tool may do it: the program ends as on
 # a normal close instead of running on without a window.
 STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stand-in for ALSA's snd_pcm_writei that an end-to-end test preloads into the program: a
 // sound device that takes the first write only in part (at most 1000 frames) and then refuses
 // every write with the error that FAILING_PCM_ERROR names (EPIPE, ESTRPIPE or EIO; EPIPE

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Strimbel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A sound device that takes part of the greeting and then refuses every write: the program
 # gives up on each such tone with one warning, keeps the lesson's rhythm in silence, stays
 # idle meanwhile and closes when asked.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Strimbel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The sound of the real program as the device receives it: the greeting at start-up, then the
 # together tone of the listen button, with the strings drawn vibrating while it sounds. The
 # capture device takes the samples faster than real time; the player still holds the

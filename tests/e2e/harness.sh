@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Strimbel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The end-to-end harness: the real binary on a private X server, its sound captured from the
 # ALSA "default" device into a file, driven with real mouse input and screenshots.
 # Sourced by the scenario scripts; STRIMBEL, WM_CLOSE and TONE_SAMPLES name the programs.

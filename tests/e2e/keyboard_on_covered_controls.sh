@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Strimbel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Keys on the real window: Tab reaches only what the pupil can see. On the start screen the
 # introduction covers the bridge and listen buttons, and an open entry panel covers them later:
 # Tab and Space there never play a tone.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Strimbel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A screen too small for the window's fixed start position: the window moves just enough to
 # fit it, and to the top-left corner of a screen smaller than itself.
 STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Strimbel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The start screen of the real program: its window, what it shows, and a clean end.
 STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3
 source "$(dirname "$0")/harness.sh"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the samples of a tone with the default timbre to standard output, as the instrument
 // would hand them to the sound device. Usage: tone_samples DURATION VOLUME FREQUENCY1 FREQUENCY2
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Strimbel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Typing a length in the real window, hearing it, and the explanation table over the window.
 STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3
 source "$(dirname "$0")/harness.sh"

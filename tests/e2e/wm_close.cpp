@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Asks an X11 window to close, as a window manager's close button does: sends it the
 // WM_DELETE_WINDOW message of the ICCCM. With --destroy it destroys the window from outside
 // instead, as a session tool may. Usage: wm_close [--destroy] WINDOW-ID

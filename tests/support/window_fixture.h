@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A fresh main window per test, with the sound and the message box recorded and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The instrument's rules without a window: the bridge, typed numbers, the spectrum columns,
 // the presets and the play sequences.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real ALSA player, pointed at a configuration whose "default" device writes the raw
 // samples into a file: the bytes that would reach the loudspeaker, without a sound card.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Moving the bridge: single clicks and held double arrows, from lengths at and near the limits.
 
 #include <gtest/gtest.h>

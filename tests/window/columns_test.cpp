@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The spectrum view: columns, labels, axes, arrowheads and zoom.
 
 #include <gtest/gtest.h>

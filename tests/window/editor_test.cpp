@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The partials editor: sliders, presets, opening and closing, and the tones that follow.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typing a length or a frequency, with real key events into the focused field, and the
 // base-frequency slider.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stacking, clicks and hints as the pupil meets them: real mouse input through the window.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard on the real window: Tab reaches what the pupil sees and can click, in reading
 // order, and nothing that the introduction or an open panel covers.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as the pupil first meets it: every component in its place after start-up (the
 // window's creation, before the message loop runs the greeting).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lesson flow: START, the two exercises in both views, the explanation panel and the
 // background click.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One QApplication on the offscreen platform for every window test, with the program's look.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The component layer on its own: stacking, the canvas and its layer, scrolling, timers.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The play sequences tick by tick: the locked controls, the drawings and the tones asked for.
 
 #include <gtest/gtest.h>

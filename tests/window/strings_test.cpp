@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The strings drawn at rest and vibrating: the canvas's display list of each drawing action.
 
 #include <gtest/gtest.h>
