@@ -9,6 +9,7 @@
 // harmonic one.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -42,10 +43,11 @@ struct RoughnessDip {
   std::string Interval;      // the interval's Danish name, empty without one
 };
 
-// The roughness of both strings for every whole frequency string 2 can play with the bridge
-// between 1000 and 30: from Round(B) up to Round(B × 1000 / 30). Each string has eight
-// partials at factor × its frequency, both with the same amplitudes; the value at F is the
-// Roughness of all sixteen, string 1 at B and string 2 at F.
+// The roughness of both strings for every whole frequency of string 2 from Round(B), at
+// length 1000, up to Round(B × 1000 / 30), at length 30 (where one tenth of length moves
+// string 2 by up to 49 Hz, so not every one of them is played at some bridge position). Each
+// string has eight partials at factor × its frequency, both with the same amplitudes; the
+// value at F is the Roughness of all sixteen, string 1 at B and string 2 at F.
 class RoughnessCurve {
  public:
   // baseFrequency above 0; factors above 0; amplitudes from 0 (silent) to 1.
