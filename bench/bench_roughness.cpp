@@ -1,0 +1,48 @@
+// The roughness curve of one timbre at one base frequency, as the consonance view builds it
+// whenever the partials or the base frequency change (within 1 ms on one core), its dips,
+// and the plain pair-by-pair sum the fast curve is held to.
+
+#include <benchmark/benchmark.h>
+
+#include "instrument/roughness.h"
+#include "instrument/state.h"
+
+namespace {
+
+const PartialValues Stretched = ComputePartialFactors();
+const PartialValues AllUp = {1, 1, 1, 1, 1, 1, 1, 1};
+
+void BM_Curve(benchmark::State& state, double base, const PartialValues& amplitudes) {
+  for (auto _ : state) benchmark::DoNotOptimize(RoughnessCurve(base, Stretched, amplitudes));
+}
+BENCHMARK_CAPTURE(BM_Curve, Default220, 220.0, StartValue::DefaultAmplitudes)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Curve, Default440, 440.0, StartValue::DefaultAmplitudes)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Curve, AllPartials220, 220.0, AllUp)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Curve, AllPartials440, 440.0, AllUp)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Curve, Default110, 110.0, StartValue::DefaultAmplitudes)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_HarmonicCurve440(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(RoughnessCurve(440.0, HarmonicFactors, StartValue::DefaultAmplitudes));
+}
+BENCHMARK(BM_HarmonicCurve440)->Unit(benchmark::kMicrosecond);
+
+void BM_Dips(benchmark::State& state, double base, const PartialValues& amplitudes) {
+  const RoughnessCurve curve(base, Stretched, amplitudes);
+  for (auto _ : state) benchmark::DoNotOptimize(curve.Dips());
+}
+BENCHMARK_CAPTURE(BM_Dips, Default220, 220.0, StartValue::DefaultAmplitudes)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Dips, AllPartials440, 440.0, AllUp)->Unit(benchmark::kMicrosecond);
+
+void BM_CurveReference440(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(RoughnessCurveReference(440.0, Stretched, AllUp));
+}
+BENCHMARK(BM_CurveReference440)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
