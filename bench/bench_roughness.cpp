@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The roughness curve of one timbre at one base frequency, as the consonance view builds it
 // whenever the partials or the base frequency change (within 1 ms on one core), its dips,
 // and the plain pair-by-pair sum the fast curve is held to.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Sensory roughness of the two strings sounding together, after Plomp and Levelt's curve in
@@ -16,9 +19,7 @@
 #include <string>
 #include <vector>
 
-// Eight values per string, partial 1 first: the same type as PartialValues in
-// instrument/state.h.
-using PartialValues = std::array<double, 8>;
+#include "instrument/state.h"
 
 // The factors of an ordinary string, 1 … 8, for the comparison with a harmonic timbre.
 inline constexpr PartialValues HarmonicFactors = {1, 2, 3, 4, 5, 6, 7, 8};

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "instrument/roughness.h"
 
 #include <gtest/gtest.h>
