@@ -11,10 +11,6 @@
 
 namespace {
 
-// The bridge's range of string 2's length; string 1 is always the longest.
-constexpr double ShortestLength = 30.0;
-constexpr double LongestLength = 1000.0;
-
 // The model's constants: s = ScaleNumerator / (ScaleSlope × lower frequency + ScaleOffset),
 // and the two decay rates of the dissonance e^(−FastDecay·x) − e^(−SlowDecay·x).
 constexpr double ScaleNumerator = 0.24;
@@ -282,7 +278,7 @@ RoughnessCurve::RoughnessCurve(double baseFrequency, const PartialValues& factor
                                const PartialValues& amplitudes)
     : base_(baseFrequency), lowest_(Round(baseFrequency)) {
   values_ = FastCurve(base_, factors, amplitudes, lowest_,
-                      Round(baseFrequency * 1000.0 / ShortestLength));
+                      PlayedFrequency2(baseFrequency, ShortestLength));
   maximum_ = *std::max_element(values_.begin(), values_.end());
 }
 
@@ -293,7 +289,7 @@ double RoughnessCurve::AtFrequency(std::int64_t frequency) const {
 }
 
 double RoughnessCurve::AtLength(double length) const {
-  return AtFrequency(Round(base_ * 1000.0 / length));
+  return AtFrequency(PlayedFrequency2(base_, length));
 }
 
 std::vector<RoughnessDip> RoughnessCurve::Dips() const {
@@ -302,7 +298,7 @@ std::vector<RoughnessDip> RoughnessCurve::Dips() const {
     RoughnessDip dip;
     dip.Frequency = lowest_ + static_cast<std::int64_t>(i);
     dip.Length = BridgeLengthFor(base_, dip.Frequency);
-    dip.Ratio = 1000.0 / dip.Length;
+    dip.Ratio = FullLength / dip.Length;
     dip.Steps = StretchedSteps(dip.Ratio);
     if (dip.Steps) dip.Interval = IntervalName(*dip.Steps);
     dips.push_back(dip);
@@ -313,7 +309,7 @@ std::vector<RoughnessDip> RoughnessCurve::Dips() const {
 std::vector<double> RoughnessCurveReference(double baseFrequency, const PartialValues& factors,
                                             const PartialValues& amplitudes) {
   const std::int64_t lowest = Round(baseFrequency);
-  const std::int64_t highest = Round(baseFrequency * 1000.0 / ShortestLength);
+  const std::int64_t highest = PlayedFrequency2(baseFrequency, ShortestLength);
   std::vector<double> values;
   for (std::int64_t F = lowest; F <= highest; ++F) {
     std::array<Partial, 16> partials;
@@ -367,12 +363,13 @@ std::vector<std::size_t> MarkedMinima(std::span<const double> values) {
 }
 
 double BridgeLengthFor(double baseFrequency, std::int64_t frequency) {
-  const double exact = baseFrequency * 1000.0 / static_cast<double>(frequency);
+  const double exact = baseFrequency * FullLength / static_cast<double>(frequency);
   const double below =
-      std::clamp(std::floor(exact * 10.0), ShortestLength * 10.0, LongestLength * 10.0);
-  const double above = std::min(below + 1.0, LongestLength * 10.0);
+      std::clamp(std::floor(exact * 10.0), ShortestLength * 10.0, FullLength * 10.0);
+  const double above = std::min(below + 1.0, FullLength * 10.0);
   const auto miss = [&](double tenths) {
-    return std::fabs(baseFrequency * 1000.0 / (tenths / 10.0) - static_cast<double>(frequency));
+    return std::fabs(String2Frequency(baseFrequency, tenths / 10.0) -
+                     static_cast<double>(frequency));
   };
   return (miss(above) <= miss(below) ? above : below) / 10.0;
 }
