@@ -4,7 +4,7 @@
 // The main window's components in their initial layout, created in stacking order, and the
 // wiring of their events to the handlers.
 
-#include "lessons/texts.h"
+#include "lessons/translate.h"
 #include "window/form1.h"
 #include "window/pictures.h"
 
@@ -100,10 +100,10 @@ void TForm1::CreateComponents() {
   Shape3 = MakeShape(form, "Shape3", 36, 261, 12, 33, clDefault, TShape::Kind::Circle);
   Shape4 = MakeShape(form, "Shape4", 588, 260, 12, 33, clDefault, TShape::Kind::Circle);
   klods = MakeShape(form, "klods", 175, 219, 9, 33, clRed);
-  klods->SetHint(Text::HintBlock);
+  klods->SetHint(Tr(Text::HintBlock));
   klods->SetShowHint(true);
   Label1 = Make<TLabel>(form, "Label1", 496, 40, 184, 13);
-  Label1->SetCaption(Text::ChangeBaseFrequency);
+  Label1->SetCaption(Tr(Text::ChangeBaseFrequency));
   Image1 = Make<TImage>(form, "Image1", 632, 368, 121, 129);
   Image1->SetPicture(Picture::Face);
   string1 = MakeShape(form, "string1", 104, 128, 300, 2, clBlack);
@@ -128,52 +128,53 @@ void TForm1::CreateComponents() {
   for (TShape** column : columns) (*column)->Hide();
 
   Label4 = Make<TLabel>(form, "Label4", 32, 24, 388, 54);
-  Label4->SetCaption(Text::WindowTitle);
+  Label4->SetCaption(Tr(Text::WindowTitle));
   Label4->SetFont({"MS Serif", 48});
-  MemoOpg2 = MakeMemo(form, "MemoOpg2", 152, 256, 561, 105, Text::MemoOpg2);
+  MemoOpg2 = MakeMemo(form, "MemoOpg2", 152, 256, 561, 105, Tr(Text::MemoOpg2));
   MemoOpg2->Hide();
-  Opg2 = MakeButton(form, "Opg2", 24, 448, 75, 25, Text::Exercise2);
+  Opg2 = MakeButton(form, "Opg2", 24, 448, 75, 25, Tr(Text::Exercise2));
   Opg2->Hide();
-  Opg1 = MakeButton(form, "Opg1", 24, 416, 75, 25, Text::Exercise1);
+  Opg1 = MakeButton(form, "Opg1", 24, 416, 75, 25, Tr(Text::Exercise1));
   Opg1->Hide();
   SvingStreng = MakeAction(form, "SvingStreng");
   StopStreng = MakeAction(form, "StopStreng");
   Streng1 = MakePanel(form, "Streng1", 616, 144, 57, 33, "1000", raised);
   GivPlads = MakeAction(form, "GivPlads");
-  BitBtn1 =
-      MakeBitBtn(form, "BitBtn1", 376, 410, 73, 30, Picture::GlyphManyRight, Text::HintManyRight);
+  BitBtn1 = MakeBitBtn(form, "BitBtn1", 376, 410, 73, 30, Picture::GlyphManyRight,
+                       Tr(Text::HintManyRight));
   BitBtn2 =
-      MakeBitBtn(form, "BitBtn2", 248, 410, 65, 30, Picture::GlyphManyLeft, Text::HintManyLeft);
+      MakeBitBtn(form, "BitBtn2", 248, 410, 65, 30, Picture::GlyphManyLeft, Tr(Text::HintManyLeft));
   BitBtn2->SetEnabled(false);
   frek1 = MakePanel(form, "frek1", 680, 144, 57, 33, "220Hz", raised);
   streng2 = MakePanel(form, "streng2", 616, 212, 57, 33, "1000", raised);
-  streng2->SetHint(Text::HintLength);
+  streng2->SetHint(Tr(Text::HintLength));
   frek2 = MakePanel(form, "frek2", 680, 212, 57, 33, "frek2", raised);
-  frek2->SetHint(Text::HintFrequency);
-  Panel2 = MakePanel(form, "Panel2", 616, 180, 57, 27, Text::Length, flat);
-  Panel4 = MakePanel(form, "Panel4", 679, 180, 57, 27, Text::Frequency, flat);
-  Button1 = MakeButton(form, "Button1", 176, 448, 345, 25, Text::ListenTogether);
+  frek2->SetHint(Tr(Text::HintFrequency));
+  Panel2 = MakePanel(form, "Panel2", 616, 180, 57, 27, Tr(Text::Length), flat);
+  Panel4 = MakePanel(form, "Panel4", 679, 180, 57, 27, Tr(Text::Frequency), flat);
+  Button1 = MakeButton(form, "Button1", 176, 448, 345, 25, Tr(Text::ListenTogether));
   Button1->SetFont({"MS Sans Serif", 19});
   BitBtn3 =
-      MakeBitBtn(form, "BitBtn3", 456, 410, 67, 30, Picture::GlyphOneRight, Text::HintOneRight);
-  BitBtn4 = MakeBitBtn(form, "BitBtn4", 176, 410, 65, 30, Picture::GlyphOneLeft, Text::HintOneLeft);
+      MakeBitBtn(form, "BitBtn3", 456, 410, 67, 30, Picture::GlyphOneRight, Tr(Text::HintOneRight));
+  BitBtn4 =
+      MakeBitBtn(form, "BitBtn4", 176, 410, 65, 30, Picture::GlyphOneLeft, Tr(Text::HintOneLeft));
   BitBtn4->SetEnabled(false);
   Panel1 = MakePanel(form, "Panel1", 296, 200, 57, 25, "", flat);
-  Memo1 = MakeMemo(form, "Memo1", 294, 210, 425, 81, Text::Memo1);
+  Memo1 = MakeMemo(form, "Memo1", 294, 210, 425, 81, Tr(Text::Memo1));
   Memo1->SetFont({"MS Sans Serif", 16});
   disabled = MakeAction(form, "disabled");
   Enabled = MakeAction(form, "Enabled");
   Gem = MakePanel(form, "Gem", -16, 88, 65, 297, "", flat);
   Gem->Hide();
-  MemoOpg1 = MakeMemo(form, "MemoOpg1", 232, 64, 361, 129, Text::MemoOpg1);
+  MemoOpg1 = MakeMemo(form, "MemoOpg1", 232, 64, 361, 129, Tr(Text::MemoOpg1));
   MemoOpg1->Hide();
-  LukOpg1 = MakeButton(form, "LukOpg1", 13, 328, 75, 25, Text::Back);
+  LukOpg1 = MakeButton(form, "LukOpg1", 13, 328, 75, 25, Tr(Text::Back));
   LukOpg1->Hide();
-  LukOpg2 = MakeButton(form, "LukOpg2", 8, 256, 75, 25, Text::Back);
+  LukOpg2 = MakeButton(form, "LukOpg2", 8, 256, 75, 25, Tr(Text::Back));
   LukOpg2->Hide();
   ScrollBar1 = MakeScrollBar(form, "ScrollBar1", 496, 64, 193, 9, Qt::Horizontal, 1100, 4400, 2200);
   Edit1 = MakeEdit(form, "Edit1", 696, 61, 41, 21, "Edit1", true);
-  Button2 = MakeButton(form, "Button2", 176, 480, 345, 25, Text::ListenSingly);
+  Button2 = MakeButton(form, "Button2", 176, 480, 345, 25, Tr(Text::ListenSingly));
   Button2->SetFont({"MS Sans Serif", 19});
   Button2->Hide();
   SvingStreng1 = MakeAction(form, "SvingStreng1");
@@ -182,7 +183,7 @@ void TForm1::CreateComponents() {
   Panel3->Hide();
   Panel6 = MakePanel(form, "Panel6", 592, 240, 33, 49, "", flat);
   Panel6->Hide();
-  Partialtoner = MakeButton(form, "Partialtoner", 488, 16, 201, 17, Text::EditPartials);
+  Partialtoner = MakeButton(form, "Partialtoner", 488, 16, 201, 17, Tr(Text::EditPartials));
   Partialtoner->SetEnabled(false);
 
   // The partials editor.
@@ -190,7 +191,7 @@ void TForm1::CreateComponents() {
   partialtonerPanel->Hide();
   {
     TPanel& editor = *partialtonerPanel;
-    Panel7 = MakePanel(editor, "Panel7", -32, -4, 521, 24, Text::PartialNumbers, flat);
+    Panel7 = MakePanel(editor, "Panel7", -32, -4, 521, 24, Tr(Text::PartialNumbers), flat);
     Panel7->SetFont({"MS Sans Serif", 13});
     const int sliderLefts[] = {104, 176, 248, 320, 376, 416, 448, 488};
     const int sliderPositions[] = {0, 80, 90, 95, 98, 99, 100, 100};
@@ -199,8 +200,8 @@ void TForm1::CreateComponents() {
     for (int k = 0; k < 8; ++k)
       *sliders[k] = MakeScrollBar(editor, ("SBpar" + std::to_string(k + 1)).c_str(), sliderLefts[k],
                                   40, 14, 72, Qt::Vertical, 0, 100, sliderPositions[k]);
-    BTsinus = MakeButton(editor, "BTsinus", 8, 120, 57, 17, Text::PresetSine);
-    BTDefault = MakeButton(editor, "BTDefault", 8, 48, 57, 17, Text::PresetDefault);
+    BTsinus = MakeButton(editor, "BTsinus", 8, 120, 57, 17, Tr(Text::PresetSine));
+    BTDefault = MakeButton(editor, "BTDefault", 8, 48, 57, 17, Tr(Text::PresetDefault));
     const int valueLefts[] = {88, 160, 232, 304, 360, 400, 440, 480};
     TPanel** const values[] = {&PLpar1, &PLpar2, &PLpar3, &PLpar4,
                                &PLpar5, &PLpar6, &PLpar7, &PLpar8};
@@ -216,14 +217,14 @@ void TForm1::CreateComponents() {
           MakePanel(editor, name.c_str(), labelLefts[i % 8], i < 8 ? 144 : 160, 30, 20, name, flat);
       (*labels[i])->SetFont(Grey11);
     }
-    Klarinet = MakeButton(editor, "Klarinet", 8, 72, 57, 17, Text::PresetClarinet);
-    BTflute = MakeButton(editor, "BTflute", 8, 96, 57, 17, Text::PresetFlute);
+    Klarinet = MakeButton(editor, "Klarinet", 8, 72, 57, 17, Tr(Text::PresetClarinet));
+    BTflute = MakeButton(editor, "BTflute", 8, 96, 57, 17, Tr(Text::PresetFlute));
   }
-  PartialtonerGem = MakeButton(form, "PartialtonerGem", 544, 336, 65, 41, Text::Back);
+  PartialtonerGem = MakeButton(form, "PartialtonerGem", 544, 336, 65, 41, Tr(Text::Back));
   PartialtonerGem->Hide();
 
   Visfrek = Make<TRadioButton>(form, "Visfrek", 640, 288, 89, 17);
-  Visfrek->SetCaption(Text::ShowFrequencies);
+  Visfrek->SetCaption(Tr(Text::ShowFrequencies));
   Visfrek->SetEnabled(false);
   KnapPil = MakeAction(form, "KnapPil");
   opdatersojler = MakeAction(form, "opdatersojler");
@@ -242,15 +243,15 @@ void TForm1::CreateComponents() {
     (*columnLabels[i])->SetFont(Grey11);
   }
 
-  PLzoom = MakePanel(form, "PLzoom", 520, 269, 97, 17, Text::Zoom, flat);
+  PLzoom = MakePanel(form, "PLzoom", 520, 269, 97, 17, Tr(Text::Zoom), flat);
   PLzoom->Hide();
   Visstreng = Make<TRadioButton>(form, "Visstreng", 640, 272, 73, 17);
-  Visstreng->SetCaption(Text::ShowString);
+  Visstreng->SetCaption(Tr(Text::ShowString));
   Visstreng->SetChecked(true);
   Visstreng->SetEnabled(false);
-  MemoIntro = MakeMemo(form, "MemoIntro", 168, 232, 513, 73, Text::MemoIntro);
+  MemoIntro = MakeMemo(form, "MemoIntro", 168, 232, 513, 73, Tr(Text::MemoIntro));
   Button33 = MakeAction(form, "Button33");
-  START = MakeButton(form, "START", 232, 472, 497, 25, Text::Start);
+  START = MakeButton(form, "START", 232, 472, 497, 25, Tr(Text::Start));
   START->SetFont({"Arial", 16, true, clRed});
 
   // The entry panel.
@@ -265,15 +266,16 @@ void TForm1::CreateComponents() {
     NyFrekStrengTekst->SetAutoSize(true);  // the range lines are longer than the placeholder
     NyFrekFelt = MakeEdit(entry, "NyFrekFelt", 472, 136, 41, 21, "NyFrekFelt", false);
     NyFrekFelt->Hide();
-    FrekLuk = MakeButton(entry, "FrekLuk", 312, 184, 97, 57, Text::Close);
+    FrekLuk = MakeButton(entry, "FrekLuk", 312, 184, 97, 57, Tr(Text::Close));
     FrekLuk->Hide();
     NyStrengFelt = MakeEdit(entry, "NyStrengFelt", 408, 136, 41, 21, "NyStrengFelt", false);
     NyStrengFelt->Hide();
-    StrengLuk = MakeButton(entry, "StrengLuk", 432, 200, 97, 57, Text::Close);
+    StrengLuk = MakeButton(entry, "StrengLuk", 432, 200, 97, 57, Tr(Text::Close));
     StrengLuk->Hide();
-    NyFrekTekst = MakeEdit(entry, "NyFrekTekst", 296, 109, 177, 21, Text::NewFrequencyPrompt, true);
+    NyFrekTekst =
+        MakeEdit(entry, "NyFrekTekst", 296, 109, 177, 21, Tr(Text::NewFrequencyPrompt), true);
     NyStrengTekst =
-        MakeEdit(entry, "NyStrengTekst", 248, 189, 177, 21, Text::NewLengthPrompt, true);
+        MakeEdit(entry, "NyStrengTekst", 248, 189, 177, 21, Tr(Text::NewLengthPrompt), true);
   }
 
   // The explanation panel.
@@ -282,11 +284,11 @@ void TForm1::CreateComponents() {
   {
     TPanel& explanation = *fnaskoforklaring;
     Image2 = Make<TImage>(explanation, "Image2", 24, 32, 769, 481);
-    Image2->SetPicture(Picture::Explanation);
+    Image2->SetPicture(Picture::ExplanationInTheWindowsLanguage());
     Image2->SetProportional(true);
-    LukFnasko = MakeButton(explanation, "LukFnasko", 24, 48, 41, 89, Text::CloseExplanation);
+    LukFnasko = MakeButton(explanation, "LukFnasko", 24, 48, 41, 89, Tr(Text::CloseExplanation));
   }
-  HvorforPaaFnasko = MakeButton(form, "HvorforPaaFnasko", 584, 328, 161, 17, Text::WhereFrom);
+  HvorforPaaFnasko = MakeButton(form, "HvorforPaaFnasko", 584, 328, 161, 17, Tr(Text::WhereFrom));
 
   Timer1.SetInterval(2);
   Timer2.SetInterval(10);

@@ -5,7 +5,7 @@
 // a typed number; the handlers show its answer.
 
 #include "instrument/numbers.h"
-#include "lessons/texts.h"
+#include "lessons/translate.h"
 #include "platform/core/messagebox.h"
 #include "platform/core/regional.h"
 #include "window/form1.h"
@@ -39,7 +39,7 @@ void TForm1::CloseEntry() {
 void TForm1::streng2Click() {
   model_.OpenEntry();
   if (START->Visible()) return;
-  NyFrekStrengTekst->SetCaption(Text::LengthRange);
+  NyFrekStrengTekst->SetCaption(Tr(Text::LengthRange));
   NyFrekTekst->Hide();
   NyStrengTekst->Show();
   NyStrengFelt->SetLeft(616);
@@ -55,9 +55,9 @@ void TForm1::frek2Click() {
   model_.OpenEntry();
   if (START->Visible()) return;
   const std::array<double, 2> range = model_.FrequencyRange();
-  NyFrekStrengTekst->SetCaption(Text::FrequencyRangeStart + Format(range[0]) +
-                                Text::FrequencyRangeAnd + Format(range[1]) +
-                                Text::FrequencyRangeEnd);
+  NyFrekStrengTekst->SetCaption(Tr(Text::FrequencyRangeStart) + Format(range[0]) +
+                                Tr(Text::FrequencyRangeAnd) + Format(range[1]) +
+                                Tr(Text::FrequencyRangeEnd));
   NyStrengTekst->Hide();
   NyFrekTekst->Show();
   NyFrekStreng->Show();
@@ -71,7 +71,7 @@ void TForm1::frek2Click() {
 void TForm1::StrengLukClick() {
   const TypedEntry entry = model_.TypeLength(NyStrengFelt->Text(), DecimalSeparator());
   if (entry.Result == Outcome::Rejected) {
-    ShowMessage(Text::LengthRejected);
+    ShowMessage(Tr(Text::LengthRejected));
     NyStrengFelt->SetText(Format(model_.SavedString2Length));
     FocusAndSelect(*NyStrengFelt);
     return;
@@ -96,7 +96,7 @@ void TForm1::FrekLukClick() {
       CloseEntry();
       return;
     case Outcome::Rejected:
-      ShowMessage(Text::FrequencyRejected);
+      ShowMessage(Tr(Text::FrequencyRejected));
       NyFrekFelt->SetText(model_.FrequencyFieldText(model_.SavedString2Length, separator));
       FocusAndSelect(*NyFrekFelt);
       return;
@@ -113,7 +113,7 @@ void TForm1::FrekLukClick() {
 }
 
 void TForm1::frek1Click() {
-  ShowMessage(Text::BaseFrequencyWhere);
+  ShowMessage(Tr(Text::BaseFrequencyWhere));
 }
 
 void TForm1::ScrollBar1Change() {

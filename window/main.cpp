@@ -8,8 +8,11 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <optional>
+#include <string>
 
 #include "lessons/texts.h"
 #include "platform/widgets/application.h"
@@ -40,10 +43,19 @@ constexpr ToolkitOption ToolkitOptions[] = {
     {"dograb", false},         {"sync", false},
 };
 
+// What the command line asks for: an end at once with an exit status (0 after help or
+// version, 2 after a bad command line), or the window in a language.
+struct CommandLine {
+  std::optional<int> exitStatus;
+  std::string language = "da";
+};
+
+// The languages the window speaks: Danish, as the instrument was written, and English.
+constexpr const char* Languages[] = {"da", "en"};
+
 // Reads the command line before anything of the window system starts, so that --help,
-// --version and a mistyped option need no display. Returns the exit status when the program
-// ends here: 0 after help or version, 2 after a bad command line.
-std::optional<int> ReadCommandLine(int argc, char** argv) {
+// --version and a mistyped option need no display.
+CommandLine ReadCommandLine(int argc, char** argv) {
   // A plain core application, for the arguments and the program's name in the usage line;
   // it is gone again before the real one is made.
   const QCoreApplication core(argc, argv);
@@ -55,8 +67,12 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
       "partials.");
   const QCommandLineOption help({"h", "help"}, "Print this help and exit.");
   const QCommandLineOption version({"v", "version"}, "Print the version number and exit.");
+  const QCommandLineOption language(
+      "language", "Show the window in LANGUAGE: da (Danish, the default) or en (English).",
+      "LANGUAGE", "da");
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(language);
   for (const ToolkitOption& option : ToolkitOptions) {
     QCommandLineOption toolkit(option.name);
     if (option.takes_value) toolkit.setValueName("value");
@@ -69,29 +85,34 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
     error = parser.errorText();
   } else if (!parser.positionalArguments().isEmpty()) {
     error = QString("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+  } else if (std::find(std::begin(Languages), std::end(Languages),
+                       parser.value(language).toStdString()) == std::end(Languages)) {
+    error = QString("Unknown language '%1': use da or en.").arg(parser.value(language));
   }
   if (!error.isEmpty()) {
     std::fprintf(stderr, "strimbel: %s\nTry 'strimbel --help' for more information.\n",
                  qPrintable(error));
-    return 2;
+    return {2};
   }
   if (parser.isSet(help)) {
     std::fputs(qPrintable(parser.helpText()), stdout);
-    return 0;
+    return {0};
   }
   if (parser.isSet(version)) {
     std::printf("strimbel %s\n", Version::Number);
-    return 0;
+    return {0};
   }
-  return std::nullopt;
+  return {std::nullopt, parser.value(language).toStdString()};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const std::optional<int> status = ReadCommandLine(argc, argv)) return *status;
+  const CommandLine commandLine = ReadCommandLine(argc, argv);
+  if (commandLine.exitStatus) return *commandLine.exitStatus;
 
   TApplication application(argc, argv);
+  application.UseLanguage(commandLine.language, ":/translations/strimbel");
   application.SetTitle(Text::ApplicationTitle);
   application.SetVersion(Version::Number);
   application.SetDesktopFileName(DesktopId);

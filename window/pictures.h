@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QIcon>
 
 // The pictures compiled into the program with the Qt resource system (see CMakeLists.txt).
@@ -10,7 +11,12 @@
 namespace Picture {
 inline constexpr const char* Face = ":/assets/face.svg";
 inline constexpr const char* Portrait = ":/assets/portrix.svg";
-inline constexpr const char* Explanation = ":/assets/explanation.svg";
+// The explanation table has its words in the picture: each language its own drawing, named
+// by the translation.
+inline constexpr const char* Explanation = QT_TRANSLATE_NOOP("Picture", ":/assets/explanation.svg");
+inline QString ExplanationInTheWindowsLanguage() {
+  return QCoreApplication::translate("Picture", Explanation);
+}
 inline constexpr const char* GlyphManyRight = ":/assets/glyph_right2.svg";
 inline constexpr const char* GlyphManyLeft = ":/assets/glyph_left2.svg";
 inline constexpr const char* GlyphOneRight = ":/assets/glyph_right1.svg";

@@ -4,7 +4,7 @@
 // Start-up: the window's creation handler and the arrangement action GivPlads.
 
 #include "instrument/numbers.h"
-#include "lessons/texts.h"
+#include "lessons/translate.h"
 #include "platform/core/regional.h"
 #include "window/form1.h"
 #include "window/pictures.h"
@@ -13,7 +13,7 @@ TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
 
 TForm1::TForm1() {
-  SetCaption(Text::WindowCaption);
+  SetCaption(Text::WindowCaption());
   SetIcon(Picture::ProgramIcon());
   move(115, 153);
   SetWidth(794);

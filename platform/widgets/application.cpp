@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
+#include <QLibraryInfo>
 
 #include "platform/core/sound.h"
 #include "platform/widgets/form.h"
@@ -58,6 +59,19 @@ TApplication::~TApplication() = default;
 
 void TApplication::SetVersion(const std::string& version) {
   QCoreApplication::setApplicationVersion(QString::fromStdString(version));
+}
+
+void TApplication::UseLanguage(const std::string& language,
+                               const std::string& programTranslations) {
+  const auto load = [this](const QString& name, const QString& folder) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(name, folder)) return;
+    QCoreApplication::installTranslator(translator.get());
+    translators_.push_back(std::move(translator));
+  };
+  const QString code = QString::fromStdString(language);
+  load("qtbase_" + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  load(QString::fromStdString(programTranslations) + "_" + code, QString());
 }
 
 void TApplication::SetDesktopFileName(const std::string& name) {

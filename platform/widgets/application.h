@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ class TApplication {
   void SetTitle(std::string title);
   void SetIcon(const QIcon& icon) { QApplication::setWindowIcon(icon); }
   void SetVersion(const std::string& version);
+  // Shows the program in a language ("da", "en"): Qt's own texts from its translations, the
+  // program's from `<programTranslations>_<language>.qm` where there is one (the texts as
+  // written need none).
+  void UseLanguage(const std::string& language, const std::string& programTranslations);
   // The desktop entry (its file name without ".desktop") that docks and task bars match the
   // program's windows with, for its name and icon there.
   void SetDesktopFileName(const std::string& name);
@@ -46,5 +51,6 @@ class TApplication {
   void Adopt(std::unique_ptr<TForm> form);
 
   QApplication qt_;
+  std::vector<std::unique_ptr<QTranslator>> translators_;
   std::vector<std::unique_ptr<TForm>> forms_;
 };
