@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "instrument/intervals.h"
 #include "instrument/numbers.h"
 
 namespace {
@@ -385,20 +386,32 @@ std::optional<int> StretchedSteps(double ratio) {
 }
 
 std::string IntervalName(int steps) {
+  return IntervalName(steps, [](const char* part) { return std::string(part); });
+}
+
+namespace {
+// The pattern with its %1 (and %2) filled in.
+std::string Fill(std::string pattern, const std::string& first, const std::string& second = "") {
+  for (const auto& [mark, text] : {std::pair{"%1", &first}, std::pair{"%2", &second}})
+    if (const std::size_t at = pattern.find(mark); at != std::string::npos)
+      pattern.replace(at, 2, *text);
+  return pattern;
+}
+}  // namespace
+
+std::string IntervalName(int steps, const std::function<std::string(const char*)>& translate) {
   if (steps < 0) return "";
-  static const char* const within[12] = {
-      "prim",     "lille sekund", "stor sekund", "lille terts", "stor terts",   "kvart",
-      "tritonus", "kvint",        "lille sekst", "stor sekst",  "lille septim", "stor septim"};
-  static const char* const counts[] = {"to", "tre", "fire", "fem"};
   const int octaves = steps / 12, rest = steps % 12;
-  if (octaves == 0) return within[rest];
-  std::string name = "pseudo-oktav";
+  if (octaves == 0) return translate(IntervalPart::Within[rest]);
+  std::string name = translate(IntervalPart::One);
   if (octaves > 1) {
-    const bool inWords = octaves - 2 < static_cast<int>(std::size(counts));
-    name =
-        (inWords ? std::string(counts[octaves - 2]) : std::to_string(octaves)) + " " + name + "er";
+    const bool inWords = octaves - 2 < static_cast<int>(std::size(IntervalPart::SeveralInWords));
+    name = Fill(
+        translate(IntervalPart::Several),
+        inWords ? translate(IntervalPart::SeveralInWords[octaves - 2]) : std::to_string(octaves));
   }
-  if (rest > 0) name += std::string(" + ") + within[rest];
+  if (rest > 0)
+    name = Fill(translate(IntervalPart::Sum), name, translate(IntervalPart::Within[rest]));
   return name;
 }
 

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -109,6 +110,9 @@ std::optional<int> StretchedSteps(double ratio);
 // "pseudo-oktav", "pseudo-oktav + kvint", "to pseudo-oktaver", "to pseudo-oktaver + lille
 // terts" and so on.
 std::string IntervalName(int steps);
+// The same name in another language: built from the parts in instrument/intervals.h, each
+// given through `translate` (which a window passes its translation in).
+std::string IntervalName(int steps, const std::function<std::string(const char*)>& translate);
 
 // The ratio 1000 / L with two decimals, trailing zeros kept: "2,10" at L = 476.2 with ','.
 std::string RatioText(double length, char separator);

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The parts that the names of the stretched intervals 2.1^(m/12) are built from, in Danish,
+// each marked for Qt's translation tools like every text the pupil reads (lessons/texts.h):
+// a window shows a name in its language by translating each part (IntervalName with a
+// translation), so that a translation can put the parts in its own order.
+
+#include <QtGlobal>
+
+namespace IntervalPart {
+
+// The intervals within one pseudo-octave, m = 0 … 11.
+inline constexpr const char* Within[12] = {
+    QT_TRANSLATE_NOOP("Text", "prim"),         QT_TRANSLATE_NOOP("Text", "lille sekund"),
+    QT_TRANSLATE_NOOP("Text", "stor sekund"),  QT_TRANSLATE_NOOP("Text", "lille terts"),
+    QT_TRANSLATE_NOOP("Text", "stor terts"),   QT_TRANSLATE_NOOP("Text", "kvart"),
+    QT_TRANSLATE_NOOP("Text", "tritonus"),     QT_TRANSLATE_NOOP("Text", "kvint"),
+    QT_TRANSLATE_NOOP("Text", "lille sekst"),  QT_TRANSLATE_NOOP("Text", "stor sekst"),
+    QT_TRANSLATE_NOOP("Text", "lille septim"), QT_TRANSLATE_NOOP("Text", "stor septim"),
+};
+
+// One pseudo-octave, and several: %1 is how many, in words from two to five
+// (SeveralInWords), in digits beyond.
+inline constexpr const char* One = QT_TRANSLATE_NOOP("Text", "pseudo-oktav");
+inline constexpr const char* Several = QT_TRANSLATE_NOOP("Text", "%1 pseudo-oktaver");
+inline constexpr const char* SeveralInWords[4] = {
+    QT_TRANSLATE_NOOP("Text", "to"),
+    QT_TRANSLATE_NOOP("Text", "tre"),
+    QT_TRANSLATE_NOOP("Text", "fire"),
+    QT_TRANSLATE_NOOP("Text", "fem"),
+};
+
+// Pseudo-octaves (%1) and an interval within one (%2) together.
+inline constexpr const char* Sum = QT_TRANSLATE_NOOP("Text", "%1 + %2");
+
+}  // namespace IntervalPart
