@@ -1,0 +1,151 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The consonance curve as the pupil meets it: the roughness of the two strings
+// (instrument/roughness.h) over every bridge position, on the bridge's own scale. A length L
+// stands at x = BlockLeft(L) + 4, the middle of the bridge block for it, so that the curve, in
+// a window as wide as the main window's client area, lines up with the board when the two
+// windows stand one above the other.
+//
+// Here are that window's rules without its widgets: pixels and lengths, where a click takes
+// the bridge, the dips the keys step between, which dip labels fit, what a screen reader is
+// told about the bridge's place, and when the window and its button may be seen at all.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "instrument/roughness.h"
+#include "instrument/state.h"
+
+// --- The axis.
+
+// Where length L stands: BlockLeft(L) + 4.
+int CurveX(double length);
+// The ends of the axis: the full length (41) and the shortest (578).
+int LongestX();
+int ShortestX();
+// The length under the pointer at x: the tenth whose place is x and that lies nearest the
+// pixel's middle; held to 30 … 1000 beyond the ends. For every x from LongestX() to
+// ShortestX(), CurveX(LengthAtX(x)) is x.
+double LengthAtX(int x);
+
+// How far from a dip (in pixels) a click still takes the dip.
+inline constexpr int SnapPixels = 8;
+
+// --- The dips on the axis.
+
+// A dip where it stands, and how rough the strings sound there: its roughness as a fraction
+// of the curve's largest (0 smooth … 1).
+struct DipMark {
+  int X;
+  double Level;
+};
+
+// The dip a click at x takes: the nearest within SnapPixels; of two as near, the deeper, and
+// of two as deep, the one on the left. None when no dip lies that near.
+std::optional<std::size_t> SnapDip(std::span<const DipMark> dips, int x);
+// The dip nearest x, however far (the same order among equals); none without dips.
+std::optional<std::size_t> NearestDip(std::span<const DipMark> dips, int x);
+
+// The arrow keys: ← towards the longer lengths (left), → towards the shorter ones.
+enum class Toward { Longer, Shorter };
+// The dip a key moves the highlight to, the dips given from left to right. From a highlighted
+// dip: its neighbour on that side, or itself at the end. Without one, from the bridge at
+// bridgeX: the first dip beyond it on that side, or the farthest dip on the other side when
+// none lies beyond. None without dips.
+std::optional<std::size_t> StepDip(std::span<const DipMark> dips,
+                                   std::optional<std::size_t> highlighted, int bridgeX,
+                                   Toward toward);
+
+// --- The dip labels.
+
+// A dip's label under the curve: its ratio on one row, and its interval name (NameWidth 0
+// without one) on one of the rows below it. Widths in pixels, as the window's font sets them.
+struct DipLabel {
+  int X;
+  double Level;
+  int RatioWidth;
+  int NameWidth;
+  bool Highlighted;  // the keyboard's dip: its label always shows
+};
+struct LabelPlace {
+  bool Shown = false;  // the ratio shows, from RatioLeft
+  int RatioLeft = 0;
+  std::optional<int> NameRow;  // the name shows on this row (0 first), from NameLeft
+  int NameLeft = 0;
+};
+// The pixels kept free between two labels of a row.
+inline constexpr int LabelGap = 6;
+// Which labels show, and where: each centred on its dip and moved inside left … right where it
+// would reach beyond. The highlighted dip comes first, then the deeper before the shallower
+// (and of two as deep, the left one): a ratio that would come closer than LabelGap to one
+// already shown is left out with its name; a name goes on the first of nameRows rows where it
+// keeps that distance, and is left out where it fits on none.
+std::vector<LabelPlace> PlaceLabels(std::span<const DipLabel> labels, int left, int right,
+                                    int nameRows);
+
+// --- The curve as a line.
+
+// A point of the line through the curve: every played frequency F at the place of its exact
+// length B × 1000 / F. Where one pixel column holds many frequencies (near the short end, up
+// to a few hundred), only the first, the lowest, the highest and the last of them are kept,
+// in order: a line through those covers the same pixels.
+struct CurvePoint {
+  int X;
+  double Level;
+};
+
+// --- When the window and its button may be seen.
+
+// The main window's screen: the start screen, an open exercise, the explanation panel.
+struct MainScreen {
+  bool StartScreen = false;
+  bool ExerciseOpen = false;
+  bool ExplanationOpen = false;
+};
+struct CurveAccess {
+  bool ButtonShown;  // the button (and with it Ctrl+K); the explanation panel would lie under it
+  bool WindowShown;  // the window may show; an exercise hides it, since it gives the answer away
+};
+CurveAccess CurveAccessOn(const MainScreen& screen);
+
+// --- The curve of the timbre that sounds.
+
+// Where the bridge stands on the curve, for a screen reader and the window's readout.
+struct BridgeReading {
+  double Length;                          // the bridge length
+  std::optional<std::size_t> NearestDip;  // on the axis
+  int RoughnessPercent;                   // of the curve's largest value, rounded
+};
+
+class ConsonanceCurve {
+ public:
+  // The strings at base frequency B with partial factors and amplitudes, as RoughnessCurve.
+  ConsonanceCurve(double baseFrequency, const PartialValues& factors,
+                  const PartialValues& amplitudes);
+
+  const RoughnessCurve& Roughness() const { return curve_; }
+  // The marked dips, from the full length to the shortest, and where each stands.
+  const std::vector<RoughnessDip>& Dips() const { return dips_; }
+  const std::vector<DipMark>& Marks() const { return marks_; }
+  const std::vector<CurvePoint>& Line() const { return line_; }
+
+  // The roughness at a bridge length as a fraction of the largest (0 when the strings are
+  // silent, and the curve with them); a length beyond 30 … 1000 reads at the limit.
+  double LevelAt(double length) const;
+  // A click at x: the dip it takes (SnapDip), and the length it takes the bridge to, the
+  // dip's (its played frequency's nearest tenth) or the one under the pointer.
+  std::optional<std::size_t> ClickedDip(int x) const;
+  double ClickedLength(int x) const;
+  BridgeReading Reading(double length) const;
+
+ private:
+  RoughnessCurve curve_;
+  std::vector<RoughnessDip> dips_;
+  std::vector<DipMark> marks_;
+  std::vector<CurvePoint> line_;
+};

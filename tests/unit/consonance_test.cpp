@@ -1,0 +1,410 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The consonance curve's rules: the bridge's scale in pixels, where a click takes the bridge,
+// the dips the keys step between, the labels that fit, the readout, when the window may show,
+// and the interval names in another language.
+
+#include "instrument/consonance.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "instrument/state.h"
+
+namespace {
+
+const PartialValues Stretched = ComputePartialFactors();
+const PartialValues Default = StartValue::DefaultAmplitudes;
+const PartialValues AllUp = {1, 1, 1, 1, 1, 1, 1, 1};
+const PartialValues Sine = {1, 0, 0, 0, 0, 0, 0, 0};
+const PartialValues Silent = {};
+
+// The index of the dip on the stretched interval of m steps.
+std::size_t DipOn(const ConsonanceCurve& curve, int steps) {
+  const auto& dips = curve.Dips();
+  const auto dip = std::find_if(dips.begin(), dips.end(),
+                                [steps](const RoughnessDip& d) { return d.Steps == steps; });
+  if (dip == dips.end()) throw std::runtime_error("no dip on " + std::to_string(steps));
+  return std::size_t(dip - dips.begin());
+}
+
+}  // namespace
+
+TEST(ConsonanceAxis, ALengthStandsWhereTheBlocksMiddleIs) {
+  const struct {
+    double length;
+    int x;
+  } cases[] = {
+      {1000, 41},   {30, 578},   // the ends: the block's Lefts 37 and 574, plus 4
+      {885, 105},   {500, 318},  // the block at 101 and 314
+      {476.2, 331}, {250, 456},  // 452.5 rounds to the even 452
+      {29, 579},    {1001, 40},  // a step beyond a limit
+  };
+  for (const auto& c : cases) EXPECT_EQ(CurveX(c.length), c.x) << c.length;
+  EXPECT_EQ(LongestX(), 41);
+  EXPECT_EQ(ShortestX(), 578);
+}
+
+TEST(ConsonanceAxis, TheLengthUnderThePointer) {
+  const struct {
+    int x;
+    double length;
+  } cases[] = {
+      {41, 1000}, {42, 998.2}, {331, 476.5}, {577, 32.5}, {578, 30.7},
+      {0, 1000},  {40, 1000},  {579, 30},    {754, 30},  // beyond the ends: the limits
+  };
+  for (const auto& c : cases) EXPECT_EQ(LengthAtX(c.x), c.length) << c.x;
+  // Every pixel of the axis: a tenth that stands there, the one nearest the pixel's middle.
+  for (int x = LongestX(); x <= ShortestX(); ++x) {
+    SCOPED_TRACE(x);
+    const double length = LengthAtX(x);
+    EXPECT_EQ(CurveX(length), x);
+    EXPECT_EQ(std::round(length * 10), length * 10);
+    const double middle = FullLength - (x - LongestX()) / 0.554;
+    EXPECT_LE(std::fabs(length - middle), 0.05 + 1e-9);
+  }
+}
+
+TEST(ConsonanceDips, AClickTakesTheNearestDipWithinEightPixels) {
+  const DipMark dips[] = {{100, 0.5}, {110, 0.2}, {130, 0.9}, {138, 0.9}};
+  const struct {
+    int x;
+    std::optional<std::size_t> snapped, nearest;
+  } cases[] = {
+      {100, 0, 0},
+      {104, 0, 0},             // 4 against 6
+      {105, 1, 1},             // 5 either side: the deeper
+      {118, 1, 1},             // 8 pixels off
+      {119, std::nullopt, 1},  // 9: beyond reach
+      {92, 0, 0},
+      {91, std::nullopt, 0},
+      {134, 2, 2},  // 4 either side, as deep: the left one
+      {146, 3, 3},
+      {147, std::nullopt, 3},
+      {0, std::nullopt, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SnapDip(dips, c.x), c.snapped) << c.x;
+    EXPECT_EQ(NearestDip(dips, c.x), c.nearest) << c.x;
+  }
+  EXPECT_EQ(SnapDip({}, 100), std::nullopt);
+  EXPECT_EQ(NearestDip({}, 100), std::nullopt);
+}
+
+TEST(ConsonanceDips, TheArrowKeysStepFromDipToDip) {
+  const DipMark dips[] = {{50, 0.3}, {100, 0.1}, {150, 0.2}};
+  using enum Toward;
+  const struct {
+    std::optional<std::size_t> highlighted;
+    int bridgeX;
+    Toward toward;
+    std::optional<std::size_t> to;
+  } cases[] = {
+      {1, 0, Longer, 0},
+      {1, 0, Shorter, 2},  // a neighbour, wherever the bridge is
+      {0, 0, Longer, 0},
+      {2, 0, Shorter, 2},               // the ends hold
+      {std::nullopt, 120, Shorter, 2},  // from the bridge: the first dip beyond it
+      {std::nullopt, 120, Longer, 1},
+      {std::nullopt, 100, Shorter, 2},  // the bridge on a dip: the next one
+      {std::nullopt, 100, Longer, 0},
+      {std::nullopt, 200, Shorter, 2},  // none beyond: the farthest the other way
+      {std::nullopt, 20, Longer, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(StepDip(dips, c.highlighted, c.bridgeX, c.toward), c.to)
+        << (c.highlighted ? int(*c.highlighted) : -1) << " " << c.bridgeX;
+  EXPECT_EQ(StepDip({}, std::nullopt, 100, Toward::Shorter), std::nullopt);
+}
+
+TEST(ConsonanceLabels, TheDeeperDipKeepsItsLabelWhereTwoWouldCrowd) {
+  struct Shown {
+    bool ratio;
+    int ratioLeft;
+    std::optional<int> nameRow;
+    bool operator==(const Shown&) const = default;
+  };
+  const auto none = std::nullopt;
+  const struct {
+    const char* what;
+    std::vector<DipLabel> labels;
+    int nameRows;
+    std::vector<Shown> shown;
+  } cases[] = {
+      {"apart",
+       {{100, 0.5, 30, 0, false}, {200, 0.2, 30, 0, false}},
+       1,
+       {{true, 85, none}, {true, 185, none}}},
+      {"crowding: the deeper",
+       {{100, 0.5, 30, 0, false}, {120, 0.2, 30, 0, false}},
+       1,
+       {{false, 0, none}, {true, 105, none}}},
+      {"six pixels between",
+       {{100, 0.5, 30, 0, false}, {136, 0.2, 30, 0, false}},
+       1,
+       {{true, 85, none}, {true, 121, none}}},
+      {"five",
+       {{100, 0.5, 30, 0, false}, {135, 0.2, 30, 0, false}},
+       1,
+       {{false, 0, none}, {true, 120, none}}},
+      {"as deep: the left one",
+       {{100, 0.2, 30, 0, false}, {120, 0.2, 30, 0, false}},
+       1,
+       {{true, 85, none}, {false, 0, none}}},
+      {"the highlighted first",
+       {{100, 0.5, 30, 0, true}, {120, 0.2, 30, 0, false}},
+       1,
+       {{true, 85, none}, {false, 0, none}}},
+      {"inside the ends",
+       {{5, 0.5, 30, 0, false}, {595, 0.2, 30, 0, false}},
+       1,
+       {{true, 0, none}, {true, 570, none}}},
+      {"names on the rows below",
+       {{100, 0.3, 30, 120, false}, {160, 0.2, 30, 120, false}, {220, 0.1, 30, 120, false}},
+       2,
+       {{true, 85, none}, {true, 145, 1}, {true, 205, 0}}},
+      {"a name where there is room",
+       {{100, 0.3, 30, 120, false}, {160, 0.2, 30, 120, false}, {220, 0.1, 30, 120, false}},
+       3,
+       {{true, 85, 2}, {true, 145, 1}, {true, 205, 0}}},
+      {"no name without a ratio",
+       {{100, 0.3, 30, 120, false}, {110, 0.2, 30, 0, false}},
+       2,
+       {{false, 0, none}, {true, 95, none}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<LabelPlace> places = PlaceLabels(c.labels, 0, 600, c.nameRows);
+    ASSERT_EQ(places.size(), c.labels.size());
+    std::vector<Shown> shown;
+    for (const LabelPlace& p : places)
+      shown.push_back({p.Shown, p.Shown ? p.RatioLeft : 0, p.NameRow});
+    EXPECT_EQ(shown, c.shown);
+  }
+}
+
+TEST(ConsonanceLabels, TheDefaultTimbresLabelsNeverCrowd) {
+  for (double base : {110.0, 220.0, 440.0}) {
+    SCOPED_TRACE(base);
+    const ConsonanceCurve curve(base, Stretched, AllUp);
+    std::vector<DipLabel> labels;
+    for (std::size_t i = 0; i < curve.Dips().size(); ++i)
+      labels.push_back(
+          {curve.Marks()[i].X, curve.Marks()[i].Level, 26, curve.Dips()[i].Steps ? 90 : 0, false});
+    const std::vector<LabelPlace> places = PlaceLabels(labels, 0, 600, 2);
+    int shown = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      if (!places[i].Shown) continue;
+      ++shown;
+      for (std::size_t j = i + 1; j < places.size(); ++j) {
+        if (!places[j].Shown) continue;
+        EXPECT_GE(std::abs(places[i].RatioLeft - places[j].RatioLeft), 26 + LabelGap);
+        if (places[i].NameRow && places[i].NameRow == places[j].NameRow) {
+          EXPECT_GE(std::abs(places[i].NameLeft - places[j].NameLeft), 90 + LabelGap);
+        }
+      }
+    }
+    EXPECT_GE(shown, 8);
+    // The smoothest dip of all keeps its label.
+    const auto deepest = std::min_element(curve.Marks().begin(), curve.Marks().end(),
+                                          [](auto& a, auto& b) { return a.Level < b.Level; });
+    EXPECT_TRUE(places[std::size_t(deepest - curve.Marks().begin())].Shown);
+  }
+}
+
+TEST(ConsonanceAccess, TheButtonAndTheWindowOnEachScreen) {
+  const struct {
+    MainScreen screen;
+    bool button, window;
+  } cases[] = {
+      {{false, false, false}, true, true},   // the instrument
+      {{true, false, false}, false, false},  // the start screen
+      {{true, false, true}, false, false},   //   with the explanation open
+      {{false, true, false}, false, false},  // an exercise: it would give the answer away
+      {{false, false, true}, false, true},   // the explanation panel would lie under the button
+      {{false, true, true}, false, false},
+  };
+  for (const auto& c : cases) {
+    const CurveAccess access = CurveAccessOn(c.screen);
+    EXPECT_EQ(access.ButtonShown, c.button)
+        << c.screen.StartScreen << c.screen.ExerciseOpen << c.screen.ExplanationOpen;
+    EXPECT_EQ(access.WindowShown, c.window)
+        << c.screen.StartScreen << c.screen.ExerciseOpen << c.screen.ExplanationOpen;
+  }
+}
+
+TEST(ConsonanceCurve, AClickNearThePseudoOctaveTakesTheBridgeToIt) {
+  const ConsonanceCurve curve(220, Stretched, Default);
+  const std::size_t octave = DipOn(curve, 12);
+  ASSERT_EQ(curve.Marks()[octave].X, 331);
+  ASSERT_EQ(curve.Dips()[octave].Length, 476.2);  // 461.99 Hz: it plays 462
+  const struct {
+    int x;
+    std::optional<std::size_t> dip;
+    double length;
+  } cases[] = {
+      {331, octave, 476.2},
+      {323, octave, 476.2},
+      {339, octave, 476.2},
+      {322, std::nullopt, LengthAtX(322)},  // 9 pixels off, and 26 from the dip at 296
+      {340, std::nullopt, LengthAtX(340)},
+      {41, 0, 1000},            // the unison
+      {0, std::nullopt, 1000},  // left of the axis, far from the unison: the full length
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(curve.ClickedDip(c.x), c.dip) << c.x;
+    EXPECT_EQ(curve.ClickedLength(c.x), c.length) << c.x;
+  }
+}
+
+TEST(ConsonanceCurve, TheOctaveDipMovesFromTwoToTwoPointOne) {
+  const struct {
+    const PartialValues& factors;
+    double length;
+    const char* ratio;
+  } cases[] = {{HarmonicFactors, 500.0, "2,00"}, {Stretched, 476.2, "2,10"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ratio);
+    const ConsonanceCurve curve(220, c.factors, Default);
+    // The smoothest dip between ratios 1.9 and 2.3.
+    std::optional<std::size_t> octave;
+    for (std::size_t i = 0; i < curve.Dips().size(); ++i)
+      if (curve.Dips()[i].Ratio > 1.9 && curve.Dips()[i].Ratio < 2.3 &&
+          (!octave || curve.Marks()[i].Level < curve.Marks()[*octave].Level))
+        octave = i;
+    ASSERT_TRUE(octave);
+    EXPECT_EQ(curve.Dips()[*octave].Length, c.length);
+    EXPECT_EQ(RatioText(curve.Dips()[*octave].Length, ','), c.ratio);
+  }
+}
+
+TEST(ConsonanceCurve, TheReadoutOfTheBridgesPlace) {
+  const ConsonanceCurve curve(220, Stretched, Default);
+  const RoughnessCurve& r = curve.Roughness();
+  const std::int64_t roughest =
+      r.LowestFrequency() +
+      (std::max_element(r.Values().begin(), r.Values().end()) - r.Values().begin());
+  const struct {
+    double length;
+    std::optional<int> nearestSteps;
+    std::optional<int> percent;  // where it is known apart from the curve's values
+  } cases[] = {
+      {476.2, 12, std::nullopt},
+      {480, 12, std::nullopt},
+      {1000, 0, 3},  // the unison: 2.7 % of the largest
+      {1001, 0, 3},  // a step beyond the full length reads there
+      {30, std::nullopt, std::nullopt},
+      {220000.0 / double(roughest), std::nullopt, 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    const BridgeReading reading = curve.Reading(c.length);
+    EXPECT_EQ(reading.Length, c.length);
+    ASSERT_TRUE(reading.NearestDip);
+    if (c.nearestSteps) {
+      EXPECT_EQ(curve.Dips()[*reading.NearestDip].Steps, c.nearestSteps);
+    }
+    if (c.percent) {
+      EXPECT_EQ(reading.RoughnessPercent, *c.percent);
+    }
+    EXPECT_GE(reading.RoughnessPercent, 0);
+    EXPECT_LE(reading.RoughnessPercent, 100);
+  }
+  // Dips are smooth; beside the pseudo-octave the strings are rough.
+  EXPECT_LE(curve.Reading(476.2).RoughnessPercent, 3);
+  EXPECT_GE(curve.Reading(500).RoughnessPercent, 30);
+  EXPECT_EQ(curve.Reading(29).RoughnessPercent, curve.Reading(30).RoughnessPercent);
+}
+
+TEST(ConsonanceCurve, SilentStringsAreSmoothEverywhere) {
+  const ConsonanceCurve curve(220, Stretched, Silent);
+  EXPECT_TRUE(curve.Dips().empty());
+  for (const CurvePoint& point : curve.Line()) EXPECT_EQ(point.Level, 0.0);
+  EXPECT_EQ(curve.LevelAt(476.2), 0.0);
+  const BridgeReading reading = curve.Reading(476.2);
+  EXPECT_EQ(reading.NearestDip, std::nullopt);
+  EXPECT_EQ(reading.RoughnessPercent, 0);
+  EXPECT_EQ(curve.ClickedLength(331), LengthAtX(331));
+}
+
+TEST(ConsonanceCurve, TheLineCoversEveryPixelTheCurveDoes) {
+  const struct {
+    double base;
+    const PartialValues& factors;
+    const PartialValues& amplitudes;
+  } cases[] = {{220, Stretched, Default},
+               {440, Stretched, AllUp},
+               {110, Stretched, Sine},
+               {220, HarmonicFactors, Default},
+               {330.5, Stretched, Default}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.base);
+    const ConsonanceCurve curve(c.base, c.factors, c.amplitudes);
+    const RoughnessCurve& r = curve.Roughness();
+    // Every frequency's level, column by column, straight from the values; the frequencies
+    // the limits play stand at the limits.
+    std::map<int, std::pair<double, double>> columns;  // lowest and highest
+    for (std::size_t i = 0; i < r.Values().size(); ++i) {
+      const double length = c.base * 1000 / double(r.LowestFrequency() + std::int64_t(i));
+      const int x = CurveX(std::clamp(length, 30.0, 1000.0));
+      const double level = r.Values()[i] / r.Maximum();
+      auto [at, fresh] = columns.try_emplace(x, level, level);
+      at->second = {std::min(at->second.first, level), std::max(at->second.second, level)};
+    }
+    std::map<int, std::pair<double, double>> drawn;
+    int previousX = curve.Line().front().X;
+    for (const CurvePoint& point : curve.Line()) {
+      EXPECT_GE(point.X, previousX);
+      previousX = point.X;
+      auto [at, fresh] = drawn.try_emplace(point.X, point.Level, point.Level);
+      at->second = {std::min(at->second.first, point.Level),
+                    std::max(at->second.second, point.Level)};
+    }
+    EXPECT_EQ(drawn, columns);
+    EXPECT_EQ(curve.Line().front().X, LongestX());
+    EXPECT_EQ(curve.Line().back().X, ShortestX());
+    EXPECT_LE(curve.Line().size(), 4 * columns.size());
+  }
+}
+
+TEST(IntervalNames, InAnotherLanguagePartByPart) {
+  const std::map<std::string, std::string> english = {
+      {"prim", "unison"},
+      {"kvint", "fifth"},
+      {"lille terts", "minor third"},
+      {"pseudo-oktav", "pseudo-octave"},
+      {"%1 pseudo-oktaver", "%1 pseudo-octaves"},
+      {"to", "two"},
+      {"tre", "three"},
+      {"%1 + %2", "%1 and a %2"},
+  };
+  const auto translate = [&](const char* part) {
+    const auto found = english.find(part);
+    return found == english.end() ? std::string("?") : found->second;
+  };
+  const struct {
+    int steps;
+    const char* name;
+  } cases[] = {
+      {0, "unison"},
+      {7, "fifth"},
+      {12, "pseudo-octave"},
+      {19, "pseudo-octave and a fifth"},
+      {24, "two pseudo-octaves"},
+      {39, "three pseudo-octaves and a minor third"},
+      {72, "6 pseudo-octaves"},  // beyond five in digits
+      {-1, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IntervalName(c.steps, translate), c.name) << c.steps;
+  // A translation may turn the sum round.
+  const auto turned = [](const char* part) {
+    return std::string(part) == "%1 + %2" ? std::string("%2 over %1") : std::string(part);
+  };
+  EXPECT_EQ(IntervalName(19, turned), "kvint over pseudo-oktav");
+}
