@@ -3,10 +3,13 @@
 
 #include "platform/widgets/controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QShortcut>
 #include <QSvgRenderer>
 #include <QTextBlock>
 
@@ -51,6 +54,7 @@ void TControl::SetVisible(bool visible) {
   Widget().setVisible(visible);
   if (wasVisible && !visible) parent_.Owner().ComponentHidden(*this, Widget().geometry());
   parent_.Owner().ComponentMoved();
+  if (wasVisible != visible && OnVisibleChange) OnVisibleChange();
 }
 
 void TControl::SetHint(std::string hint) {
@@ -210,6 +214,18 @@ TButton::TButton(TContainer& parent, std::string name) : Control(parent, std::mo
   QObject::connect(this, &QPushButton::clicked, [this] { Click(); });
 }
 
+void TButton::SetShortcut(const QKeySequence& keys) {
+  // Qt lets the shortcut act only while the button is visible and enabled in the active
+  // window; a button that another component covers cannot be clicked either.
+  auto* shortcut = new QShortcut(keys, this);
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, [this] {
+    QWidget* top = window();
+    const QWidget* under = top->childAt(mapTo(top, rect().center()));
+    if (under == this || isAncestorOf(under)) Click();
+  });
+}
+
 namespace {
 // The glyph at one scale, with the colour of its bottom-left pixel made transparent.
 QPixmap GlyphPixmap(const QString& resource, qreal scale) {
@@ -312,6 +328,73 @@ TScrollBar::TScrollBar(TContainer& parent, std::string name, Qt::Orientation kin
   QObject::connect(this, &QScrollBar::valueChanged, [this] {
     if (OnChange) OnChange();
   });
+}
+
+TCheckBox::TCheckBox(TContainer& parent, std::string name)
+    : Control(parent, std::move(name), true) {
+  QObject::connect(this, &QCheckBox::toggled, [this] { Click(); });
+}
+
+// --- TPaintBox
+
+namespace {
+// A screen reader's view of a paint box: a chart, with the box's name and description.
+QAccessibleInterface* PaintBoxAccessible(const QString&, QObject* object) {
+  if (auto* box = dynamic_cast<TPaintBox*>(object))
+    return new QAccessibleWidget(box, QAccessible::Chart);
+  return nullptr;
+}
+}  // namespace
+
+TPaintBox::TPaintBox(TContainer& parent, std::string name)
+    : Control(parent, std::move(name), true) {
+  // Once, for every paint box to come.
+  [[maybe_unused]] static const bool chart =
+      (QAccessible::installFactory(PaintBoxAccessible), true);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void TPaintBox::SetAccessibleName(const std::string& name) {
+  setAccessibleName(QString::fromStdString(name));
+}
+
+void TPaintBox::SetAccessibleDescription(const std::string& description) {
+  const QString text = QString::fromStdString(description);
+  if (text == accessibleDescription()) return;
+  setAccessibleDescription(text);
+  QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+  if (!OnPaint) return;
+  QPainter painter(this);
+  OnPaint(painter);
+}
+
+void TPaintBox::keyPressEvent(QKeyEvent* event) {
+  if (OnKeyDown && OnKeyDown(event->key())) {
+    event->accept();
+    return;
+  }
+  Control::keyPressEvent(event);
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
+  Control::mouseReleaseEvent(event);
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::LeftButton && rect().contains(at) && OnClickAt) OnClickAt(at);
+}
+
+// The box draws its focus itself, from Focused(): a change of focus repaints it.
+void TPaintBox::focusInEvent(QFocusEvent* event) {
+  Control::focusInEvent(event);
+  update();
+}
+
+void TPaintBox::focusOutEvent(QFocusEvent* event) {
+  Control::focusOutEvent(event);
+  update();
 }
 
 TRadioButton::TRadioButton(TContainer& parent, std::string name)

@@ -10,12 +10,16 @@
 // toolkit's names: Left()/SetLeft(), Visible()/Show()/Hide(), Caption(), OnClick, ...
 //
 // Stacking: among one parent's children, windowed kinds (panel, buttons, memo, edit, scroll
-// bar, radio button) lie above non-windowed kinds (shape, label, image); within each group a
-// later component lies above an earlier one. Showing or hiding never changes the order.
+// bar, radio button, check box, paint box) lie above non-windowed kinds (shape, label, image);
+// within each group a later component lies above an earlier one. Showing or hiding never
+// changes the order.
 // Mouse: a click on a component is that component's and never reaches the form.
 
+#include <QCheckBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -89,6 +93,10 @@ class TControl {
 
   void SetFont(const TFont& font);
   void SetFocus() { Widget().setFocus(Qt::OtherFocusReason); }
+  // Whether Tab reaches the component; a click still gives it the keyboard.
+  void SetTabStop(bool tabStop) {
+    Widget().setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  }
   bool Focused() const { return Widget().hasFocus(); }
 
   // Runs the click handler, as a click of the user does.
@@ -99,6 +107,8 @@ class TControl {
   std::function<void()> OnClick;
   std::function<void()> OnMouseDown;  // a mouse button pressed on the component
   std::function<void()> OnMouseUp;    // and released again
+  // The component's own Visible flag has changed (by Show, Hide or SetVisible).
+  std::function<void()> OnVisibleChange;
 
  protected:
   TControl(TContainer& parent, std::string name, bool windowed)
@@ -245,6 +255,9 @@ class TButton final : public Control<QPushButton> {
   TButton(TContainer& parent, std::string name);
   std::string Caption() const { return text().toStdString(); }
   void SetCaption(const std::string& caption) { setText(QString::fromStdString(caption)); }
+  // A key combination of the button's window that clicks the button as the mouse does: only
+  // while the mouse could, the button shown, enabled and not covered by another component.
+  void SetShortcut(const QKeySequence& keys);
 };
 
 // A button that shows a small picture, its glyph, and no text. The colour of the glyph's
@@ -293,6 +306,45 @@ class TScrollBar final : public Control<QScrollBar> {
   void SetPosition(int position) { setValue(position); }
 
   std::function<void()> OnChange;
+};
+
+// A box with a tick and a caption. OnClick runs whenever Checked changes: by a click anywhere
+// on the box, by the Space key or by the program.
+class TCheckBox final : public Control<QCheckBox> {
+ public:
+  TCheckBox(TContainer& parent, std::string name);
+  std::string Caption() const { return text().toStdString(); }
+  void SetCaption(const std::string& caption) { setText(QString::fromStdString(caption)); }
+  bool Checked() const { return isChecked(); }
+  void SetChecked(bool checked) { setChecked(checked); }
+
+ protected:
+  bool hitButton(const QPoint& at) const override { return rect().contains(at); }
+};
+
+// A box that the program paints itself: OnPaint gets a painter on it, in the box's own pixels,
+// at every repaint (Invalidate asks for one). It takes the keyboard by Tab and by a click and
+// hands each key to OnKeyDown, which says whether it used it; a left click tells OnClickAt
+// where it landed (after OnClick). Having no text of its own, it is known to a screen reader
+// by its accessible name and description, as a chart.
+class TPaintBox final : public Control<QWidget> {
+ public:
+  TPaintBox(TContainer& parent, std::string name);
+  void Invalidate() { update(); }
+  void SetAccessibleName(const std::string& name);
+  // The reader is told when the description changes.
+  void SetAccessibleDescription(const std::string& description);
+
+  std::function<void(QPainter&)> OnPaint;
+  std::function<bool(int key)> OnKeyDown;  // a Qt::Key; true: used
+  std::function<void(QPoint)> OnClickAt;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 };
 
 // Radio buttons of one parent form one group. OnClick runs when a button becomes checked,

@@ -3,6 +3,7 @@
 
 #include "platform/widgets/form.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -212,6 +213,29 @@ QPoint PlaceOnScreen(const QRect& frame, const QRect& available) {
   };
   return QPoint(fit(frame.left(), frame.width(), available.left(), available.width()),
                 fit(frame.top(), frame.height(), available.top(), available.height()));
+}
+
+QPoint PlaceBeside(const QRect& other, const QSize& size, const QRect& available) {
+  const QPoint below(other.left(), other.bottom() + 1);
+  const QPoint above(other.left(), other.top() - size.height());
+  const auto fits = [&](QPoint at) {
+    return at.y() >= available.top() && at.y() + size.height() <= available.bottom() + 1;
+  };
+  const QPoint at = fits(below) || !fits(above) ? below : above;
+  return PlaceOnScreen(QRect(at, size), available);
+}
+
+void TForm::SetSecondaryOf(TForm& main) {
+  setParent(&main, Qt::Window);
+  setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void TForm::SetAccessibleDescription(const std::string& description) {
+  const QString text = QString::fromStdString(description);
+  if (text == accessibleDescription()) return;
+  setAccessibleDescription(text);
+  QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 void TForm::Show() {

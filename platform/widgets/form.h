@@ -73,6 +73,12 @@ void ShowPendingPaints();
 // than the area starts at the area's top or left edge.
 QPoint PlaceOnScreen(const QRect& frame, const QRect& available);
 
+// Where a window of outer size `size` goes beside another window whose frame is `other`, on a
+// screen whose free area is `available`: directly below it with the same left edge where it
+// fits there, else directly above it where it fits there, else below it; in every case moved
+// just enough to lie on the area (PlaceOnScreen).
+QPoint PlaceBeside(const QRect& other, const QSize& size, const QRect& available);
+
 // The program's main window: the first form created that still exists, or nothing.
 TForm* MainForm();
 
@@ -110,6 +116,13 @@ class TForm : public QScrollArea, public TContainer {
   bool Visible() const { return isVisible(); }
   // Shows the window where it stands, or as near as the screen allows (PlaceOnScreen).
   void Show();
+  void Hide() { hide(); }
+
+  // Makes the form a secondary window of `main`: it keeps above the main window, closing it
+  // only hides it, and the run ends with the main window whether this one is open or not.
+  void SetSecondaryOf(TForm& main);
+  // What a screen reader is told of the window besides its caption; it hears of a change.
+  void SetAccessibleDescription(const std::string& description);
 
   TCanvas& Canvas() { return *canvas_; }
 
