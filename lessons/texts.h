@@ -82,6 +82,42 @@ inline const std::string FrequencyRejected =
 inline const std::string BaseFrequencyWhere = QT_TRANSLATE_NOOP(
     "Text", "Du ændrer grundfrekvensen på de to strenge på skyderen i øverste højre hjørne!");
 
+// The consonance curve: its button in the main window, its window and what that shows.
+inline const std::string Consonance = QT_TRANSLATE_NOOP("Text", "Konsonanskurve");
+inline const std::string HintConsonance = QT_TRANSLATE_NOOP(
+    "Text", "Vis hvor de to strenge klinger glat sammen, og flyt klodsen derhen (Ctrl+K)");
+inline const std::string ConsonanceTitle = QT_TRANSLATE_NOOP("Text", "Strimbel – konsonanskurve");
+inline const std::string Rough = QT_TRANSLATE_NOOP("Text", "ru");
+inline const std::string Smooth = QT_TRANSLATE_NOOP("Text", "glat");
+inline const std::string HarmonicString = QT_TRANSLATE_NOOP("Text", "Almindelig streng (1 … 8)");
+inline const std::string ReadoutLength = QT_TRANSLATE_NOOP("Text", "Klodsen: længde %1");
+inline const std::string ReadoutDip = QT_TRANSLATE_NOOP("Text", "Nærmeste dal: %1");
+inline const std::string ReadoutNoDip = QT_TRANSLATE_NOOP("Text", "Kurven har ingen dale");
+inline const std::string ReadoutRoughness = QT_TRANSLATE_NOOP("Text", "Ruhed: %1 % af den største");
+inline const std::vector<std::string> ConsonanceHelp = {
+    QT_TRANSLATE_NOOP("Text",
+                      "Kurven viser hvor ru de to strenge lyder sammen for hver placering af "
+                      "klodsen. I dalene klinger de glat."),
+    QT_TRANSLATE_NOOP("Text", "Klik på kurven: klodsen flytter derhen, og du hører strengene."),
+    QT_TRANSLATE_NOOP("Text", "← og → vælger en dal, mellemrum spiller den."),
+};
+// What a screen reader is told: where the bridge stands (%1 the length, %2 the roughness in
+// percent, %3 the nearest dip), then the dip the arrow keys have chosen (%1).
+inline const std::string DescribeBridge = QT_TRANSLATE_NOOP(
+    "Text", "Klodsen står ved længden %1, hvor ruheden er %2 % af den største. Nærmeste dal: %3.");
+inline const std::string DescribeBridgeNoDip = QT_TRANSLATE_NOOP(
+    "Text",
+    "Klodsen står ved længden %1, hvor ruheden er %2 % af den største. Kurven har ingen "
+    "dale.");
+inline const std::string DescribeChosenDip =
+    QT_TRANSLATE_NOOP("Text", "Valgt dal: %1. Mellemrum flytter klodsen derhen og spiller.");
+// A dip in words: %1 its ratio, %2 its interval, %3 its length; without an interval, %2 its
+// length.
+inline const std::string DescribeDip =
+    QT_TRANSLATE_NOOP("Text", "forholdet %1 (%2) ved længden %3");
+inline const std::string DescribeDipWithoutName =
+    QT_TRANSLATE_NOOP("Text", "forholdet %1 ved længden %2");
+
 // The start screen.
 inline const std::vector<std::string> MemoIntro = {
     QT_TRANSLATE_NOOP(

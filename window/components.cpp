@@ -290,6 +290,15 @@ void TForm1::CreateComponents() {
   }
   HvorforPaaFnasko = MakeButton(form, "HvorforPaaFnasko", 584, 328, 161, 17, Tr(Text::WhereFrom));
 
+  // The consonance curve's button, in the free strip above the title's right end; it shows
+  // once the start screen is gone. Tab passes it by; Ctrl+K is its key.
+  Konsonanskurve = MakeButton(form, "Konsonanskurve", 396, 3, 89, 19, Tr(Text::Consonance));
+  Konsonanskurve->SetHint(Tr(Text::HintConsonance));
+  Konsonanskurve->SetShowHint(true);
+  Konsonanskurve->SetShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  Konsonanskurve->SetTabStop(false);
+  Konsonanskurve->Hide();
+
   Timer1.SetInterval(2);
   Timer2.SetInterval(10);
   Timer2.SetEnabled(false);
@@ -358,6 +367,9 @@ void TForm1::CreateSubsystems() {
                                         StopStreng,
                                         opdatersojler},
                    model_);
+  consonance_.emplace(TConsonanceWindow::Components{this, Konsonanskurve, START, MemoOpg1, MemoOpg2,
+                                                    fnaskoforklaring},
+                      model_);
 }
 
 void TForm1::WireEvents() {
@@ -427,8 +439,19 @@ void TForm1::WireEvents() {
   StopStreng->OnClick = [&strings] { strings.StopStrengClick(); };
   disabled->OnClick = [this] { disabledClick(); };
   Enabled->OnClick = [this] { EnabledClick(); };
-  opdatersojler->OnClick = [&spectrum] { spectrum.opdatersojlerClick(); };
+  TConsonanceWindow& consonance = *consonance_;
+  opdatersojler->OnClick = [&spectrum, &consonance] {
+    spectrum.opdatersojlerClick();
+    consonance.opdatersojlerClick();
+  };
   KnapPil->OnClick = [&spectrum] { spectrum.KnapPilClick(); };
+
+  // The consonance curve: its button, the screens it may not be seen on, and its clicks.
+  Konsonanskurve->OnClick = [&consonance] { consonance.KonsonanskurveClick(); };
+  for (TControl* screen :
+       std::initializer_list<TControl*>{START, MemoOpg1, MemoOpg2, fnaskoforklaring})
+    screen->OnVisibleChange = [&consonance] { consonance.ScreenChange(); };
+  consonance.OnChooseLength = [this](double length) { return ConsonanceLengthChosen(length); };
 }
 
 std::array<TScrollBar*, PartialCount> TForm1::PartialSliders() const {

@@ -17,6 +17,7 @@
 #include "platform/widgets/form.h"
 #include "platform/widgets/timer.h"
 #include "view/columns.h"
+#include "view/consonance.h"
 #include "view/strings.h"
 
 class TForm1 final : public TForm {
@@ -113,6 +114,9 @@ class TForm1 final : public TForm {
   TImage* Image2;
   TButton* LukFnasko;
 
+  // The button that opens the consonance curve window.
+  TButton* Konsonanskurve;
+
   // Hidden buttons that carry the named actions.
   TButton* GivPlads;
   TButton* Button33;
@@ -140,6 +144,7 @@ class TForm1 final : public TForm {
   TSpectrumView& Spectrum() { return *spectrum_; }
   TPartialsEditor& Editor() { return *editor_; }
   TLessons& Lessons() { return *lessons_; }
+  TConsonanceWindow& Consonance() { return *consonance_; }
 
   // The component families, by partial: string 1's first, then string 2's.
   std::array<TScrollBar*, PartialCount> PartialSliders() const;
@@ -184,6 +189,9 @@ class TForm1 final : public TForm {
   void Timer2Timer();
   void Timer6Timer();
 
+  // The consonance curve (window/consonance.cpp).
+  bool ConsonanceLengthChosen(double length);
+
  private:
   void CreateComponents();
   void CreateSubsystems();
@@ -210,6 +218,7 @@ class TForm1 final : public TForm {
   std::optional<TSpectrumView> spectrum_;
   std::optional<TPartialsEditor> editor_;
   std::optional<TLessons> lessons_;
+  std::optional<TConsonanceWindow> consonance_;
 };
 
 // The second window: created at start-up and never shown.

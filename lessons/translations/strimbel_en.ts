@@ -382,5 +382,153 @@
         <source>andre?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Konsonanskurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vis hvor de to strenge klinger glat sammen, og flyt klodsen derhen (Ctrl+K)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strimbel – konsonanskurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>glat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almindelig streng (1 … 8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klodsen: længde %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nærmeste dal: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurven har ingen dale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruhed: %1 % af den største</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurven viser hvor ru de to strenge lyder sammen for hver placering af klodsen. I dalene klinger de glat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klik på kurven: klodsen flytter derhen, og du hører strengene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>← og → vælger en dal, mellemrum spiller den.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klodsen står ved længden %1, hvor ruheden er %2 % af den største. Nærmeste dal: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klodsen står ved længden %1, hvor ruheden er %2 % af den største. Kurven har ingen dale.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valgt dal: %1. Mellemrum flytter klodsen derhen og spiller.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forholdet %1 (%2) ved længden %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forholdet %1 ved længden %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lille sekund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stor sekund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lille terts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stor terts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kvart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tritonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kvint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lille sekst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stor sekst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lille septim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stor septim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pseudo-oktav</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pseudo-oktaver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -104,6 +104,8 @@ std::vector<Row> ArrangedWindow() {
       {"fnaskoforklaring", "Form1", 728, 192, 777, 513, hidden, on, ""},
       {"Image2", "fnaskoforklaring", 24, 32, 769, 481, shown, on, none},
       {"LukFnasko", "fnaskoforklaring", 24, 48, 41, 89, shown, on, "Luk"},
+      // The consonance curve's button, above the title's right end; not on the start screen.
+      {"Konsonanskurve", "Form1", 396, 3, 89, 19, hidden, on, "Konsonanskurve"},
   };
   for (const char* action : {"GivPlads", "Button33", "SvingStreng", "StopStreng", "SvingStreng1",
                              "SvingStreng2", "disabled", "Enabled", "opdatersojler", "KnapPil"})

@@ -1,0 +1,391 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The consonance curve window as the pupil meets it: opened by its button and Ctrl+K, never
+// on the start screen nor during an exercise, its bridge line following every move, a click
+// or a key on a dip moving the bridge and playing, and the curve following the timbre.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QTest>
+#include <functional>
+
+#include "instrument/consonance.h"
+#include "instrument/state.h"
+#include "instrument/tone.h"
+#include "tests/support/window_fixture.h"
+
+namespace {
+
+// The x of the pseudo-octave's dip at 220 Hz with the default timbre: length 476.2.
+constexpr int PseudoOctaveX = 331;
+
+}  // namespace
+
+class ConsonanceTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ShowWindow();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_->windowHandle()));
+    RunGreeting();
+    sound_.images.clear();  // the greeting's tone
+  }
+
+  TConsonanceWindow& Window() { return form_->Consonance(); }
+
+  void PressCtrlK() {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : form_.get(), Qt::Key_K, Qt::ControlModifier);
+  }
+  void Open() {
+    QTest::mouseClick(form_->Konsonanskurve, Qt::LeftButton);
+    ASSERT_TRUE(Window().Visible());
+  }
+  void OpenTheEditorOnce() {
+    form_->Partialtoner->Click();
+    form_->PartialtonerGem->Click();
+  }
+  // A click on the curve, at a height that does not matter.
+  void ClickCurveAt(int x, int y = 60) {
+    QTest::mouseClick(Window().Kurve, Qt::LeftButton, {}, QPoint(x, y));
+  }
+  void Key(Qt::Key key) { QTest::keyClick(Window().Kurve, key); }
+  // The together sequence's ticks, as the listen button's timer gives them.
+  void RunTogetherSequence() {
+    for (int tick = 0; tick < 5 && form_->Timer2.Enabled(); ++tick) form_->Timer2.Fire();
+  }
+  std::vector<std::uint8_t> Tone(double f1, double f2) const {
+    return ToneImage(3000, 100, f1, f2, Instrument().PartialAmplitudes);
+  }
+  // The curve of the timbre that sounds now, as the model computes it.
+  std::vector<double> SoundingCurve() const {
+    return RoughnessCurve(Instrument().BaseFrequency, Instrument().PartialFactors,
+                          Instrument().PartialAmplitudes)
+        .Values();
+  }
+};
+
+TEST_F(ConsonanceTest, OpensWithItsButtonAndWithCtrlK) {
+  const struct {
+    const char* how;
+    std::function<void()> open;
+  } ways[] = {
+      {"button", [this] { Open(); }},
+      {"Ctrl+K", [this] { PressCtrlK(); }},
+  };
+  form_->START->Click();
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    ASSERT_FALSE(Window().Visible());
+    EXPECT_TRUE(form_->Konsonanskurve->Visible());
+    way.open();
+    EXPECT_TRUE(Window().Visible());
+    EXPECT_EQ(Window().Caption(), "Strimbel – konsonanskurve");
+    EXPECT_EQ(Window().ClientWidth(), 754);
+    EXPECT_EQ(Window().ClientWidth(), form_->ClientWidth());
+    // The keys go to the curve whenever the window is active.
+    EXPECT_EQ(Window().focusWidget(), static_cast<QWidget*>(Window().Kurve));
+    EXPECT_EQ(Window().Curve().Roughness().Values(), SoundingCurve());
+    Window().close();  // closing hides it
+    EXPECT_FALSE(Window().Visible());
+  }
+  EXPECT_TRUE(form_->Visible());
+}
+
+TEST_F(ConsonanceTest, NeitherTheButtonNorCtrlKOnTheStartScreen) {
+  EXPECT_FALSE(form_->Konsonanskurve->Visible());
+  PressCtrlK();
+  EXPECT_FALSE(Window().Visible());
+  form_->START->Click();
+  EXPECT_TRUE(form_->Konsonanskurve->Visible());
+}
+
+TEST_F(ConsonanceTest, AnExerciseHidesTheWindowUntilItCloses) {
+  form_->START->Click();
+  OpenTheEditorOnce();
+  const struct {
+    TButton *open, *close;
+    bool openBefore;
+  } cases[] = {
+      {form_->Opg1, form_->LukOpg1, true},
+      {form_->Opg2, form_->LukOpg2, true},
+      {form_->Opg1, form_->LukOpg1, false},  // closed before: it stays closed
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.open->Name() + (c.openBefore ? " open" : " closed"));
+    if (c.openBefore) Open();
+    QTest::mouseClick(c.open, Qt::LeftButton);
+    EXPECT_FALSE(Window().Visible());
+    EXPECT_FALSE(form_->Konsonanskurve->Visible());
+    PressCtrlK();
+    EXPECT_FALSE(Window().Visible());
+    QTest::mouseClick(c.close, Qt::LeftButton);
+    EXPECT_EQ(Window().Visible(), c.openBefore);
+    EXPECT_TRUE(form_->Konsonanskurve->Visible());
+    Window().close();
+  }
+}
+
+TEST_F(ConsonanceTest, TheExplanationPanelHidesTheButtonAndLeavesTheWindow) {
+  form_->START->Click();
+  Open();
+  QTest::mouseClick(form_->HvorforPaaFnasko, Qt::LeftButton);
+  EXPECT_FALSE(form_->Konsonanskurve->Visible());  // it would lie on the panel
+  EXPECT_TRUE(Window().Visible());
+  QTest::mouseClick(form_->LukFnasko, Qt::LeftButton);
+  EXPECT_TRUE(form_->Konsonanskurve->Visible());
+}
+
+TEST_F(ConsonanceTest, TheBridgeLineFollowsEveryMove) {
+  TForm1& f = *form_;
+  f.START->Click();  // from 885 to the full length, without a column update
+  Open();
+  EXPECT_EQ(Window().MarkerX(), CurveX(1000));
+  const struct {
+    const char* move;
+    std::function<void()> make;
+    double length;
+  } moves[] = {
+      {"single right arrow", [&] { QTest::mouseClick(f.BitBtn3, Qt::LeftButton); }, 999},
+      {"held double right arrow",
+       [&] {
+         f.Timer3.SetEnabled(true);
+         for (int tick = 0; tick < 40; ++tick) f.Timer3.Fire();
+         f.Timer3.SetEnabled(false);
+       },
+       959},
+      {"single left arrow", [&] { QTest::mouseClick(f.BitBtn4, Qt::LeftButton); }, 960},
+      {"typed length",
+       [&] {
+         QTest::mouseClick(f.streng2, Qt::LeftButton);
+         QTest::keyClicks(f.NyStrengFelt, "250");
+         QTest::mouseClick(f.StrengLuk, Qt::LeftButton);
+       },
+       250},
+      {"typed frequency",
+       [&] {
+         QTest::mouseClick(f.frek2, Qt::LeftButton);
+         QTest::keyClicks(f.NyFrekFelt, "440");
+         QTest::mouseClick(f.FrekLuk, Qt::LeftButton);
+       },
+       500},
+      {"this window's click", [&] { ClickCurveAt(PseudoOctaveX + 3); }, 476.2},
+  };
+  for (const auto& m : moves) {
+    SCOPED_TRACE(m.move);
+    m.make();
+    ASSERT_EQ(Instrument().String2Length, m.length);
+    EXPECT_EQ(Window().MarkerX(), f.klods->Left() + 4);
+    EXPECT_EQ(Window().MarkerX(), CurveX(m.length));
+    // Drawn red, as wide as the middle pixel and one either side.
+    const QImage plot = Window().Kurve->grab().toImage();
+    const int x = Window().MarkerX();
+    for (int dx : {-1, 0, 1}) EXPECT_EQ(plot.pixelColor(x + dx, 70), clRed) << dx;
+    for (int dx : {-3, 3}) EXPECT_NE(plot.pixelColor(x + dx, 70), clRed) << dx;
+    RunTogetherSequence();
+  }
+}
+
+TEST_F(ConsonanceTest, AClickOnTheDipMovesTheBridgeThereAndPlays) {
+  TForm1& f = *form_;
+  f.START->Click();
+  const struct {
+    const char* view;
+    TRadioButton* button;
+  } views[] = {{"string view", f.Visstreng}, {"spectrum view", f.Visfrek}};
+  for (const auto& v : views) {
+    SCOPED_TRACE(v.view);
+    QTest::mouseClick(v.button, Qt::LeftButton);
+    Instrument().String2Length = 1000;
+    f.RefreshBridge();
+    Open();
+    sound_.images.clear();
+    int& updates = CountRuns(*f.opdatersojler);
+    ClickCurveAt(PseudoOctaveX + 6, 130);  // near the dip, low down
+    EXPECT_EQ(Instrument().String2Length, 476.2);
+    EXPECT_EQ(f.klods->Left(), 327);
+    EXPECT_EQ(f.streng2->Caption(), "476.2");
+    EXPECT_EQ(f.frek2->Caption(), "462Hz");
+    EXPECT_EQ(updates, 1);
+    RunTogetherSequence();
+    ASSERT_EQ(sound_.images.size(), 1u);
+    EXPECT_EQ(sound_.images[0], Tone(220, 462));
+    EXPECT_EQ(Window().Highlighted(), Window().Curve().ClickedDip(PseudoOctaveX));
+  }
+}
+
+TEST_F(ConsonanceTest, AClickAwayFromEveryDipTakesTheLengthUnderThePointer) {
+  form_->START->Click();
+  Open();
+  const int x = 355;  // 24 pixels from the pseudo-octave, 21 from the next dip
+  ASSERT_EQ(Window().Curve().ClickedDip(x), std::nullopt);
+  ClickCurveAt(x, 20);
+  EXPECT_EQ(Instrument().String2Length, LengthAtX(x));
+  EXPECT_EQ(Window().MarkerX(), x);
+  RunTogetherSequence();
+  ASSERT_EQ(sound_.images.size(), 1u);
+  EXPECT_EQ(sound_.images[0], Tone(220, double(Instrument().PlayedFrequency2())));
+}
+
+TEST_F(ConsonanceTest, ArrowKeysStepFromDipToDipAndSpacePlays) {
+  form_->START->Click();  // the bridge at the full length, on the unison's dip
+  Open();
+  const ConsonanceCurve& curve = Window().Curve();
+  Key(Qt::Key_Left);  // nothing lies left of the full length: the unison
+  EXPECT_EQ(Window().Highlighted(), 0u);
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Left);
+  EXPECT_EQ(Window().Highlighted(), 1u);
+  EXPECT_TRUE(sound_.images.empty());  // the arrows only choose
+  while (curve.Dips()[*Window().Highlighted()].Steps != 12) Key(Qt::Key_Right);
+  // The chosen dip's label always shows.
+  const auto& labels = Window().Labels();
+  EXPECT_NE(std::find_if(labels.begin(), labels.end(),
+                         [&](const auto& l) { return l.Dip == *Window().Highlighted(); }),
+            labels.end());
+  Key(Qt::Key_Space);
+  EXPECT_EQ(Instrument().String2Length, 476.2);
+  RunTogetherSequence();
+  ASSERT_EQ(sound_.images.size(), 1u);
+  EXPECT_EQ(sound_.images[0], Tone(220, 462));
+  // From the bridge's new place the arrows go on from the chosen dip.
+  Key(Qt::Key_Right);
+  EXPECT_EQ(curve.Dips()[*Window().Highlighted()].Steps, 15);
+}
+
+TEST_F(ConsonanceTest, AClickWhileATonePlaysOrALockHoldsDoesNothing) {
+  TForm1& f = *form_;
+  f.START->Click();
+  Open();
+  const struct {
+    const char* hold;
+    std::function<void()> make;
+  } holds[] = {
+      {"listen button locked", [&] { f.disabled->Click(); }},
+      {"together sequence running", [&] { f.Button1->Click(); }},
+      {"singly-then-together sequence running", [&] { f.Button2->Click(); }},
+  };
+  for (const auto& h : holds) {
+    SCOPED_TRACE(h.hold);
+    h.make();
+    sound_.images.clear();
+    const double before = Instrument().String2Length;
+    ClickCurveAt(PseudoOctaveX);
+    Window().Kurve->SetFocus();
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Instrument().String2Length, before);
+    EXPECT_EQ(f.klods->Left(), BlockLeft(before));
+    EXPECT_TRUE(sound_.images.empty());
+    // The hold ends.
+    f.Timer2.SetEnabled(false);
+    f.Timer6.SetEnabled(false);
+    f.Enabled->Click();
+  }
+}
+
+TEST_F(ConsonanceTest, TheCurveFollowsTheTimbreAndTheBaseOnceABurstIsOver) {
+  TForm1& f = *form_;
+  f.START->Click();
+  Open();
+  f.Partialtoner->Click();
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } changes[] = {
+      {"sine preset", [&] { QTest::mouseClick(f.BTsinus, Qt::LeftButton); }},
+      {"clarinet preset", [&] { QTest::mouseClick(f.Klarinet, Qt::LeftButton); }},
+      {"partial slider", [&] { f.SBpar2->triggerAction(QAbstractSlider::SliderSingleStepSub); }},
+      {"base frequency", [&] { f.ScrollBar1->SetPosition(3300); }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.change);
+    const std::vector<double> before = Window().Curve().Roughness().Values();
+    c.make();
+    ASSERT_NE(SoundingCurve(), before);
+    EXPECT_EQ(Window().Curve().Roughness().Values(), before);  // not within the burst
+    EXPECT_TRUE(Window().Beregn.Enabled());
+    Window().Beregn.Fire();
+    EXPECT_EQ(Window().Curve().Roughness().Values(), SoundingCurve());
+    EXPECT_FALSE(Window().Beregn.Enabled());
+  }
+  EXPECT_EQ(Window().Curve().Roughness().BaseFrequency(), 330);
+}
+
+TEST_F(ConsonanceTest, TheOrdinaryStringsCurveShowsTheOctaveAtTwo) {
+  form_->START->Click();
+  Open();
+  EXPECT_EQ(Window().Harmonic(), nullptr);
+  QTest::mouseClick(Window().Harmonisk, Qt::LeftButton);
+  Window().Beregn.Fire();
+  ASSERT_NE(Window().Harmonic(), nullptr);
+  const auto shows = [](const std::vector<TConsonanceWindow::DrawnLabel>& labels,
+                        const char* ratio) {
+    return std::any_of(labels.begin(), labels.end(),
+                       [&](const auto& label) { return label.Ratio == ratio; });
+  };
+  EXPECT_TRUE(shows(Window().HarmonicLabels(), "2.00"));
+  EXPECT_TRUE(shows(Window().Labels(), "2.10"));
+  EXPECT_FALSE(shows(Window().Labels(), "2.00"));
+  // The faint curve is drawn where its octave dip lies: at length 500.
+  const QImage plot = Window().Kurve->grab().toImage();
+  bool faint = false;
+  for (int y = 10; y < 140; ++y)
+    faint |=
+        plot.pixelColor(CurveX(500), y).blue() > 200 && plot.pixelColor(CurveX(500), y).red() < 200;
+  EXPECT_TRUE(faint);
+  QTest::mouseClick(Window().Harmonisk, Qt::LeftButton);
+  Window().Beregn.Fire();
+  EXPECT_EQ(Window().Harmonic(), nullptr);
+  EXPECT_TRUE(Window().HarmonicLabels().empty());
+}
+
+class DanishConsonanceTest : public ConsonanceTest {
+ protected:
+  DanishConsonanceTest() { separator_ = ','; }
+};
+
+TEST_F(DanishConsonanceTest, LabelsInTheRegionalFormatThatNeverCrowd) {
+  form_->START->Click();
+  Open();
+  const auto& labels = Window().Labels();
+  const auto octave = std::find_if(labels.begin(), labels.end(),
+                                   [](const auto& label) { return label.Ratio == "2,10"; });
+  ASSERT_NE(octave, labels.end());
+  EXPECT_EQ(octave->Name, "pseudo-oktav");
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    for (std::size_t j = i + 1; j < labels.size(); ++j) {
+      EXPECT_FALSE(labels[i].RatioBox.intersects(labels[j].RatioBox))
+          << labels[i].Ratio.toStdString() << " " << labels[j].Ratio.toStdString();
+      if (!labels[i].Name.isEmpty() && !labels[j].Name.isEmpty()) {
+        EXPECT_FALSE(labels[i].NameBox.intersects(labels[j].NameBox))
+            << labels[i].Name.toStdString() << " " << labels[j].Name.toStdString();
+      }
+    }
+}
+
+TEST_F(DanishConsonanceTest, AScreenReaderHearsWhereTheBridgeStands) {
+  form_->START->Click();
+  Open();
+  const auto description = [&] { return Window().Kurve->accessibleDescription().toStdString(); };
+  EXPECT_EQ(description(),
+            "Klodsen står ved længden 1000, hvor ruheden er 3 % af den største. Nærmeste dal: "
+            "forholdet 1,00 (prim) ved længden 1000.");
+  ClickCurveAt(PseudoOctaveX);
+  EXPECT_EQ(description(),
+            "Klodsen står ved længden 476,2, hvor ruheden er 2 % af den største. Nærmeste dal: "
+            "forholdet 2,10 (pseudo-oktav) ved længden 476,2. Valgt dal: forholdet 2,10 "
+            "(pseudo-oktav) ved længden 476,2. Mellemrum flytter klodsen derhen og spiller.");
+  EXPECT_EQ(Window().accessibleDescription().toStdString(), description());
+  EXPECT_EQ(Window().Kurve->accessibleName(), "Konsonanskurve");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Window().Kurve)->role(), QAccessible::Chart);
+  // The readout beside the curve says the same.
+  EXPECT_EQ(Window().Laengde->Caption(), "Klodsen: længde 476,2");
+  EXPECT_EQ(Window().Dal->Caption(), "Nærmeste dal: 2,10");
+  EXPECT_EQ(Window().DalNavn->Caption(), "pseudo-oktav");
+  EXPECT_EQ(Window().Ruhed->Caption(), "Ruhed: 2 % af den største");
+}

@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The consonance curve window: how rough the two strings sound together for every bridge
+// position, for the timbre that sounds, drawn on the bridge's own scale (instrument/
+// consonance.h) so that it lines up with the board of the main window above it. A red line
+// stands where the bridge stands; a click on the curve moves the bridge there (to the dip
+// within reach) and plays the strings; the arrow keys step from dip to dip.
+//
+// The window is an addition beside the main window: it opens from the main window's button
+// (or Ctrl+K), hides while an exercise is open and comes back after it, and follows every
+// change of the instrument that ends with the column update.
+
+#include <QPolygonF>
+#include <QRect>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "instrument/consonance.h"
+#include "instrument/model.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/timer.h"
+
+class TConsonanceWindow final : public TForm {
+ public:
+  // The main window's components the window goes by.
+  struct Components {
+    TForm* Main;                 // it stands beside this window
+    TButton* Konsonanskurve;     // the button that opens it
+    TButton* START;              // shown: the start screen
+    TMemo *MemoOpg1, *MemoOpg2;  // shown: an exercise is open
+    TPanel* fnaskoforklaring;    // shown: the explanation panel
+  };
+  TConsonanceWindow(const Components& components, InstrumentModel& model);
+
+  // The window's components.
+  TPaintBox* Kurve;      // the curve, the bridge's line, the dips and their labels
+  TCheckBox* Harmonisk;  // the same amplitudes on an ordinary string, as a faint curve
+  TLabel* Laengde;       // the readout: the bridge's length,
+  TLabel* Dal;           //   the nearest dip,
+  TLabel* DalNavn;       //   its interval,
+  TLabel* Ruhed;         //   the roughness there
+  TMemo* Vejledning;     // how to use the curve
+  // Recomputes the curve once a burst of changes is over (a slider dragged, a preset's eight
+  // sliders): a zero-interval timer, started by each change.
+  TTimer Beregn;
+
+  // Chooses a bridge length, as a click on the curve does: the main window moves the bridge
+  // there and plays the strings, or refuses while a tone or a lock holds (false).
+  std::function<bool(double length)> OnChooseLength;
+
+  // The handlers.
+  void KonsonanskurveClick();  // the main window's button and Ctrl+K: open the window
+  void opdatersojlerClick();   // the instrument changed: the bridge moved, the timbre changed
+  void ScreenChange();         // the main window's screen changed
+  void BeregnTimer();
+  void HarmoniskClick();
+  void KurvePaint(QPainter& painter);
+  void KurveClickAt(QPoint at);
+  bool KurveKeyDown(int key);
+
+  // What the window shows: the curve of the timbre (and the ordinary string's while
+  // Harmonisk is on), the bridge's x, the highlighted dip and the labels drawn (the ordinary
+  // string's with their ratios only).
+  const ConsonanceCurve& Curve() const { return *curve_; }
+  const ConsonanceCurve* Harmonic() const { return harmonic_ ? &*harmonic_ : nullptr; }
+  int MarkerX() const { return markerX_; }
+  std::optional<std::size_t> Highlighted() const { return highlighted_; }
+  struct DrawnLabel {
+    std::size_t Dip;
+    QString Ratio;
+    QRect RatioBox;
+    QString Name;  // empty where it is left out
+    QRect NameBox;
+  };
+  const std::vector<DrawnLabel>& Labels() const { return labels_; }
+  const std::vector<DrawnLabel>& HarmonicLabels() const { return harmonicLabels_; }
+
+ private:
+  // What the curve is computed from.
+  struct Timbre {
+    double Base;
+    PartialValues Amplitudes;
+    bool Harmonic;
+    bool operator==(const Timbre&) const = default;
+  };
+  Timbre Sounding() const;
+  void Rebuild();
+  void ShowBridge();
+  void LayOutLabels();
+  bool Choose(double length);
+  QString DipInWords(std::size_t dip) const;
+  std::string IntervalOf(std::size_t dip) const;
+
+  Components c_;
+  InstrumentModel& model_;
+  std::optional<ConsonanceCurve> curve_;
+  std::optional<ConsonanceCurve> harmonic_;
+  Timbre timbre_{};
+  QPolygonF line_, harmonicLine_;
+  int markerX_ = 0;
+  std::optional<std::size_t> highlighted_;
+  std::vector<DrawnLabel> labels_, harmonicLabels_;
+  bool reopen_ = false;  // hidden by an exercise, shown again after it
+};

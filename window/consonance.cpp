@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A length chosen on the consonance curve: the bridge goes there as a typed length does, and
+// the two strings sound as the listen button plays them.
+
+#include "window/form1.h"
+
+// Nothing happens while a tone or a lock holds: the listen button disabled, or a sequence
+// still running.
+bool TForm1::ConsonanceLengthChosen(double length) {
+  if (!Button1->Enabled() || ListenSequenceRunning()) return false;
+  model_.String2Length = length;
+  RefreshBridge();
+  opdatersojler->Click();
+  Button1->Click();
+  return true;
+}
