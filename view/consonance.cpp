@@ -35,7 +35,7 @@ constexpr int SideLeft = 604, SideWidth = 146;
 
 const TColor Faint(150, 175, 225);    // the ordinary string's curve
 const TColor FaintText(60, 95, 170);  // its check box
-const TColor Highlight(20, 80, 200);  // the dip the arrow keys have chosen
+const TColor Highlight(0, 120, 60);   // the dip the arrow keys have chosen
 const TColor NameColour(80, 80, 80);  // the interval names
 
 QString Q(const std::string& text) {
@@ -272,7 +272,8 @@ void TConsonanceWindow::KurveClickAt(QPoint at) {
   if (!curve_) return;
   const std::optional<std::size_t> dip = curve_->ClickedDip(at.x());
   if (!Choose(curve_->ClickedLength(at.x()))) return;
-  if (dip && dip != highlighted_) {
+  // The keys go on from where the click went: its dip, or the bridge off every dip.
+  if (dip != highlighted_) {
     highlighted_ = dip;
     LayOutLabels();
     ShowBridge();

@@ -222,7 +222,9 @@ TEST_F(ConsonanceTest, AClickAwayFromEveryDipTakesTheLengthUnderThePointer) {
   Open();
   const int x = 355;  // 24 pixels from the pseudo-octave, 21 from the next dip
   ASSERT_EQ(Window().Curve().ClickedDip(x), std::nullopt);
+  Key(Qt::Key_Right);  // a dip chosen with the keys is let go
   ClickCurveAt(x, 20);
+  EXPECT_EQ(Window().Highlighted(), std::nullopt);
   EXPECT_EQ(Instrument().String2Length, LengthAtX(x));
   EXPECT_EQ(Window().MarkerX(), x);
   RunTogetherSequence();
