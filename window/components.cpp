@@ -290,15 +290,6 @@ void TForm1::CreateComponents() {
   }
   HvorforPaaFnasko = MakeButton(form, "HvorforPaaFnasko", 584, 328, 161, 17, Tr(Text::WhereFrom));
 
-  // The consonance curve's button, in the free strip above the title's right end; it shows
-  // once the start screen is gone. Tab passes it by; Ctrl+K is its key.
-  Konsonanskurve = MakeButton(form, "Konsonanskurve", 396, 3, 89, 19, Tr(Text::Consonance));
-  Konsonanskurve->SetHint(Tr(Text::HintConsonance));
-  Konsonanskurve->SetShowHint(true);
-  Konsonanskurve->SetShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-  Konsonanskurve->SetTabStop(false);
-  Konsonanskurve->Hide();
-
   Timer1.SetInterval(2);
   Timer2.SetInterval(10);
   Timer2.SetEnabled(false);
@@ -310,6 +301,15 @@ void TForm1::CreateComponents() {
   Timer6.SetEnabled(false);
   TimerPile.SetInterval(20);
   TimerPile.SetEnabled(false);
+
+  // The consonance curve's button, in the free strip above the title's right end; it shows
+  // once the start screen is gone. Tab passes it by; Ctrl+K is its key.
+  Konsonanskurve = MakeButton(form, "Konsonanskurve", 396, 3, 89, 19, Tr(Text::Consonance));
+  Konsonanskurve->SetHint(Tr(Text::HintConsonance));
+  Konsonanskurve->SetShowHint(true);
+  Konsonanskurve->SetShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  Konsonanskurve->SetTabStop(false);
+  Konsonanskurve->Hide();
 }
 
 void TForm1::CreateSubsystems() {
