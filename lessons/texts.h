@@ -68,6 +68,22 @@ inline const std::string HintOneRight =
 inline const std::string HintOneLeft =
     QT_TRANSLATE_NOOP("Text", "Flyt klodsen en plads til venstre!");
 
+// What a screen reader says of the components that show no words of their own, and of the
+// values the window paints.
+inline const std::string NameBaseFrequency = QT_TRANSLATE_NOOP("Text", "Grundfrekvens");
+inline const std::string NamePartial = QT_TRANSLATE_NOOP("Text", "Partialtone");
+inline const std::string NamePartialStrength = QT_TRANSLATE_NOOP("Text", "styrke");
+inline const std::string NameString = QT_TRANSLATE_NOOP("Text", "Streng");
+inline const std::string NameLength = QT_TRANSLATE_NOOP("Text", "Længde");
+inline const std::string NameFrequency = QT_TRANSLATE_NOOP("Text", "Frekvens");
+inline const std::string NameNewLength = QT_TRANSLATE_NOOP("Text", "Ny længde");
+inline const std::string NameNewFrequency = QT_TRANSLATE_NOOP("Text", "Ny frekvens");
+inline const std::string NameIntroduction = QT_TRANSLATE_NOOP("Text", "Introduktion");
+inline const std::string NameInstruction = QT_TRANSLATE_NOOP("Text", "Vejledning");
+inline const std::string NameFace = QT_TRANSLATE_NOOP("Text", "Ansigt");
+inline const std::string NamePortrait = QT_TRANSLATE_NOOP("Text", "Portræt");
+inline const std::string NameBlock = QT_TRANSLATE_NOOP("Text", "Den røde klods");
+
 // Messages and the entry panel's range lines.
 inline const std::string LengthRange =
     QT_TRANSLATE_NOOP("Text", "Indtast en længde mellem 30 og 1000.");

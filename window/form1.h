@@ -188,6 +188,8 @@ class TForm1 final : public TForm {
   void CreateComponents();
   void CreateSubsystems();
   void WireEvents();
+  void DescribeForKeysAndScreenReaders();
+  void DescribeTheBoard();
 
   // The bridge's arrows of a direction (the double one first), the timer that repeats a held
   // double arrow, and one step with its captions.

@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 
 #include "platform/core/sound.h"
+#include "platform/widgets/accessible.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/look.h"
 #include "platform/widgets/modalbox.h"
@@ -40,6 +41,7 @@ void UseWidgetServices() {
   static ModalMessageBox box;
   MessageBoxes::SetDefault(box);
   SetBeforeHold(ShowPendingPaints);
+  InstallAccessibility();
 }
 
 void TApplication::SetTitle(std::string title) {
