@@ -26,9 +26,9 @@ void TForm1::DescribeForKeysAndScreenReaders() {
   const auto hertz = [](double value) { return GeneralFormat(value, DecimalSeparator()) + "Hz"; };
   const auto plain = [](double value) { return GeneralFormat(value, DecimalSeparator()); };
   ScrollBar1->SetAccessibleName(Tr(Text::NameBaseFrequency));
-  ScrollBar1->SetShown({0, 0.1, hertz});
+  ScrollBar1->SetShown({0, 1, 10, hertz});
   ScBredde->SetAccessibleName(Tr(Text::Zoom));
-  ScBredde->SetShown({0, 1, hertz});
+  ScBredde->SetShown({0, 1, 1, hertz});
   Edit1->SetAccessibleName(Tr(Text::NameBaseFrequency));
   const std::array<TScrollBar*, PartialCount> sliders = PartialSliders();
   const std::array<TPanel*, PartialCount> values = PartialValueLabels();
@@ -36,7 +36,7 @@ void TForm1::DescribeForKeysAndScreenReaders() {
   for (int k = 1; k <= PartialCount; ++k) {
     const std::size_t i = std::size_t(k - 1);
     sliders[i]->SetAccessibleName(Numbered(Text::NamePartial, k));
-    sliders[i]->SetShown({100, -1, plain});  // position 0 at the top is 100 %
+    sliders[i]->SetShown({100, -1, 1, plain});  // position 0 at the top is 100 %
     values[i]->SetAccessibleName(Numbered(Text::NamePartial, k) + ", " +
                                  Tr(Text::NamePartialStrength));
     for (int string = 1; string <= 2; ++string)

@@ -57,7 +57,8 @@ class AccessibleSlider final : public QAccessibleWidget, public QAccessibleValue
   QVariant currentValue() const override { return Shown(Bar().Position()); }
   void setCurrentValue(const QVariant& value) override {
     const TScrollBar::Shown& shown = Bar().ShownAs();
-    Bar().SetPosition(int(std::lround((value.toDouble() - shown.Offset) / shown.Scale)));
+    Bar().SetPosition(
+        int(std::lround((value.toDouble() - shown.Offset) * shown.Divisor / shown.Scale)));
   }
   QVariant maximumValue() const override {
     return std::max(Shown(Bar().Min()), Shown(Bar().Max()));
@@ -65,7 +66,9 @@ class AccessibleSlider final : public QAccessibleWidget, public QAccessibleValue
   QVariant minimumValue() const override {
     return std::min(Shown(Bar().Min()), Shown(Bar().Max()));
   }
-  QVariant minimumStepSize() const override { return std::abs(Bar().ShownAs().Scale); }
+  QVariant minimumStepSize() const override {
+    return std::abs(Bar().ShownAs().Scale / Bar().ShownAs().Divisor);
+  }
 
  private:
   TScrollBar& Bar() const { return *static_cast<TScrollBar*>(widget()); }

@@ -50,6 +50,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::SetVisible(bool visible) {
   const bool wasVisible = Visible();
   Widget().setVisible(visible);
+  if (!visible) parent_.Owner().MoveFocusOnFrom(*this);
   if (wasVisible && !visible) parent_.Owner().ComponentHidden(*this, Widget().geometry());
   parent_.Owner().ComponentMoved();
 }

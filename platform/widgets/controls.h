@@ -344,8 +344,8 @@ class TEdit final : public Control<QLineEdit> {
 //
 // It takes the focus: the arrow keys move it by one, Page Up and Page Down by ten, Home and
 // End to its ends. What it shows may differ from its position (a partial's slider shows
-// 100 − position per cent): the shown value, Offset + Scale × position, written by Text, is
-// what a screen reader reads.
+// 100 − position per cent): the shown value, Offset + Scale × position / Divisor, written by
+// Text, is what a screen reader reads.
 class TScrollBar final : public Control<QScrollBar> {
  public:
   TScrollBar(TContainer& parent, std::string name, Qt::Orientation kind);
@@ -356,12 +356,14 @@ class TScrollBar final : public Control<QScrollBar> {
   void SetPosition(int position) { setValue(position); }
 
   struct Shown {
-    double Offset = 0, Scale = 1;
+    double Offset = 0, Scale = 1, Divisor = 1;
     std::function<std::string(double)> Text;  // the value with its unit, as the window shows it
   };
   void SetShown(Shown shown) { shown_ = std::move(shown); }
   const Shown& ShownAs() const { return shown_; }
-  double ShownValue(int position) const { return shown_.Offset + shown_.Scale * position; }
+  double ShownValue(int position) const {
+    return shown_.Offset + shown_.Scale * position / shown_.Divisor;
+  }
 
   std::function<void()> OnChange;
 

@@ -446,11 +446,17 @@ std::vector<TControl*> TForm::KeyboardChain() const {
   return chain;
 }
 
+void TForm::MoveFocusOnFrom(const TControl& control) {
+  const QWidget* focus = focusWidget();
+  if (focus == &control.Widget() || control.Widget().isAncestorOf(focus)) focusNextPrevChild(true);
+}
+
 bool TForm::focusNextPrevChild(bool next) {
   const std::vector<TControl*> chain = KeyboardChain();
   if (chain.empty()) return false;
-  // Where the focus is now, also when that component has just left the chain.
-  const QWidget* focus = QApplication::focusWidget();
+  // Where the focus is now, also when that component has just left the chain, and also while
+  // the window is not the active one (the focus it will have when it is).
+  const QWidget* focus = focusWidget();
   const auto before = [&](const TControl* control) {
     const QPoint a = control->Widget().mapTo(client_, QPoint(0, 0));
     const QPoint b = focus->mapTo(client_, QPoint(0, 0));

@@ -126,6 +126,9 @@ class TForm : public QScrollArea, public TContainer {
   // is open): the first within reach, in the order they were given, is clicked.
   void AddShortcut(const QKeySequence& keys, TControl& control);
   void AddShortcut(const QKeySequence& keys, std::function<void()> action);
+  // Moves the focus on from a component that hides, as Tab would, also while the window is
+  // not active (when it is, Qt does so itself).
+  void MoveFocusOnFrom(const TControl& control);
   // The ring that shows the keyboard's focus: drawn around the focused component once the
   // pupil uses the keyboard, until the mouse is used again.
   bool FocusRingShown() const;
