@@ -7,6 +7,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QLibraryInfo>
+#include <QTranslator>
 
 #include "platform/core/sound.h"
 #include "platform/widgets/accessible.h"
@@ -44,6 +45,21 @@ void UseWidgetServices() {
   InstallAccessibility();
 }
 
+void UseLanguage(const std::string& language, const std::string& programTranslations) {
+  static std::vector<std::unique_ptr<QTranslator>> translators;
+  for (const auto& translator : translators) QCoreApplication::removeTranslator(translator.get());
+  translators.clear();
+  const auto load = [](const QString& name, const QString& folder) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(name, folder)) return;
+    QCoreApplication::installTranslator(translator.get());
+    translators.push_back(std::move(translator));
+  };
+  const QString code = QString::fromStdString(language);
+  load("qtbase_" + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  load(QString::fromStdString(programTranslations) + "_" + code, QString());
+}
+
 void TApplication::SetTitle(std::string title) {
   SetApplicationTitle(std::move(title));
   // The name the desktop knows the program by. (Not the display name: Qt would append that
@@ -61,19 +77,6 @@ TApplication::~TApplication() = default;
 
 void TApplication::SetVersion(const std::string& version) {
   QCoreApplication::setApplicationVersion(QString::fromStdString(version));
-}
-
-void TApplication::UseLanguage(const std::string& language,
-                               const std::string& programTranslations) {
-  const auto load = [this](const QString& name, const QString& folder) {
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(name, folder)) return;
-    QCoreApplication::installTranslator(translator.get());
-    translators_.push_back(std::move(translator));
-  };
-  const QString code = QString::fromStdString(language);
-  load("qtbase_" + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  load(QString::fromStdString(programTranslations) + "_" + code, QString());
 }
 
 void TApplication::SetDesktopFileName(const std::string& name) {

@@ -64,3 +64,13 @@ TEST(MessageBox, EveryBoxCentresOnTheMainWindow) {
     QApplication::setActiveWindow(nullptr);
   }
 }
+
+// Qt's own texts (a field's context menu, the box's buttons) speak the window's language:
+// Danish, and English on request.
+TEST(Languages, QtsOwnTextsFollowTheWindowsLanguage) {
+  UseLanguage("da", ":/translations/strimbel");
+  EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy").toStdString(), "&Kopiér");
+  UseLanguage("en", ":/translations/strimbel");
+  EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy").toStdString(), "&Copy");
+  UseLanguage("da", ":/translations/strimbel");
+}
