@@ -98,6 +98,14 @@ inline const std::string FrequencyRejected =
 inline const std::string BaseFrequencyWhere = QT_TRANSLATE_NOOP(
     "Text", "Du ændrer grundfrekvensen på de to strenge på skyderen i øverste højre hjørne!");
 
+// Told once, the first time a tone cannot be played.
+inline const std::string NoSound = QT_TRANSLATE_NOOP(
+    "Text",
+    "Der kommer ingen lyd: Strimbel kan ikke spille gennem computerens lydenhed. Se efter, at "
+    "højttalere eller hovedtelefoner er sluttet til og tændt, at lyden ikke er slået fra, og at "
+    "lydenheden virker (i Linux: ALSA-enheden \"default\"). Undervisningen fortsætter uden "
+    "lyd.");
+
 // The start screen.
 inline const std::vector<std::string> MemoIntro = {
     QT_TRANSLATE_NOOP(

@@ -220,5 +220,8 @@ class TForm2 final : public TForm {
   TForm2();
 };
 
+// From now on the first tone of the run that cannot be played brings a notice that says so.
+void TellOfSilence();
+
 extern TForm1* Form1;
 extern TForm2* Form2;
