@@ -230,7 +230,7 @@ TForm::TForm()
   SetFont(TFont{});
   if (QCoreApplication::instance() != nullptr) {
     QCoreApplication::instance()->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this] { PlaceFocusRing(); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { PlaceFocusRing(); });
   }
 }
 
@@ -251,6 +251,10 @@ void TForm::Show() {
 }
 
 TForm::~TForm() {
+  // The widgets below go after this, and their going moves the focus: no ring is placed then.
+  disconnect(focusWatch_);
+  if (QCoreApplication::instance() != nullptr)
+    QCoreApplication::instance()->removeEventFilter(this);
   std::erase(AllForms(), this);
 }
 

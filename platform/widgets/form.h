@@ -176,6 +176,7 @@ class TForm : public QScrollArea, public TContainer {
   bool fitPending_ = false;
   TControl* pressed_ = nullptr;
   FocusRing* focusRing_;
+  QMetaObject::Connection focusWatch_;
   bool keyboardUsed_ = false;
   std::map<QString, std::vector<std::function<bool()>>> shortcuts_;
 };
