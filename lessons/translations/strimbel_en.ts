@@ -382,5 +382,57 @@
         <source>andre?</source>
         <translation>others?</translation>
     </message>
+    <message>
+        <source>Grundfrekvens</source>
+        <translation>Base frequency</translation>
+    </message>
+    <message>
+        <source>Partialtone</source>
+        <translation>Partial</translation>
+    </message>
+    <message>
+        <source>styrke</source>
+        <translation>strength</translation>
+    </message>
+    <message>
+        <source>Streng</source>
+        <translation>String</translation>
+    </message>
+    <message>
+        <source>Frekvens</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Ny længde</source>
+        <translation>New length</translation>
+    </message>
+    <message>
+        <source>Ny frekvens</source>
+        <translation>New frequency</translation>
+    </message>
+    <message>
+        <source>Introduktion</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>Vejledning</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Ansigt</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>Portræt</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Den røde klods</source>
+        <translation>The red block</translation>
+    </message>
+    <message>
+        <source>Der kommer ingen lyd: Strimbel kan ikke spille gennem computerens lydenhed. Se efter, at højttalere eller hovedtelefoner er sluttet til og tændt, at lyden ikke er slået fra, og at lydenheden virker (i Linux: ALSA-enheden &quot;default&quot;). Undervisningen fortsætter uden lyd.</source>
+        <translation>There is no sound: Strimbel cannot play through the computer&apos;s sound device. Check that the speakers or headphones are plugged in and switched on, that the sound is not muted, and that the sound device works (on Linux: the ALSA device &quot;default&quot;). The lesson carries on without sound.</translation>
+    </message>
 </context>
 </TS>
