@@ -68,6 +68,22 @@ inline const std::string HintOneRight =
 inline const std::string HintOneLeft =
     QT_TRANSLATE_NOOP("Text", "Flyt klodsen en plads til venstre!");
 
+// What a screen reader says of the components that show no words of their own, and of the
+// values the window paints.
+inline const std::string NameBaseFrequency = QT_TRANSLATE_NOOP("Text", "Grundfrekvens");
+inline const std::string NamePartial = QT_TRANSLATE_NOOP("Text", "Partialtone");
+inline const std::string NamePartialStrength = QT_TRANSLATE_NOOP("Text", "styrke");
+inline const std::string NameString = QT_TRANSLATE_NOOP("Text", "Streng");
+inline const std::string NameLength = QT_TRANSLATE_NOOP("Text", "Længde");
+inline const std::string NameFrequency = QT_TRANSLATE_NOOP("Text", "Frekvens");
+inline const std::string NameNewLength = QT_TRANSLATE_NOOP("Text", "Ny længde");
+inline const std::string NameNewFrequency = QT_TRANSLATE_NOOP("Text", "Ny frekvens");
+inline const std::string NameIntroduction = QT_TRANSLATE_NOOP("Text", "Introduktion");
+inline const std::string NameInstruction = QT_TRANSLATE_NOOP("Text", "Vejledning");
+inline const std::string NameFace = QT_TRANSLATE_NOOP("Text", "Ansigt");
+inline const std::string NamePortrait = QT_TRANSLATE_NOOP("Text", "Portræt");
+inline const std::string NameBlock = QT_TRANSLATE_NOOP("Text", "Den røde klods");
+
 // Messages and the entry panel's range lines.
 inline const std::string LengthRange =
     QT_TRANSLATE_NOOP("Text", "Indtast en længde mellem 30 og 1000.");
@@ -82,10 +98,18 @@ inline const std::string FrequencyRejected =
 inline const std::string BaseFrequencyWhere = QT_TRANSLATE_NOOP(
     "Text", "Du ændrer grundfrekvensen på de to strenge på skyderen i øverste højre hjørne!");
 
+// Told once, the first time a tone cannot be played.
+inline const std::string NoSound = QT_TRANSLATE_NOOP(
+    "Text",
+    "Der kommer ingen lyd: Strimbel kan ikke spille gennem computerens lydenhed. Se efter, at "
+    "højttalere eller hovedtelefoner er sluttet til og tændt, at lyden ikke er slået fra, og at "
+    "lydenheden virker (i Linux: ALSA-enheden \"default\"). Undervisningen fortsætter uden "
+    "lyd.");
+
 // The consonance curve: its button in the main window, its window and what that shows.
 inline const std::string Consonance = QT_TRANSLATE_NOOP("Text", "Konsonanskurve");
-inline const std::string HintConsonance = QT_TRANSLATE_NOOP(
-    "Text", "Vis hvor de to strenge klinger glat sammen, og flyt klodsen derhen (Ctrl+K)");
+inline const std::string HintConsonance =
+    QT_TRANSLATE_NOOP("Text", "Vis hvor de to strenge klinger glat sammen, og flyt klodsen derhen");
 inline const std::string ConsonanceTitle = QT_TRANSLATE_NOOP("Text", "Strimbel – konsonanskurve");
 inline const std::string Rough = QT_TRANSLATE_NOOP("Text", "ru");
 inline const std::string Smooth = QT_TRANSLATE_NOOP("Text", "glat");

@@ -13,6 +13,7 @@ void TForm1::RefreshBridge() {
   klods->SetLeft(bridge.BlockLeft);
   streng2->SetCaption(bridge.Length);
   frek2->SetCaption(bridge.Frequency);
+  DescribeTheBoard();
 }
 
 std::array<TBitBtn*, 2> TForm1::Arrows(BridgeDirection direction) const {

@@ -377,7 +377,10 @@ void TForm1::WireEvents() {
 
   TLessons& lessons = *lessons_;
   OnClick = [&lessons] { lessons.FormClick(); };
-  START->OnClick = [&lessons] { lessons.STARTClick(); };
+  START->OnClick = [this, &lessons] {
+    lessons.STARTClick();
+    DescribeTheBoard();
+  };
   Opg1->OnClick = [&lessons] { lessons.Opg1Click(); };
   LukOpg1->OnClick = [&lessons] { lessons.LukOpg1Click(); };
   Opg2->OnClick = [&lessons] { lessons.Opg2Click(); };

@@ -122,5 +122,6 @@ void TForm1::ScrollBar1Change() {
   frek1->SetCaption(HertzText(model_.BaseFrequency, separator));
   frek2->SetCaption(FrequencyText(model_.BaseFrequency, model_.String2Length, separator));
   Edit1->SetText(frek1->Caption());
+  DescribeTheBoard();
   opdatersojler->Click();
 }

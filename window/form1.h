@@ -196,6 +196,8 @@ class TForm1 final : public TForm {
   void CreateComponents();
   void CreateSubsystems();
   void WireEvents();
+  void DescribeForKeysAndScreenReaders();
+  void DescribeTheBoard();
 
   // The bridge's arrows of a direction (the double one first), the timer that repeats a held
   // double arrow, and one step with its captions.
@@ -226,6 +228,9 @@ class TForm2 final : public TForm {
  public:
   TForm2();
 };
+
+// From now on the first tone of the run that cannot be played brings a notice that says so.
+void TellOfSilence();
 
 extern TForm1* Form1;
 extern TForm2* Form2;

@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
   application.SetVersion(Version::Number);
   application.SetDesktopFileName(DesktopId);
   application.SetIcon(Picture::ProgramIcon());
+  TellOfSilence();
   application.CreateForm(Form1);
   application.CreateForm(Form2);
   return application.Run();

@@ -21,6 +21,7 @@ TForm1::TForm1() {
   CreateComponents();
   CreateSubsystems();
   WireEvents();
+  DescribeForKeysAndScreenReaders();
   OnCreate();
 }
 

@@ -5,530 +5,434 @@
     <name>Picture</name>
     <message>
         <source>:/assets/explanation.svg</source>
-        <translation type="unfinished"></translation>
+        <translation>:/assets/explanation_en.svg</translation>
     </message>
 </context>
 <context>
     <name>Text</name>
     <message>
         <source>Strimbel på fnasko!</source>
-        <translation type="unfinished"></translation>
+        <translation>Strimbel off kilter!</translation>
     </message>
     <message>
         <source>Et undervisningsinstrument til fysik og musik</source>
-        <translation type="unfinished"></translation>
+        <translation>A teaching instrument for physics and music</translation>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>START</translation>
     </message>
     <message>
         <source>Hvor kommer frekvenserne fra?</source>
-        <translation type="unfinished"></translation>
+        <translation>Where are the frequencies from?</translation>
     </message>
     <message>
         <source>Længde</source>
-        <translation type="unfinished"></translation>
+        <translation>Length</translation>
     </message>
     <message>
         <source>Frekv</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq</translation>
     </message>
     <message>
         <source>Lyt til de to strenge slået an samtidig!</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen to both strings plucked together!</translation>
     </message>
     <message>
         <source>Anslået enkeltvis og så samtidig</source>
-        <translation type="unfinished"></translation>
+        <translation>Plucked one by one, then together</translation>
     </message>
     <message>
         <source>Se/rediger partialtoner</source>
-        <translation type="unfinished"></translation>
+        <translation>View/edit partials</translation>
     </message>
     <message>
         <source>Skift grundfrekvensen for de to strenge</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the base frequency of both strings</translation>
     </message>
     <message>
         <source>Vis streng</source>
-        <translation type="unfinished"></translation>
+        <translation>View strings</translation>
     </message>
     <message>
         <source>Vis frekvenser</source>
-        <translation type="unfinished"></translation>
+        <translation>View spectrum</translation>
     </message>
     <message>
         <source>Zoom ind/ud</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom in/out</translation>
     </message>
     <message>
         <source>Opgave 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise 1</translation>
     </message>
     <message>
         <source>Opgave 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise 2</translation>
     </message>
     <message>
         <source>Tilbage</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>LUK</source>
-        <translation type="unfinished"></translation>
+        <translation>CLOSE</translation>
     </message>
     <message>
         <source>Luk</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Default</translation>
     </message>
     <message>
         <source>Klarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinet</translation>
     </message>
     <message>
         <source>Fløjte</source>
-        <translation type="unfinished"></translation>
+        <translation>Flute</translation>
     </message>
     <message>
         <source>Sinustone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sine tone</translation>
     </message>
     <message>
         <source>partialtone nr    1              2              3               4               5              6              7              8</source>
-        <translation type="unfinished"></translation>
+        <translation>     partial no.    1              2              3               4               5              6              7              8</translation>
     </message>
     <message>
         <source>Angiv en ny frekvens og tryk på LUK</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a frequency and press CLOSE</translation>
     </message>
     <message>
         <source>Angiv en ny længde og tryk på LUK</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a length and press CLOSE</translation>
     </message>
     <message>
         <source>Flyt den røde klods med pilene nedenfor!</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the red block with the arrows below!</translation>
     </message>
     <message>
         <source>Klik her for at ændre længden!</source>
-        <translation type="unfinished"></translation>
+        <translation>Click here to change the length!</translation>
     </message>
     <message>
         <source>Klik her for at ændre frekvensen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Click here to change the frequency!</translation>
     </message>
     <message>
         <source>Flyt klodsen mange pladser til højre!</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the block many steps to the right!</translation>
     </message>
     <message>
         <source>Flyt klodsen mange pladser til venstre!</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the block many steps to the left!</translation>
     </message>
     <message>
         <source>Flyt klodsen en plads til højre!</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the block one step to the right!</translation>
     </message>
     <message>
         <source>Flyt klodsen en plads til venstre!</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the block one step to the left!</translation>
     </message>
     <message>
         <source>Indtast en længde mellem 30 og 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Type in a length between 30 and 1000.</translation>
     </message>
     <message>
         <source>Indtast en frekvens mellem </source>
-        <translation type="unfinished"></translation>
+        <translation>Type in a frequency between </translation>
     </message>
     <message>
         <source> og </source>
-        <translation type="unfinished"></translation>
+        <translation> and </translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>Angiv et tal mellem 30 og 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a number between 30 and 1000.</translation>
     </message>
     <message>
         <source>Frekvensen falder udenfor det område som Strimbelen kan spille.</source>
-        <translation type="unfinished"></translation>
+        <translation>The frequency lies outside the range that the Strimbel can play.</translation>
     </message>
     <message>
         <source>Du ændrer grundfrekvensen på de to strenge på skyderen i øverste højre hjørne!</source>
-        <translation type="unfinished"></translation>
+        <translation>You change the base frequency of the two strings with the slider in the top right corner!</translation>
     </message>
     <message>
         <source>Et strimbel er et gammelt fysik- og musik-instrument, der bruges til at bestemme hvilke strengelængder, </source>
-        <translation type="unfinished"></translation>
+        <translation>A strimbel is an old physics and music instrument, used to find out which string lengths sound </translation>
     </message>
     <message>
         <source>der klinger godt sammen. Den Strimbel vi har her er imidlertid noget &quot;fnaskot&quot;, fordi overtonerne ikke følger </source>
-        <translation type="unfinished"></translation>
+        <translation>good together. The Strimbel we have here, however, is a bit &quot;off kilter&quot;, because its overtones do not follow </translation>
     </message>
     <message>
         <source>det almindelige mønster. I stedet for at have partialtoner på</source>
-        <translation type="unfinished"></translation>
+        <translation>the usual pattern. Instead of having partials at</translation>
     </message>
     <message>
         <source>                                     220Hz, 440 Hz, 660Hz, 880Hz, 1100Hz, 1320Hz ...</source>
-        <translation type="unfinished"></translation>
+        <translation>                                     220Hz, 440 Hz, 660Hz, 880Hz, 1100Hz, 1320Hz ...</translation>
     </message>
     <message>
         <source>har vi her et partialtonemønster der er strakt mere ud. Frekvenserne er</source>
-        <translation type="unfinished"></translation>
+        <translation>we have a pattern of partials here that is stretched further out. The frequencies are</translation>
     </message>
     <message>
         <source>                              220Hz, 462Hz, 712Hz, 970Hz, 1242Hz, 1496Hz, 1800Hz og 2037Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>                             220Hz, 462Hz, 712Hz, 970Hz, 1242Hz, 1496Hz, 1800Hz and 2037Hz</translation>
     </message>
     <message>
         <source>Det betyder at den enkelte tone lyder lidt mærkeligt, men det betyder også, at det pludselig er nogle andre </source>
-        <translation type="unfinished"></translation>
+        <translation>This means that each single tone sounds a little strange, but it also means that suddenly other </translation>
     </message>
     <message>
         <source>toner der passer godt sammen! Ved at flytte på den røde klods gøres den  nederste streng kortere. Opgaven </source>
-        <translation type="unfinished"></translation>
+        <translation>tones go well together! Moving the red block makes the lower string shorter. The task is to find </translation>
     </message>
     <message>
         <source>går ud på at bestemme, hvilke strengelængder der lyder godt sammen. Lyder oktaven godt her (oktaven har </source>
-        <translation type="unfinished"></translation>
+        <translation>out which string lengths sound good together. Does the octave sound good here (the octave has </translation>
     </message>
     <message>
         <source>en frekvens der er dobbeltså stor som den dybe)?</source>
-        <translation type="unfinished"></translation>
+        <translation>a frequency twice as high as the low note)?</translation>
     </message>
     <message>
         <source>Hvis du klikker på pilene nedenfor flytter du den røde </source>
-        <translation type="unfinished"></translation>
+        <translation>If you click the arrows below, you move the red </translation>
     </message>
     <message>
         <source>klods og ændrer derved på længden af den nederste streng. </source>
-        <translation type="unfinished"></translation>
+        <translation>block and so change the length of the lower string. </translation>
     </message>
     <message>
         <source>Tryk derefter på knappen nederst for at høre de to strenge </source>
-        <translation type="unfinished"></translation>
+        <translation>Then press the button at the bottom to hear the two strings </translation>
     </message>
     <message>
         <source>samtidig.</source>
-        <translation type="unfinished"></translation>
+        <translation>together.</translation>
     </message>
     <message>
         <source>Opgave 1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise 1: </translation>
     </message>
     <message>
         <source>Bestem hvilke strengelængder der klinger godt sammen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Find out which string lengths sound good together.</translation>
     </message>
     <message>
         <source>Nogle strengelængder lyder som en tone, når de klinger samtidig. Hvilke er </source>
-        <translation type="unfinished"></translation>
+        <translation>Some string lengths sound like a single tone when played together. Which are </translation>
     </message>
     <message>
         <source>det?</source>
-        <translation type="unfinished"></translation>
+        <translation>they?</translation>
     </message>
     <message>
         <source>Nogle strengelængder lyder som en pæn samklang. Hvilke er det?</source>
-        <translation type="unfinished"></translation>
+        <translation>Some string lengths sound like a pleasant harmony. Which are they?</translation>
     </message>
     <message>
         <source>Prøv at sætte navne på afstanden mellem de to toner (intervallet). Du kan </source>
-        <translation type="unfinished"></translation>
+        <translation>Try to name the distance between the two notes (the interval). You can </translation>
     </message>
     <message>
         <source>bruge følgende </source>
-        <translation type="unfinished"></translation>
+        <translation>use the following </translation>
     </message>
     <message>
         <source>huskeregler:</source>
-        <translation type="unfinished"></translation>
+        <translation>memory aids:</translation>
     </message>
     <message>
         <source>En lille terts: de to første toner i guitarriffet fra &quot;Smoke on the Water&quot; (DAM DAM - dam)</source>
-        <translation type="unfinished"></translation>
+        <translation>A minor third: the first two notes of the guitar riff in &quot;Smoke on the Water&quot; (DAM DAM - dam)</translation>
     </message>
     <message>
         <source>En stor terts: &quot;OH WHEN the saints go marching in&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>A major third: &quot;OH WHEN the saints go marching in&quot;</translation>
     </message>
     <message>
         <source>En kvart: &quot;HERE COMES the bride&quot; el.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fourth: &quot;HERE COMES the bride&quot; or</translation>
     </message>
     <message>
         <source>&quot;A-MA-zing grace, how sweet the sound&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;A-MA-zing grace, how sweet the sound&quot;</translation>
     </message>
     <message>
         <source>En kvint: &quot;WISE MEN say, only fools rush in&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>A fifth: &quot;WISE MEN say, only fools rush in&quot;</translation>
     </message>
     <message>
         <source>En lille sekst: ?</source>
-        <translation type="unfinished"></translation>
+        <translation>A minor sixth: ?</translation>
     </message>
     <message>
         <source>En stor sekst: &quot;MY BON-nie lies over the ocean&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>A major sixth: &quot;MY BON-nie lies over the ocean&quot;</translation>
     </message>
     <message>
         <source>En oktav: &quot;SOME-WHERE over the rainbow&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>An octave: &quot;SOME-WHERE over the rainbow&quot;</translation>
     </message>
     <message>
         <source>Hvilket system er der i forholdet mellem strengelængderne for den korte </source>
-        <translation type="unfinished"></translation>
+        <translation>What pattern do you find in the ratio: the length of the short </translation>
     </message>
     <message>
         <source>streng divideret med </source>
-        <translation type="unfinished"></translation>
+        <translation>string divided by </translation>
     </message>
     <message>
         <source>længden for den lange streng?</source>
-        <translation type="unfinished"></translation>
+        <translation>the length of the long string?</translation>
     </message>
     <message>
         <source>Hvilket system er der i forholdet mellem frekvenserne for den korte streng </source>
-        <translation type="unfinished"></translation>
+        <translation>What pattern do you find in the ratio: the frequency of the short string </translation>
     </message>
     <message>
         <source>divideret med længden </source>
-        <translation type="unfinished"></translation>
+        <translation>divided by the frequency </translation>
     </message>
     <message>
         <source>for den lange streng?</source>
-        <translation type="unfinished"></translation>
+        <translation>of the long string?</translation>
     </message>
     <message>
         <source>Opg 2 - Bestemmelse af kritisk båndbredde.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ex. 2 - Finding the critical bandwidth.</translation>
     </message>
     <message>
         <source>I opgave 1 har vi bestemt de de frekvensforhold eller forhold mellem strengelængder, der lyder godt. I </source>
-        <translation type="unfinished"></translation>
+        <translation>In exercise 1 we found the frequency ratios, or ratios between string lengths, that sound good. In </translation>
     </message>
     <message>
         <source>denne opgave skal vi uddybe hvor følsomt øret er for små afvigelser. Det kaldes den &quot;kritiske </source>
-        <translation type="unfinished"></translation>
+        <translation>this exercise we look more closely at how sensitive the ear is to small deviations. This is called the &quot;critical </translation>
     </message>
     <message>
         <source>båndbredde&quot; for et interval, og det er i et vist omfang individuelt.</source>
-        <translation type="unfinished"></translation>
+        <translation>bandwidth&quot; of an interval, and to some extent it differs from person to person.</translation>
     </message>
     <message>
         <source>Sæt jer to og to. Når I har fundet et bestemt interval/strengelængde I vil undersøge, skal den ene indstille </source>
-        <translation type="unfinished"></translation>
+        <translation>Work in pairs. When you have found an interval/string length that you want to study, one of you adjusts </translation>
     </message>
     <message>
         <source>maskinen, mens den anden lytter (uden at se). Ved hver strengelængde får samklangen en vurdering:</source>
-        <translation type="unfinished"></translation>
+        <translation>the machine while the other listens (without looking). At each string length the harmony is given a score:</translation>
     </message>
     <message>
         <source>4 -rigtig god samklang</source>
-        <translation type="unfinished"></translation>
+        <translation>4 - very good harmony</translation>
     </message>
     <message>
         <source>3 - god samklang men en begyndende skurren</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - good harmony, but it is starting to grate</translation>
     </message>
     <message>
         <source>2- samklangen kan fornemmes med det skurrer meget</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - the harmony can be heard, but it grates a lot</translation>
     </message>
     <message>
         <source>1 - samklangen er næsten væk</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - the harmony has almost gone</translation>
     </message>
     <message>
         <source>0 - dissonans. Ingen pæn samklang.</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - dissonance. No pleasant harmony.</translation>
     </message>
     <message>
         <source>Den der styrer maskinen skifter mellem forskellige længder, og den der lytter giver &quot;karakterer&quot;. Det gør </source>
-        <translation type="unfinished"></translation>
+        <translation>The one at the machine switches between different lengths, and the listener gives &quot;marks&quot;. It does </translation>
     </message>
     <message>
         <source>ikke noget at man ikke giver samklangene helt samme karakter, men der skal selvfølgelig helst være en </source>
-        <translation type="unfinished"></translation>
+        <translation>not matter if a harmony does not get exactly the same mark every time, but there should of course be a </translation>
     </message>
     <message>
         <source>vis gennemgående tendens. Afbild gennemsnitskarakteren overfor enten strengelængden eller </source>
-        <translation type="unfinished"></translation>
+        <translation>consistent trend. Plot the average mark against either the string length or </translation>
     </message>
     <message>
         <source>frekvensen for den korte streng eller frekvensforholdet mellem den korte streng og den lange streng. (Hvis </source>
-        <translation type="unfinished"></translation>
+        <translation>the frequency of the short string or the frequency ratio between the short string and the long string. (To </translation>
     </message>
     <message>
         <source>det skal være helt rigtigt er det bedre at tage logaritmen af vores x-værdier, da afstandene så bliver sammenlignelige).</source>
-        <translation type="unfinished"></translation>
+        <translation>be quite correct, it is better to take the logarithm of our x-values, since the distances then become comparable).</translation>
     </message>
     <message>
         <source>Spørgsmål:  Er der forskel på hvor nemt det er  at høre afvigelser fra den ideale værdi på nogle intervaller end for </source>
-        <translation type="unfinished"></translation>
+        <translation>Question: Is it easier to hear deviations from the ideal value for some intervals than for </translation>
     </message>
     <message>
         <source>andre?</source>
-        <translation type="unfinished"></translation>
+        <translation>others?</translation>
     </message>
     <message>
-        <source>Konsonanskurve</source>
-        <translation type="unfinished"></translation>
+        <source>Grundfrekvens</source>
+        <translation>Base frequency</translation>
     </message>
     <message>
-        <source>Vis hvor de to strenge klinger glat sammen, og flyt klodsen derhen (Ctrl+K)</source>
-        <translation type="unfinished"></translation>
+        <source>Partialtone</source>
+        <translation>Partial</translation>
     </message>
     <message>
-        <source>Strimbel – konsonanskurve</source>
-        <translation type="unfinished"></translation>
+        <source>styrke</source>
+        <translation>strength</translation>
     </message>
     <message>
-        <source>ru</source>
-        <translation type="unfinished"></translation>
+        <source>Streng</source>
+        <translation>String</translation>
     </message>
     <message>
-        <source>glat</source>
-        <translation type="unfinished"></translation>
+        <source>Frekvens</source>
+        <translation>Frequency</translation>
     </message>
     <message>
-        <source>Almindelig streng (1 … 8)</source>
-        <translation type="unfinished"></translation>
+        <source>Ny længde</source>
+        <translation>New length</translation>
     </message>
     <message>
-        <source>Klodsen: længde %1</source>
-        <translation type="unfinished"></translation>
+        <source>Ny frekvens</source>
+        <translation>New frequency</translation>
     </message>
     <message>
-        <source>Nærmeste dal: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Introduktion</source>
+        <translation>Introduction</translation>
     </message>
     <message>
-        <source>Kurven har ingen dale</source>
-        <translation type="unfinished"></translation>
+        <source>Vejledning</source>
+        <translation>Instructions</translation>
     </message>
     <message>
-        <source>Ruhed: %1 % af den største</source>
-        <translation type="unfinished"></translation>
+        <source>Ansigt</source>
+        <translation>Face</translation>
     </message>
     <message>
-        <source>Kurven viser hvor ru de to strenge lyder sammen for hver placering af klodsen. I dalene klinger de glat.</source>
-        <translation type="unfinished"></translation>
+        <source>Portræt</source>
+        <translation>Portrait</translation>
     </message>
     <message>
-        <source>Klik på kurven: klodsen flytter derhen, og du hører strengene.</source>
-        <translation type="unfinished"></translation>
+        <source>Den røde klods</source>
+        <translation>The red block</translation>
     </message>
     <message>
-        <source>← og → vælger en dal, mellemrum spiller den.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Klodsen står ved længden %1, hvor ruheden er %2 % af den største. Nærmeste dal: %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Klodsen står ved længden %1, hvor ruheden er %2 % af den største. Kurven har ingen dale.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Valgt dal: %1. Mellemrum flytter klodsen derhen og spiller.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>forholdet %1 (%2) ved længden %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>forholdet %1 ved længden %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>prim</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>lille sekund</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stor sekund</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>lille terts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stor terts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kvart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tritonus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kvint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>lille sekst</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stor sekst</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>lille septim</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stor septim</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pseudo-oktav</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 pseudo-oktaver</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>fire</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>fem</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 + %2</source>
-        <translation type="unfinished"></translation>
+        <source>Der kommer ingen lyd: Strimbel kan ikke spille gennem computerens lydenhed. Se efter, at højttalere eller hovedtelefoner er sluttet til og tændt, at lyden ikke er slået fra, og at lydenheden virker (i Linux: ALSA-enheden &quot;default&quot;). Undervisningen fortsætter uden lyd.</source>
+        <translation>There is no sound: Strimbel cannot play through the computer&apos;s sound device. Check that the speakers or headphones are plugged in and switched on, that the sound is not muted, and that the sound device works (on Linux: the ALSA device &quot;default&quot;). The lesson carries on without sound.</translation>
     </message>
 </context>
 </TS>

@@ -81,7 +81,21 @@ std::function<void()>& BeforeHold() {
   return bringUpToDate;
 }
 
+std::function<void()>& OnFirstSilence() {
+  static std::function<void()> tell;
+  return tell;
+}
+
+// A tone that could not be played, whatever the cause: the first one in a run is told of.
+void Silenced() {
+  static bool told = false;
+  if (told) return;
+  told = true;
+  if (OnFirstSilence()) OnFirstSilence()();
+}
+
 void WarnNoDeviceOnce(int error) {
+  Silenced();
   static bool warned = false;
   if (warned) return;
   warned = true;
@@ -143,6 +157,7 @@ std::size_t WriteFrames(PcmDevice& device, const WaveImage& wave,
     const int error = written < 0 ? int(written) : -EIO;
     const bool recovered = device.Recover(error) == 0;
     if (!recovered || ++refusals >= RefusalsToGiveUp || overdue()) {
+      Silenced();
       std::fprintf(stderr, "strimbel: the sound device %s (%s); the rest of the tone is silent\n",
                    recovered ? "keeps failing" : "failed", snd_strerror(error));
       break;
@@ -170,6 +185,10 @@ void AlsaPlayer::Play(std::span<const std::uint8_t> image) {
     }
   }
   std::this_thread::sleep_until(start + length);
+}
+
+void SetOnFirstSilence(std::function<void()> tell) {
+  OnFirstSilence() = std::move(tell);
 }
 
 void SetBeforeHold(std::function<void()> bringUpToDate) {

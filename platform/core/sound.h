@@ -44,6 +44,10 @@ using SoundPlayers = Replaceable<SoundPlayer>;
 // date there, so that what it shows now is what the pupil sees while the tone sounds.
 void SetBeforeHold(std::function<void()> bringUpToDate);
 
+// Runs the first time in a run that a tone cannot be played (no device, or one that fails),
+// besides the warning on stderr: the window part tells the pupil there.
+void SetOnFirstSilence(std::function<void()> tell);
+
 // The few calls the ALSA player makes of a PCM device, so that tests can make one fail on
 // demand. Errors are negative error codes, as ALSA gives them.
 class PcmDevice {

@@ -7,8 +7,10 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QLibraryInfo>
+#include <QTranslator>
 
 #include "platform/core/sound.h"
+#include "platform/widgets/accessible.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/look.h"
 #include "platform/widgets/modalbox.h"
@@ -40,6 +42,22 @@ void UseWidgetServices() {
   static ModalMessageBox box;
   MessageBoxes::SetDefault(box);
   SetBeforeHold(ShowPendingPaints);
+  InstallAccessibility();
+}
+
+void UseLanguage(const std::string& language, const std::string& programTranslations) {
+  static std::vector<std::unique_ptr<QTranslator>> translators;
+  for (const auto& translator : translators) QCoreApplication::removeTranslator(translator.get());
+  translators.clear();
+  const auto load = [](const QString& name, const QString& folder) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(name, folder)) return;
+    QCoreApplication::installTranslator(translator.get());
+    translators.push_back(std::move(translator));
+  };
+  const QString code = QString::fromStdString(language);
+  load("qtbase_" + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  load(QString::fromStdString(programTranslations) + "_" + code, QString());
 }
 
 void TApplication::SetTitle(std::string title) {
@@ -59,19 +77,6 @@ TApplication::~TApplication() = default;
 
 void TApplication::SetVersion(const std::string& version) {
   QCoreApplication::setApplicationVersion(QString::fromStdString(version));
-}
-
-void TApplication::UseLanguage(const std::string& language,
-                               const std::string& programTranslations) {
-  const auto load = [this](const QString& name, const QString& folder) {
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(name, folder)) return;
-    QCoreApplication::installTranslator(translator.get());
-    translators_.push_back(std::move(translator));
-  };
-  const QString code = QString::fromStdString(language);
-  load("qtbase_" + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  load(QString::fromStdString(programTranslations) + "_" + code, QString());
 }
 
 void TApplication::SetDesktopFileName(const std::string& name) {

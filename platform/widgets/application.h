@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QTranslator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +17,11 @@ class TForm;
 // tests that build windows without it call it themselves.
 void UseWidgetServices();
 
+// Shows the program in a language ("da", "en"), in place of the one before: Qt's own texts
+// from its translations, the program's from `<programTranslations>_<language>.qm` where there
+// is one (the texts as written need none).
+void UseLanguage(const std::string& language, const std::string& programTranslations);
+
 // The application object: title, forms, message loop. The first form created is the main
 // form; closing it ends the run.
 class TApplication {
@@ -29,10 +33,9 @@ class TApplication {
   void SetTitle(std::string title);
   void SetIcon(const QIcon& icon) { QApplication::setWindowIcon(icon); }
   void SetVersion(const std::string& version);
-  // Shows the program in a language ("da", "en"): Qt's own texts from its translations, the
-  // program's from `<programTranslations>_<language>.qm` where there is one (the texts as
-  // written need none).
-  void UseLanguage(const std::string& language, const std::string& programTranslations);
+  void UseLanguage(const std::string& language, const std::string& programTranslations) {
+    ::UseLanguage(language, programTranslations);
+  }
   // The desktop entry (its file name without ".desktop") that docks and task bars match the
   // program's windows with, for its name and icon there.
   void SetDesktopFileName(const std::string& name);
@@ -51,6 +54,5 @@ class TApplication {
   void Adopt(std::unique_ptr<TForm> form);
 
   QApplication qt_;
-  std::vector<std::unique_ptr<QTranslator>> translators_;
   std::vector<std::unique_ptr<TForm>> forms_;
 };

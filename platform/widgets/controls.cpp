@@ -3,15 +3,13 @@
 
 #include "platform/widgets/controls.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
-#include <QShortcut>
 #include <QSvgRenderer>
 #include <QTextBlock>
+#include <algorithm>
 
 #include "platform/widgets/form.h"
 
@@ -52,9 +50,38 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::SetVisible(bool visible) {
   const bool wasVisible = Visible();
   Widget().setVisible(visible);
+  if (!visible) parent_.Owner().MoveFocusOnFrom(*this);
   if (wasVisible && !visible) parent_.Owner().ComponentHidden(*this, Widget().geometry());
   parent_.Owner().ComponentMoved();
   if (wasVisible != visible && OnVisibleChange) OnVisibleChange();
+}
+
+void TControl::SetClickedByKeys(bool clicked) {
+  clickedByKeys_ = clicked;
+  Widget().setFocusPolicy(clicked ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void TControl::SetShortcut(const QKeySequence& keys) {
+  shortcutText_ = keys.toString(QKeySequence::NativeText).toStdString();
+  UpdateToolTip();
+  parent_.Owner().AddShortcut(keys, *this);
+}
+
+void TControl::SetAccessibleName(std::string name) {
+  accessibleName_ = std::move(name);
+  CaptionChanged(caption_);
+}
+
+void TControl::CaptionChanged(const std::string& caption) {
+  caption_ = caption;
+  std::string spoken = accessibleName_;
+  if (!caption.empty()) spoken = spoken.empty() ? caption : spoken + ": " + caption;
+  // Qt tells a screen reader of the new name itself.
+  Widget().setAccessibleName(QString::fromStdString(spoken));
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+  Widget().setAccessibleDescription(QString::fromStdString(description));
 }
 
 void TControl::SetHint(std::string hint) {
@@ -68,7 +95,12 @@ void TControl::SetShowHint(bool show) {
 }
 
 void TControl::UpdateToolTip() {
-  Widget().setToolTip(showHint_ ? QString::fromStdString(hint_) : QString());
+  // The shortcut's keys follow the hint while it shows; a component without a hint of its
+  // own names its keys alone.
+  const std::string keys = shortcutText_.empty() ? "" : "(" + shortcutText_ + ")";
+  std::string tip = keys;
+  if (!hint_.empty()) tip = !showHint_ ? "" : keys.empty() ? hint_ : hint_ + "  " + keys;
+  Widget().setToolTip(QString::fromStdString(tip));
 }
 
 void TControl::SetFont(const TFont& font) {
@@ -118,6 +150,7 @@ TLabel::TLabel(TContainer& parent, std::string name) : Control(parent, std::move
 void TLabel::SetCaption(std::string caption) {
   if (caption == caption_) return;  // the column update re-captions on every bridge tick
   caption_ = std::move(caption);
+  CaptionChanged(caption_);
   if (autoSize_) {
     const QFontMetrics metrics(font());
     SetBounds(Left(), Top(), metrics.horizontalAdvance(QString::fromStdString(caption_)),
@@ -172,6 +205,7 @@ TPanel::TPanel(TContainer& parent, std::string name) : Control(parent, std::move
 void TPanel::SetCaption(std::string caption) {
   if (caption == caption_) return;  // the column update re-captions on every bridge tick
   caption_ = std::move(caption);
+  CaptionChanged(caption_);
   update();
 }
 
@@ -212,18 +246,6 @@ void TPanel::paintEvent(QPaintEvent*) {
 TButton::TButton(TContainer& parent, std::string name) : Control(parent, std::move(name), true) {
   setAutoDefault(false);
   QObject::connect(this, &QPushButton::clicked, [this] { Click(); });
-}
-
-void TButton::SetShortcut(const QKeySequence& keys) {
-  // Qt lets the shortcut act only while the button is visible and enabled in the active
-  // window; a button that another component covers cannot be clicked either.
-  auto* shortcut = new QShortcut(keys, this);
-  shortcut->setContext(Qt::WindowShortcut);
-  QObject::connect(shortcut, &QShortcut::activated, [this] {
-    QWidget* top = window();
-    const QWidget* under = top->childAt(mapTo(top, rect().center()));
-    if (under == this || isAncestorOf(under)) Click();
-  });
 }
 
 namespace {
@@ -322,6 +344,7 @@ void TEdit::SetColor(TColor color) {
 
 TScrollBar::TScrollBar(TContainer& parent, std::string name, Qt::Orientation kind)
     : Control(parent, std::move(name), true) {
+  setFocusPolicy(Qt::StrongFocus);
   setOrientation(kind);
   setSingleStep(1);
   setPageStep(1);
@@ -337,33 +360,9 @@ TCheckBox::TCheckBox(TContainer& parent, std::string name)
 
 // --- TPaintBox
 
-namespace {
-// A screen reader's view of a paint box: a chart, with the box's name and description.
-QAccessibleInterface* PaintBoxAccessible(const QString&, QObject* object) {
-  if (auto* box = dynamic_cast<TPaintBox*>(object))
-    return new QAccessibleWidget(box, QAccessible::Chart);
-  return nullptr;
-}
-}  // namespace
-
 TPaintBox::TPaintBox(TContainer& parent, std::string name)
     : Control(parent, std::move(name), true) {
-  // Once, for every paint box to come.
-  [[maybe_unused]] static const bool chart =
-      (QAccessible::installFactory(PaintBoxAccessible), true);
   setFocusPolicy(Qt::StrongFocus);
-}
-
-void TPaintBox::SetAccessibleName(const std::string& name) {
-  setAccessibleName(QString::fromStdString(name));
-}
-
-void TPaintBox::SetAccessibleDescription(const std::string& description) {
-  const QString text = QString::fromStdString(description);
-  if (text == accessibleDescription()) return;
-  setAccessibleDescription(text);
-  QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&event);
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {
@@ -402,4 +401,40 @@ TRadioButton::TRadioButton(TContainer& parent, std::string name)
   QObject::connect(this, &QRadioButton::toggled, [this](bool checked) {
     if (checked) Click();
   });
+}
+
+void TScrollBar::keyPressEvent(QKeyEvent* event) {
+  // The arrows move as they point (up, on an upright slider, is towards its top and its Min);
+  // Page Up moves as the up arrow does, ten times as far.
+  const bool upright = orientation() == Qt::Vertical;
+  const int up = upright ? -10 : 10;
+  switch (event->key()) {
+    case Qt::Key_Up:
+      SetPosition(std::clamp(Position() + up / 10, Min(), Max()));
+      break;
+    case Qt::Key_Down:
+      SetPosition(std::clamp(Position() - up / 10, Min(), Max()));
+      break;
+    case Qt::Key_Right:
+    case Qt::Key_Left:
+      if (upright) return Control::keyPressEvent(event);
+      SetPosition(std::clamp(Position() + (event->key() == Qt::Key_Right ? 1 : -1), Min(), Max()));
+      break;
+    case Qt::Key_PageUp:
+      SetPosition(std::clamp(Position() + up, Min(), Max()));
+      break;
+    case Qt::Key_PageDown:
+      SetPosition(std::clamp(Position() - up, Min(), Max()));
+      break;
+    case Qt::Key_Home:
+      SetPosition(Min());
+      break;
+    case Qt::Key_End:
+      SetPosition(Max());
+      break;
+    default:
+      Control::keyPressEvent(event);
+      return;
+  }
+  event->accept();
 }

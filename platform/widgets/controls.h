@@ -16,6 +16,7 @@
 // Mouse: a click on a component is that component's and never reaches the form.
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -85,7 +86,8 @@ class TControl {
   bool Enabled() const { return !Widget().testAttribute(Qt::WA_ForceDisabled); }
   void SetEnabled(bool enabled) { Widget().setEnabled(enabled); }
 
-  // The hint shows as a tooltip on hover, only while ShowHint is on.
+  // The hint shows as a tooltip on hover, only while ShowHint is on, with the keys of the
+  // component's shortcut after it.
   const std::string& Hint() const { return hint_; }
   void SetHint(std::string hint);
   bool ShowHint() const { return showHint_; }
@@ -98,6 +100,21 @@ class TControl {
     Widget().setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
   }
   bool Focused() const { return Widget().hasFocus(); }
+
+  // The keyboard. A component clicked by keys takes the focus, and Space or Enter on it runs
+  // its click (buttons have that of their own). A shortcut runs the click too, while the
+  // component is within the keyboard's reach (TForm::Reachable); its keys are named in the
+  // tooltip, after the hint.
+  void SetClickedByKeys(bool clicked);
+  bool ClickedByKeys() const { return clickedByKeys_; }
+  void SetShortcut(const QKeySequence& keys);
+
+  // What a screen reader says: the component's Danish name (for a caption, the words before
+  // it: "Længde af streng 2" reads "Længde af streng 2: 885"), and a description that
+  // follows what the component shows.
+  void SetAccessibleName(std::string name);
+  const std::string& AccessibleName() const { return accessibleName_; }
+  void SetAccessibleDescription(const std::string& description);
 
   // Runs the click handler, as a click of the user does.
   void Click() {
@@ -115,10 +132,13 @@ class TControl {
       : parent_(parent), name_(std::move(name)), windowed_(windowed) {}
   // Called once the widget exists: stacks it and makes it known to its form.
   void Register();
-  // A mouse button pressed on the component, and released on it: the form sees to it that a
-  // release elsewhere, or on the component disabled meanwhile, still reaches OnMouseUp.
+  // A mouse button (or Space) pressed on the component, and released on it: the form sees to
+  // it that a release elsewhere, or on the component disabled meanwhile, still reaches
+  // OnMouseUp.
   void PressBegan();
   void PressEnded();
+  // The name a screen reader gets for a component showing `caption`.
+  void CaptionChanged(const std::string& caption);
 
  private:
   void UpdateToolTip();
@@ -128,6 +148,10 @@ class TControl {
   bool windowed_;
   std::string hint_;
   bool showHint_ = false;
+  bool clickedByKeys_ = false;
+  std::string shortcutText_;
+  std::string accessibleName_;
+  std::string caption_;
 };
 
 // A component kind built on a Qt widget class W.
@@ -163,6 +187,39 @@ class Control : public W, public TControl {
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     W::mouseDoubleClickEvent(event);
     event->accept();
+  }
+
+  static bool IsClickKey(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+           event->key() == Qt::Key_Enter;
+  }
+  // Space held on a button stands for the mouse button held on it (a double arrow repeats);
+  // Space or Enter on a component clicked by keys clicks it.
+  void keyPressEvent(QKeyEvent* event) override {
+    if constexpr (IsButton) {
+      if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && this->isEnabled()) {
+        W::keyPressEvent(event);
+        PressBegan();
+        if (OnMouseDown) OnMouseDown();
+        return;
+      }
+    } else {
+      if (ClickedByKeys() && IsClickKey(event)) {
+        event->accept();
+        if (!event->isAutoRepeat()) Click();
+        return;
+      }
+    }
+    W::keyPressEvent(event);
+  }
+  void keyReleaseEvent(QKeyEvent* event) override {
+    W::keyReleaseEvent(event);
+    if constexpr (IsButton) {
+      if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        PressEnded();
+        if (OnMouseUp) OnMouseUp();
+      }
+    }
   }
 };
 
@@ -255,9 +312,6 @@ class TButton final : public Control<QPushButton> {
   TButton(TContainer& parent, std::string name);
   std::string Caption() const { return text().toStdString(); }
   void SetCaption(const std::string& caption) { setText(QString::fromStdString(caption)); }
-  // A key combination of the button's window that clicks the button as the mouse does: only
-  // while the mouse could, the button shown, enabled and not covered by another component.
-  void SetShortcut(const QKeySequence& keys);
 };
 
 // A button that shows a small picture, its glyph, and no text. The colour of the glyph's
@@ -296,6 +350,11 @@ class TEdit final : public Control<QLineEdit> {
 
 // A slider with Min, Max and Position. Arrow and track clicks move it by one; OnChange runs
 // only when the position really changes, also when the program sets it.
+//
+// It takes the focus: the arrow keys move it by one, Page Up and Page Down by ten, Home and
+// End to its ends. What it shows may differ from its position (a partial's slider shows
+// 100 − position per cent): the shown value, Offset + Scale × position / Divisor, written by
+// Text, is what a screen reader reads.
 class TScrollBar final : public Control<QScrollBar> {
  public:
   TScrollBar(TContainer& parent, std::string name, Qt::Orientation kind);
@@ -305,7 +364,23 @@ class TScrollBar final : public Control<QScrollBar> {
   void SetRange(int min, int max) { setRange(min, max); }
   void SetPosition(int position) { setValue(position); }
 
+  struct Shown {
+    double Offset = 0, Scale = 1, Divisor = 1;
+    std::function<std::string(double)> Text;  // the value with its unit, as the window shows it
+  };
+  void SetShown(Shown shown) { shown_ = std::move(shown); }
+  const Shown& ShownAs() const { return shown_; }
+  double ShownValue(int position) const {
+    return shown_.Offset + shown_.Scale * position / shown_.Divisor;
+  }
+
   std::function<void()> OnChange;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  Shown shown_;
 };
 
 // A box with a tick and a caption. OnClick runs whenever Checked changes: by a click anywhere
@@ -326,14 +401,11 @@ class TCheckBox final : public Control<QCheckBox> {
 // at every repaint (Invalidate asks for one). It takes the keyboard by Tab and by a click and
 // hands each key to OnKeyDown, which says whether it used it; a left click tells OnClickAt
 // where it landed (after OnClick). Having no text of its own, it is known to a screen reader
-// by its accessible name and description, as a chart.
+// as a chart, by its accessible name and description.
 class TPaintBox final : public Control<QWidget> {
  public:
   TPaintBox(TContainer& parent, std::string name);
   void Invalidate() { update(); }
-  void SetAccessibleName(const std::string& name);
-  // The reader is told when the description changes.
-  void SetAccessibleDescription(const std::string& description);
 
   std::function<void(QPainter&)> OnPaint;
   std::function<bool(int key)> OnKeyDown;  // a Qt::Key; true: used

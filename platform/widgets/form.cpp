@@ -3,14 +3,15 @@
 
 #include "platform/widgets/form.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -119,6 +120,27 @@ void TForm::Client::resizeEvent(QResizeEvent*) {
   form_.layer_->setGeometry(rect());
 }
 
+// A two-pixel ring in a dark blue, lined with white, around the focused component: clear on
+// the window's grey, on white fields and on dark pictures alike. Clicks pass through it.
+class TForm::FocusRing final : public QWidget {
+ public:
+  static constexpr int Gap = 3;  // from the component's edge to the ring's outer edge
+  explicit FocusRing(QWidget& parent) : QWidget(&parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(0, 64, 192), 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
+  }
+};
+
 namespace {
 std::vector<TCanvas*>& AllCanvases() {
   static std::vector<TCanvas*> canvases;
@@ -191,7 +213,10 @@ TForm* MainForm() {
   return AllForms().empty() ? nullptr : AllForms().front();
 }
 
-TForm::TForm() : client_(new Client(*this)), layer_(new CanvasLayer(*client_, *this)) {
+TForm::TForm()
+    : client_(new Client(*this)),
+      layer_(new CanvasLayer(*client_, *this)),
+      focusRing_(new FocusRing(*client_)) {
   AllForms().push_back(this);
   // The keyboard's focus belongs to the components, never to the window's scrolling frame.
   setFocusPolicy(Qt::NoFocus);
@@ -203,8 +228,10 @@ TForm::TForm() : client_(new Client(*this)), layer_(new CanvasLayer(*client_, *t
   layer_->raise();
   SetColor(clBtnFace);
   SetFont(TFont{});
-  if (QCoreApplication::instance() != nullptr)
+  if (QCoreApplication::instance() != nullptr) {
     QCoreApplication::instance()->installEventFilter(this);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { PlaceFocusRing(); });
+  }
 }
 
 QPoint PlaceOnScreen(const QRect& frame, const QRect& available) {
@@ -231,11 +258,8 @@ void TForm::SetSecondaryOf(TForm& main) {
 }
 
 void TForm::SetAccessibleDescription(const std::string& description) {
-  const QString text = QString::fromStdString(description);
-  if (text == accessibleDescription()) return;
-  setAccessibleDescription(text);
-  QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&event);
+  // Qt tells a screen reader of the change itself.
+  setAccessibleDescription(QString::fromStdString(description));
 }
 
 void TForm::Show() {
@@ -247,6 +271,10 @@ void TForm::Show() {
 }
 
 TForm::~TForm() {
+  // The widgets below go after this, and their going moves the focus: no ring is placed then.
+  disconnect(focusWatch_);
+  if (QCoreApplication::instance() != nullptr)
+    QCoreApplication::instance()->removeEventFilter(this);
   std::erase(AllForms(), this);
 }
 
@@ -301,7 +329,96 @@ void TForm::PressEnded(TControl& control) {
   if (pressed_ == &control) pressed_ = nullptr;
 }
 
+bool TForm::FocusRingShown() const {
+  return focusRing_->isVisible();
+}
+
+void TForm::KeyboardUsed(bool used) {
+  if (used == keyboardUsed_) return;
+  keyboardUsed_ = used;
+  PlaceFocusRing();
+}
+
+void TForm::PlaceFocusRing() {
+  QWidget* focus = QApplication::focusWidget();
+  const bool show = keyboardUsed_ && focus != nullptr && client_->isAncestorOf(focus) &&
+                    focus->isVisible() && focus != layer_;
+  if (!show) {
+    focusRing_->hide();
+    return;
+  }
+  const QRect area(focus->mapTo(client_, QPoint(0, 0)), focus->size());
+  focusRing_->setGeometry(
+      area.adjusted(-FocusRing::Gap, -FocusRing::Gap, FocusRing::Gap, FocusRing::Gap));
+  focusRing_->raise();
+  focusRing_->show();
+}
+
+void TForm::AddShortcut(const QKeySequence& keys, TControl& control) {
+  AddShortcut(keys, std::function<bool()>([this, &control] {
+                if (!Reachable(control)) return false;
+                control.Click();
+                return true;
+              }));
+}
+
+void TForm::AddShortcut(const QKeySequence& keys, std::function<void()> action) {
+  AddShortcut(keys, std::function<bool()>([action = std::move(action)] {
+                action();
+                return true;
+              }));
+}
+
+void TForm::AddShortcut(const QKeySequence& keys, std::function<bool()> action) {
+  std::vector<std::function<bool()>>& actions = shortcuts_[keys.toString()];
+  if (actions.empty()) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, [this, &actions] {
+      KeyboardUsed(true);
+      for (const auto& run : actions)
+        if (run()) return;
+    });
+  }
+  actions.push_back(std::move(action));
+}
+
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      // Tab, the arrows and the keys that act show where the focus is; typing text does not.
+      if (const int key = static_cast<QKeyEvent*>(event)->key();
+          key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Space ||
+          key == Qt::Key_Return || key == Qt::Key_Enter ||
+          (key >= Qt::Key_Left && key <= Qt::Key_Down) || key == Qt::Key_PageUp ||
+          key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End)
+        KeyboardUsed(true);
+      break;
+    case QEvent::MouseButtonPress:
+      KeyboardUsed(false);
+      break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+      if (keyboardUsed_ && watched->isWidgetType() && watched != focusRing_) {
+        QWidget* focus = QApplication::focusWidget();
+        const auto* widget = static_cast<QWidget*>(watched);
+        if (focus != nullptr && (widget == focus || widget->isAncestorOf(focus))) PlaceFocusRing();
+      }
+      break;
+    default:
+      break;
+  }
+  // A key release of Space ends a press made with Space, as a mouse release does.
+  if (event->type() == QEvent::KeyRelease && pressed_ != nullptr) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Space && !key->isAutoRepeat() &&
+        (watched != &pressed_->Widget() || !pressed_->Widget().isEnabled())) {
+      TControl& control = *pressed_;
+      pressed_ = nullptr;
+      if (control.OnMouseUp) control.OnMouseUp();
+    }
+  }
   // A disabled component does not get its release, nor does one the pointer has left without
   // its grab: the press ends all the same, with the component's own release handler.
   if (event->type() == QEvent::MouseButtonRelease && pressed_ != nullptr &&
@@ -325,6 +442,13 @@ bool StoodForByItsGroup(const TControl& control) {
 }
 }  // namespace
 
+bool TForm::Reachable(const TControl& control) const {
+  const QWidget& widget = control.Widget();
+  if (!widget.isVisibleTo(client_) || !widget.isEnabled()) return false;
+  const QWidget* top = client_->childAt(widget.mapTo(client_, widget.rect().center()));
+  return top == &widget || widget.isAncestorOf(top);
+}
+
 std::vector<TControl*> TForm::KeyboardChain() const {
   struct Place {
     QPoint at;
@@ -332,14 +456,11 @@ std::vector<TControl*> TForm::KeyboardChain() const {
   };
   std::vector<Place> places;
   for (TControl* control : components_) {
-    QWidget& widget = control->Widget();
-    if (!widget.isVisibleTo(client_) || !widget.isEnabled() ||
-        (widget.focusPolicy() & Qt::TabFocus) == 0 || StoodForByItsGroup(*control))
+    const QWidget& widget = control->Widget();
+    if ((widget.focusPolicy() & Qt::TabFocus) == 0 || StoodForByItsGroup(*control) ||
+        !Reachable(*control))
       continue;
-    const QPoint topLeft = widget.mapTo(client_, QPoint(0, 0));
-    const QWidget* top = client_->childAt(topLeft + widget.rect().center());
-    if (top != &widget && !widget.isAncestorOf(top)) continue;  // covered
-    places.push_back({topLeft, control});
+    places.push_back({widget.mapTo(client_, QPoint(0, 0)), control});
   }
   std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
     return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
@@ -349,11 +470,17 @@ std::vector<TControl*> TForm::KeyboardChain() const {
   return chain;
 }
 
+void TForm::MoveFocusOnFrom(const TControl& control) {
+  const QWidget* focus = focusWidget();
+  if (focus == &control.Widget() || control.Widget().isAncestorOf(focus)) focusNextPrevChild(true);
+}
+
 bool TForm::focusNextPrevChild(bool next) {
   const std::vector<TControl*> chain = KeyboardChain();
   if (chain.empty()) return false;
-  // Where the focus is now, also when that component has just left the chain.
-  const QWidget* focus = QApplication::focusWidget();
+  // Where the focus is now, also when that component has just left the chain, and also while
+  // the window is not the active one (the focus it will have when it is).
+  const QWidget* focus = focusWidget();
   const auto before = [&](const TControl* control) {
     const QPoint a = control->Widget().mapTo(client_, QPoint(0, 0));
     const QPoint b = focus->mapTo(client_, QPoint(0, 0));

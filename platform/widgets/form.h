@@ -126,11 +126,25 @@ class TForm : public QScrollArea, public TContainer {
 
   TCanvas& Canvas() { return *canvas_; }
 
-  // The components the keyboard reaches, in reading order (top to bottom, left to right):
-  // visible, enabled and taking the focus by Tab, and not covered by another component lying
-  // above them (the covered ones cannot be seen or clicked either). Of a group of radio
-  // buttons only the checked one is reached; the arrow keys choose within the group.
+  // A component is within the keyboard's reach while it is visible and enabled and no other
+  // component lying above it covers it (what cannot be seen or clicked is not reached).
+  bool Reachable(const TControl& control) const;
+  // The components Tab reaches, in reading order (top to bottom, left to right): those within
+  // reach that take the focus by Tab. Of a group of radio buttons only the checked one is
+  // reached; the arrow keys choose within the group.
   std::vector<TControl*> KeyboardChain() const;
+
+  // Keys that click a component while it is within reach (TControl::SetShortcut), or run an
+  // action of the window. Several components may share keys (Escape closes whichever panel
+  // is open): the first within reach, in the order they were given, is clicked.
+  void AddShortcut(const QKeySequence& keys, TControl& control);
+  void AddShortcut(const QKeySequence& keys, std::function<void()> action);
+  // Moves the focus on from a component that hides, as Tab would, also while the window is
+  // not active (when it is, Qt does so itself).
+  void MoveFocusOnFrom(const TControl& control);
+  // The ring that shows the keyboard's focus: drawn around the focused component once the
+  // pupil uses the keyboard, until the mouse is used again.
+  bool FocusRingShown() const;
 
   // Every component of the form, in creation order, and one by name.
   const std::vector<TControl*>& Components() const { return components_; }
@@ -159,8 +173,12 @@ class TForm : public QScrollArea, public TContainer {
  private:
   class Client;
   class CanvasLayer;
+  class FocusRing;
 
   void FitClientArea();
+  void AddShortcut(const QKeySequence& keys, std::function<bool()> action);
+  void KeyboardUsed(bool used);
+  void PlaceFocusRing();
 
   Client* client_;
   CanvasLayer* layer_;
@@ -170,4 +188,8 @@ class TForm : public QScrollArea, public TContainer {
   std::map<std::string, TControl*> byName_;
   bool fitPending_ = false;
   TControl* pressed_ = nullptr;
+  FocusRing* focusRing_;
+  QMetaObject::Connection focusWatch_;
+  bool keyboardUsed_ = false;
+  std::map<QString, std::vector<std::function<bool()>>> shortcuts_;
 };

@@ -4,6 +4,7 @@
 #include "platform/widgets/modalbox.h"
 
 #include <QMessageBox>
+#include <QTimer>
 
 #include "platform/widgets/form.h"
 
@@ -13,4 +14,14 @@ void ModalMessageBox::Show(const std::string& caption, const std::string& text) 
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
                   QString::fromStdString(text), QMessageBox::Ok, MainForm());
   box.exec();
+}
+
+void ShowNotice(const std::string& caption, const std::string& text) {
+  QTimer::singleShot(0, [caption, text] {
+    auto* box = new QMessageBox(QMessageBox::Information, QString::fromStdString(caption),
+                                QString::fromStdString(text), QMessageBox::Ok, MainForm());
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+  });
 }

@@ -10,3 +10,8 @@ class ModalMessageBox final : public MessageBoxService {
  public:
   void Show(const std::string& caption, const std::string& text) override;
 };
+
+// A notice: a box with the text and one OK button that leaves the windows under it in use
+// (not modal), centred on the main window; it goes when OK is pressed. Shown as soon as the
+// message loop runs, also when called while a tone holds the thread.
+void ShowNotice(const std::string& caption, const std::string& text);

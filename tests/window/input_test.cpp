@@ -100,7 +100,8 @@ TEST_F(InputTest, HintsShowOnlyWhereShowHintIsOn) {
   EXPECT_EQ(hoverText(*form_->streng2), "");  // its hint waits for START
   EXPECT_EQ(form_->streng2->Hint(), "Klik her for at ændre længden!");
   form_->streng2->SetShowHint(true);
-  EXPECT_EQ(hoverText(*form_->streng2), "Klik her for at ændre længden!");
+  EXPECT_EQ(hoverText(*form_->streng2), "Klik her for at ændre længden!  (Ctrl+L)");
+  EXPECT_EQ(hoverText(*form_->Button1), "(Ctrl+P)");  // no hint of its own: the keys alone
 }
 
 TEST_F(InputTest, RadioButtonsClickOnlyWhenTheyBecomeChecked) {

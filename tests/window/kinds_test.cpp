@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Strimbel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The paint box, the check box, a button's shortcut, Tab stops, the visibility event and the
-// place of a window beside another, on their own.
+// The paint box, the check box, Tab stops, the visibility event and the place of a window
+// beside another, on their own.
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ class Kinds : public TForm {
   TPaintBox* box;
   TCheckBox* check;
   TButton* button;
-  TPanel* cover;  // lies above the button when shown
+  TPanel* cover;  // shown and hidden
   TButton* quiet;
 };
 
@@ -118,32 +118,6 @@ TEST_F(KindsTest, ACheckBoxClicksWheneverItsTickChanges) {
   form.check->SetChecked(true);  // already: no click
   EXPECT_EQ(clicks, (std::vector<bool>{true, false, true}));
   EXPECT_EQ(form.check->Caption(), "Vis");
-}
-
-TEST_F(KindsTest, AShortcutClicksTheButtonOnlyWhereTheMouseCould) {
-  int clicks = 0;
-  form.button->OnClick = [&] { ++clicks; };
-  form.button->SetShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-  const auto press = [&] { QTest::keyClick(form.box, Qt::Key_K, Qt::ControlModifier); };
-  const struct {
-    const char* state;
-    std::function<void()> set, reset;
-    int clicks;
-  } cases[] = {
-      {"usable", [] {}, [] {}, 1},
-      {"hidden", [&] { form.button->Hide(); }, [&] { form.button->Show(); }, 0},
-      {"disabled", [&] { form.button->SetEnabled(false); }, [&] { form.button->SetEnabled(true); },
-       0},
-      {"covered", [&] { form.cover->Show(); }, [&] { form.cover->Hide(); }, 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.state);
-    clicks = 0;
-    c.set();
-    press();
-    EXPECT_EQ(clicks, c.clicks);
-    c.reset();
-  }
 }
 
 TEST_F(KindsTest, TabPassesAComponentWithoutATabStopThatAClickStillFocuses) {

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   ApplyToolkitLook();
   UseWidgetServices();
+  UseLanguage("da", ":/translations/strimbel");  // as the program does by default
   SetApplicationTitle(Text::ApplicationTitle);
   TTimer::SetHandDriven(true);
   return RUN_ALL_TESTS();

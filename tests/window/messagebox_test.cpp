@@ -12,9 +12,14 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 
+#include "instrument/tone.h"
+#include "lessons/texts.h"
+#include "platform/core/sound.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/form.h"
+#include "window/form1.h"
 
 TEST(MessageBox, ModalWithTheTitleAndOneOkButton) {
   SetApplicationTitle("Strimbel");
@@ -63,4 +68,52 @@ TEST(MessageBox, EveryBoxCentresOnTheMainWindow) {
     EXPECT_LE((centre - window.frameGeometry().center()).manhattanLength(), 4);
     QApplication::setActiveWindow(nullptr);
   }
+}
+
+// Qt's own texts (a field's context menu, the box's buttons) speak the window's language:
+// Danish, and English on request.
+TEST(Languages, QtsOwnTextsFollowTheWindowsLanguage) {
+  UseLanguage("da", ":/translations/strimbel");
+  EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy").toStdString(), "&Kopiér");
+  UseLanguage("en", ":/translations/strimbel");
+  EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy").toStdString(), "&Copy");
+  UseLanguage("da", ":/translations/strimbel");
+}
+
+namespace {
+// A sound device that cannot be opened.
+class MissingDevice final : public PcmDevice {
+ public:
+  int Open(const WaveImage&) override { return -ENOENT; }
+  long Write(const std::uint8_t*, std::size_t) override { return -EIO; }
+  int Recover(int error) override { return error; }
+  void Close() override {}
+};
+}  // namespace
+
+// The first tone that cannot be played brings a notice, once a run, and the window stays in
+// use under it.
+TEST(SoundNotice, TheFirstSilentToneBringsOneNotice) {
+  TForm window;
+  window.Show();
+  TellOfSilence();
+  MissingDevice missing;
+  AlsaPlayer player(missing);
+  const std::vector<std::uint8_t> tone =
+      ToneImage(20, 100, 220, 249, StartValue::DefaultAmplitudes);
+  testing::internal::CaptureStderr();
+  player.Play(tone);
+  player.Play(tone);
+  testing::internal::GetCapturedStderr();
+  QCoreApplication::processEvents();
+  std::vector<QMessageBox*> notices;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(top); box != nullptr && box->isVisible())
+      notices.push_back(box);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0]->windowTitle(), "Strimbel");
+  EXPECT_EQ(notices[0]->text().toStdString(), Text::NoSound);
+  EXPECT_FALSE(notices[0]->isModal());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  notices[0]->button(QMessageBox::Ok)->click();
 }

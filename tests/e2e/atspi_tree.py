@@ -1,0 +1,44 @@
+# SPDX-FileCopyrightText: 2026 The Strimbel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Reads the accessibility tree of the running instrument from the AT-SPI bus, as a screen
+reader does, and prints one line per object that is showing: role, name, value (for
+sliders), description and whether it has the focus, separated by tabs.
+
+Usage: atspi_tree.py [APPLICATION-NAME]"""
+
+import sys
+import time
+
+import pyatspi
+
+
+def application(name):
+    for _ in range(100):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name.lower() == name.lower():
+                return app
+        time.sleep(0.1)
+    sys.exit(f"no application named {name} on the accessibility bus")
+
+
+def walk(node, depth=0):
+    if node is None or depth > 30:
+        return
+    states = node.getState()
+    if depth > 0 and not states.contains(pyatspi.STATE_SHOWING):
+        return
+    value = ""
+    try:
+        value = str(node.queryValue().currentValue)
+    except NotImplementedError:
+        pass
+    focused = "focused" if states.contains(pyatspi.STATE_FOCUSED) else ""
+    fields = [node.getRoleName(), node.name, value, node.description, focused]
+    print("\t".join(field.replace("\t", " ").replace("\n", " ") for field in fields))
+    for child in node:
+        walk(child, depth + 1)
+
+
+walk(application(sys.argv[1] if len(sys.argv) > 1 else "strimbel"))

@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window as a screen reader meets it: every control's name and role, the numbers the
+// window paints, and the values of the sliders.
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+
+#include "tests/support/window_fixture.h"
+
+namespace {
+
+QAccessibleInterface& Accessible(TControl& control) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&control.Widget());
+  if (iface == nullptr) throw std::runtime_error("no accessible interface for " + control.Name());
+  return *iface;
+}
+
+std::string Spoken(TControl& control, QAccessible::Text text = QAccessible::Name) {
+  return Accessible(control).text(text).toStdString();
+}
+
+}  // namespace
+
+class AccessibilityTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ShowWindow();
+    LeaveTheStartScreen();
+  }
+};
+
+TEST_F(AccessibilityTest, EveryControlHasANameAndItsRole) {
+  const struct {
+    const char* name;
+    QAccessible::Role role;
+    const char* spoken;
+  } cases[] = {
+      {"BitBtn1", QAccessible::Button, "Flyt klodsen mange pladser til højre!"},
+      {"BitBtn4", QAccessible::Button, "Flyt klodsen en plads til venstre!"},
+      {"Button1", QAccessible::Button, "Lyt til de to strenge slået an samtidig!"},
+      {"ScrollBar1", QAccessible::Slider, "Grundfrekvens"},
+      {"SBpar3", QAccessible::Slider, "Partialtone 3"},
+      {"ScBredde", QAccessible::Slider, "Zoom ind/ud"},
+      {"Edit1", QAccessible::EditableText, "Grundfrekvens"},
+      {"streng2", QAccessible::Button, "Længde, Streng 2: 1000"},
+      {"frek2", QAccessible::Button, "Frekvens, Streng 2: 220Hz"},
+      {"frek1", QAccessible::Button, "Frekvens, Streng 1: 220Hz"},
+      {"Streng1", QAccessible::StaticText, "Længde, Streng 1: 1000"},
+      {"Panel2", QAccessible::StaticText, "Længde"},
+      {"Label1", QAccessible::StaticText, "Skift grundfrekvensen for de to strenge"},
+      {"PLff12", QAccessible::StaticText, "Streng 1, Partialtone 2: 462"},
+      {"PLpar2", QAccessible::StaticText, "Partialtone 2, styrke: 50"},
+      {"Visfrek", QAccessible::RadioButton, "Vis frekvenser"},
+      {"Memo1", QAccessible::EditableText, "Vejledning"},
+      {"Image1", QAccessible::Graphic, "Ansigt"},
+      {"klods", QAccessible::Graphic, "Den røde klods"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Accessible(Component(c.name)).role(), c.role);
+    EXPECT_EQ(Spoken(Component(c.name)), c.spoken);
+  }
+  // No control that takes the keyboard is nameless.
+  for (TControl* control : form_->Components()) {
+    const QWidget& widget = control->Widget();
+    if (widget.focusPolicy() != Qt::NoFocus && widget.isVisibleTo(form_.get())) {
+      EXPECT_FALSE(Spoken(*control).empty()) << control->Name();
+    }
+  }
+}
+
+TEST_F(AccessibilityTest, SlidersReadTheValueTheyShow) {
+  const struct {
+    const char* slider;
+    int position;
+    double value;
+    const char* text;
+  } cases[] = {{"SBpar1", 0, 100, "100"},  // at the top: 100 per cent
+               {"SBpar2", 80, 20, "20"},
+               {"ScrollBar1", 2201, 220.1, "220.1Hz"},
+               {"ScBredde", 800, 800, "800Hz"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slider);
+    auto& slider = static_cast<TScrollBar&>(Component(c.slider));
+    slider.SetPosition(c.position);
+    QAccessibleValueInterface* value = Accessible(slider).valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), c.value);
+    EXPECT_EQ(Spoken(slider, QAccessible::Value), c.text);
+  }
+  auto& partial = static_cast<TScrollBar&>(Component("SBpar1"));
+  Accessible(partial).valueInterface()->setCurrentValue(45);
+  EXPECT_EQ(partial.Position(), 55);
+  EXPECT_DOUBLE_EQ(Instrument().PartialAmplitudes[0], 0.45);
+}
+
+TEST_F(AccessibilityTest, TheNumbersFollowWhatTheWindowShows) {
+  TForm1& f = *form_;
+  f.BitBtn3->Click();
+  EXPECT_EQ(Spoken(*f.streng2), "Længde, Streng 2: 999");
+  EXPECT_EQ(Spoken(*f.frek2), "Frekvens, Streng 2: 220.2Hz");
+  EXPECT_EQ(Spoken(*f.klods, QAccessible::Description), "Streng 2: 999, 220.2 Hz");
+  f.ScrollBar1->SetFocus();
+  QTest::keyClick(f.ScrollBar1, Qt::Key_End);
+  EXPECT_EQ(Spoken(*f.frek1), "Frekvens, Streng 1: 440Hz");
+  EXPECT_EQ(Spoken(*f.klods, QAccessible::Description), "Streng 2: 999, 440.4 Hz");
+}
