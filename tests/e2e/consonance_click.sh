@@ -5,9 +5,19 @@
 # The consonance curve in the real program: its button opens the window directly below the
 # main window, a click near the pseudo-octave's dip moves the bridge to 476.2 and the two
 # strings sound together at 220 and 462 Hz; the bridge block and the curve's red line stand
-# at the same x. The run ends with the main window while the curve window is still open.
+# at the same x; a screen reader, reading the tree over the AT-SPI bus, finds the curve as a
+# chart that says where the bridge stands. The run ends with the main window while the curve
+# window is still open.
 STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3
 source "$(dirname "$0")/harness.sh"
+
+# A private session bus with the accessibility bus on it, as a screen reader has.
+dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$E2E_DIR/bus" 4>"$E2E_DIR/bus.pid"
+export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_DIR/bus")
+BUS_PID=$(head -n1 "$E2E_DIR/bus.pid")
+trap 'kill "$BUS_PID" 2>/dev/null || true; cleanup' EXIT
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_DIR/at-spi.log" 2>&1 &
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 
 start_session
 
@@ -46,6 +56,11 @@ expect_pixel "$shot" 325 240 "240 240 240"
 import -window "$CURVE" "$E2E_DIR/curve-moved.png"
 expect_pixel "$E2E_DIR/curve-moved.png" 331 70 "255 0 0"
 [ "$(pixel "$E2E_DIR/curve-moved.png" 41 70)" != "255 0 0" ] || fail "the red line stayed at 1000"
+
+/usr/bin/python3 "$(dirname "$0")/atspi_tree.py" strimbel >"$E2E_DIR/tree" ||
+  fail "could not read the accessibility tree"
+grep -q -P '^chart\tKonsonanskurve\t\tKlodsen står ved længden 476\.2, hvor ruheden er 2 % af den største\. Nærmeste dal: forholdet 2\.10 \(pseudo-oktav\)' "$E2E_DIR/tree" ||
+  fail "no chart that says where the bridge stands: $(grep -i konsonans "$E2E_DIR/tree")"
 
 close_instrument
 echo "consonance click: ok"
