@@ -15,12 +15,14 @@ namespace {
 // The window's client area: as wide as the main window's, so that a length stands at the
 // same x in both.
 constexpr int WindowWidth = 754;
-constexpr int WindowHeight = 222;
+constexpr int WindowHeight = 224;
 
 // The plot: the curve's white frame, the heights of the roughest and the smoothest level, the
 // rows of the dip labels under the frame (the ratios, the interval names, the ordinary
 // string's ratios) and the row with the lengths at the axis' ends.
-constexpr int PlotWidth = 600;
+// The plot stands a little inside the client area, so that the focus ring around it shows; it
+// draws in the client area's coordinates all the same.
+const QRect Plot(3, 3, 597, WindowHeight - 6);
 constexpr int FrameLeft = 34, FrameRight = 585, FrameTop = 8, FrameBottom = 140;
 constexpr int RoughY = 16, SmoothY = 134;
 constexpr int RowHeight = 14;
@@ -69,7 +71,7 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   SetHeight(WindowHeight + FrameHeight);
 
   Kurve = new TPaintBox(*this, "Kurve");
-  Kurve->SetBounds(0, 0, PlotWidth, WindowHeight);
+  Kurve->SetBounds(Plot.left(), Plot.top(), Plot.width(), Plot.height());
   Kurve->SetAccessibleName(Tr(Text::Consonance));
   Harmonisk = new TCheckBox(*this, "Harmonisk");
   Harmonisk->SetBounds(SideLeft, 10, SideWidth, 17);
@@ -232,7 +234,8 @@ void TConsonanceWindow::LayOutLabels() {
     wanted.push_back({mark.X, mark.Level, m.horizontalAdvance(ratios.back()),
                       names.back().isEmpty() ? 0 : m.horizontalAdvance(names.back()), chosen});
   }
-  const std::vector<LabelPlace> places = PlaceLabels(wanted, 0, PlotWidth, NameRows);
+  const std::vector<LabelPlace> places =
+      PlaceLabels(wanted, Plot.left(), Plot.right() + 1, NameRows);
   labels_.clear();
   harmonicLabels_.clear();
   for (std::size_t i = 0; harmonic_ && i < harmonic_->Dips().size(); ++i) {
@@ -242,7 +245,8 @@ void TConsonanceWindow::LayOutLabels() {
     harmonicLabels_.push_back({i, ratio, QRect(0, HarmonicRow, width, RowHeight), {}, {}});
     wantedHarmonic.push_back({mark.X, mark.Level, width, 0, false});
   }
-  const std::vector<LabelPlace> harmonicPlaces = PlaceLabels(wantedHarmonic, 0, PlotWidth, 0);
+  const std::vector<LabelPlace> harmonicPlaces =
+      PlaceLabels(wantedHarmonic, Plot.left(), Plot.right() + 1, 0);
   std::erase_if(harmonicLabels_,
                 [&](const DrawnLabel& label) { return !harmonicPlaces[label.Dip].Shown; });
   for (DrawnLabel& label : harmonicLabels_)
@@ -270,8 +274,9 @@ bool TConsonanceWindow::Choose(double length) {
 
 void TConsonanceWindow::KurveClickAt(QPoint at) {
   if (!curve_) return;
-  const std::optional<std::size_t> dip = curve_->ClickedDip(at.x());
-  if (!Choose(curve_->ClickedLength(at.x()))) return;
+  const int x = at.x() + Plot.left();  // in the client area, the bridge's scale
+  const std::optional<std::size_t> dip = curve_->ClickedDip(x);
+  if (!Choose(curve_->ClickedLength(x))) return;
   // The keys go on from where the click went: its dip, or the bridge off every dip.
   if (dip != highlighted_) {
     highlighted_ = dip;
@@ -304,6 +309,7 @@ bool TConsonanceWindow::KurveKeyDown(int key) {
 // --- Painting.
 
 void TConsonanceWindow::KurvePaint(QPainter& painter) {
+  painter.translate(-Plot.topLeft());  // the client area's coordinates
   const QRect frame(FrameLeft, FrameTop, FrameRight - FrameLeft, FrameBottom - FrameTop);
   painter.fillRect(frame, clWhite);
   painter.setPen(clBtnShadow);
@@ -372,10 +378,4 @@ void TConsonanceWindow::KurvePaint(QPainter& painter) {
 
   // The bridge: a red line as wide as its middle pixel and one either side.
   painter.fillRect(markerX_ - 1, FrameTop + 1, 3, FrameBottom - FrameTop - 2, clRed);
-
-  if (Kurve->Focused()) {
-    painter.setPen(QPen(clWindowText, 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(frame.adjusted(-2, -2, 1, 1));
-  }
 }

@@ -60,12 +60,12 @@ class TConsonanceWindow final : public TForm {
   void BeregnTimer();
   void HarmoniskClick();
   void KurvePaint(QPainter& painter);
-  void KurveClickAt(QPoint at);
+  void KurveClickAt(QPoint at);  // in the curve's own pixels
   bool KurveKeyDown(int key);
 
   // What the window shows: the curve of the timbre (and the ordinary string's while
   // Harmonisk is on), the bridge's x, the highlighted dip and the labels drawn (the ordinary
-  // string's with their ratios only).
+  // string's with their ratios only); places in the client area's pixels.
   const ConsonanceCurve& Curve() const { return *curve_; }
   const ConsonanceCurve* Harmonic() const { return harmonic_ ? &*harmonic_ : nullptr; }
   int MarkerX() const { return markerX_; }

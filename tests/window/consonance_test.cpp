@@ -48,9 +48,13 @@ class ConsonanceTest : public WindowTest {
     form_->Partialtoner->Click();
     form_->PartialtonerGem->Click();
   }
-  // A click on the curve, at a height that does not matter.
+  // A click on the curve at x of the client area, at a height that does not matter.
   void ClickCurveAt(int x, int y = 60) {
-    QTest::mouseClick(Window().Kurve, Qt::LeftButton, {}, QPoint(x, y));
+    QTest::mouseClick(Window().Kurve, Qt::LeftButton, {}, QPoint(x, y) - Window().Kurve->pos());
+  }
+  // The curve as drawn, and the colour at a point of the client area.
+  QColor PlotPixel(const QImage& plot, int x, int y) {
+    return plot.pixelColor(QPoint(x, y) - Window().Kurve->pos());
   }
   void Key(Qt::Key key) { QTest::keyClick(Window().Kurve, key); }
   // The together sequence's ticks, as the listen button's timer gives them.
@@ -183,8 +187,8 @@ TEST_F(ConsonanceTest, TheBridgeLineFollowsEveryMove) {
     // Drawn red, as wide as the middle pixel and one either side.
     const QImage plot = Window().Kurve->grab().toImage();
     const int x = Window().MarkerX();
-    for (int dx : {-1, 0, 1}) EXPECT_EQ(plot.pixelColor(x + dx, 70), clRed) << dx;
-    for (int dx : {-3, 3}) EXPECT_NE(plot.pixelColor(x + dx, 70), clRed) << dx;
+    for (int dx : {-1, 0, 1}) EXPECT_EQ(PlotPixel(plot, x + dx, 70), clRed) << dx;
+    for (int dx : {-3, 3}) EXPECT_NE(PlotPixel(plot, x + dx, 70), clRed) << dx;
     RunTogetherSequence();
   }
 }
@@ -390,4 +394,17 @@ TEST_F(DanishConsonanceTest, AScreenReaderHearsWhereTheBridgeStands) {
   EXPECT_EQ(Window().Dal->Caption(), "Nærmeste dal: 2,10");
   EXPECT_EQ(Window().DalNavn->Caption(), "pseudo-oktav");
   EXPECT_EQ(Window().Ruhed->Caption(), "Ruhed: 2 % af den største");
+}
+
+TEST_F(ConsonanceTest, TabGoesBetweenTheCurveAndTheToggle) {
+  form_->START->Click();
+  Open();
+  const auto focus = [&] { return Window().focusWidget(); };  // the window's, active or not
+  ASSERT_EQ(focus(), static_cast<QWidget*>(Window().Kurve));
+  QTest::keyClick(Window().Kurve, Qt::Key_Tab);
+  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().Harmonisk));
+  QTest::keyClick(Window().Harmonisk, Qt::Key_Tab);
+  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().Kurve));
+  QTest::keyClick(Window().Kurve, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().Harmonisk));
 }
