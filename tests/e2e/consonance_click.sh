@@ -16,6 +16,8 @@ dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$E2E_DIR/bus" 4>
 export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_DIR/bus")
 BUS_PID=$(head -n1 "$E2E_DIR/bus.pid")
 trap 'kill "$BUS_PID" 2>/dev/null || true; cleanup' EXIT
+# Its socket in this run's own folder: another scenario's bus may come and go meanwhile.
+export XDG_RUNTIME_DIR="$E2E_DIR"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_DIR/at-spi.log" 2>&1 &
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 
