@@ -303,12 +303,11 @@ void TForm1::CreateComponents() {
   TimerPile.SetEnabled(false);
 
   // The consonance curve's button, in the free strip above the title's right end; it shows
-  // once the start screen is gone. Tab passes it by; Ctrl+K is its key.
+  // once the start screen is gone; Ctrl+K is its key.
   Konsonanskurve = MakeButton(form, "Konsonanskurve", 396, 3, 89, 19, Tr(Text::Consonance));
   Konsonanskurve->SetHint(Tr(Text::HintConsonance));
   Konsonanskurve->SetShowHint(true);
   Konsonanskurve->SetShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-  Konsonanskurve->SetTabStop(false);
   Konsonanskurve->Hide();
 }
 

@@ -50,8 +50,9 @@ TEST_F(KeyboardTest, TheInstrumentInReadingOrder) {
   form_->START->Click();
   form_->Button1->SetFocus();
   const std::vector<std::string> forwards = {
-      "Button2",          "Partialtoner", "ScrollBar1", "frek1",   "streng2", "frek2",  "Visstreng",
-      "HvorforPaaFnasko", "BitBtn4",      "BitBtn2",    "BitBtn1", "BitBtn3", "Button1"};
+      "Button2", "Konsonanskurve", "Partialtoner", "ScrollBar1",       "frek1",
+      "streng2", "frek2",          "Visstreng",    "HvorforPaaFnasko", "BitBtn4",
+      "BitBtn2", "BitBtn1",        "BitBtn3",      "Button1"};
   EXPECT_EQ(TabCycle(), forwards);
   std::vector<std::string> backwards(forwards.rbegin() + 1, forwards.rend());
   backwards.push_back("Button1");
@@ -66,8 +67,10 @@ TEST_F(KeyboardTest, AnOpenEntryPanelKeepsTheKeysToItself) {
     const std::string field = box == form_->streng2 ? "NyStrengFelt" : "NyFrekFelt";
     const std::string close = box == form_->streng2 ? "StrengLuk" : "FrekLuk";
     ASSERT_EQ(FocusedName(*form_), field);
-    // The explanation button lies above the panel; the bridge and listen buttons under it.
-    EXPECT_EQ(TabCycle(), (std::vector<std::string>{close, "HvorforPaaFnasko", field}));
+    // The explanation button lies above the panel, the curve's button beside it; the bridge
+    // and listen buttons under it.
+    EXPECT_EQ(TabCycle(),
+              (std::vector<std::string>{close, "HvorforPaaFnasko", "Konsonanskurve", field}));
     close == "StrengLuk" ? form_->StrengLuk->Click() : form_->FrekLuk->Click();
   }
 }
