@@ -317,11 +317,24 @@ void TConsonanceWindow::KurvePaint(QPainter& painter) {
 
   // The legend of the levels, and the lengths at the axis' ends.
   painter.setPen(clWindowText);
-  const int legendRight = FrameLeft - 6;
-  painter.drawText(QRect(0, RoughY - RowHeight / 2, legendRight, RowHeight),
-                   Qt::AlignRight | Qt::AlignVCenter, Q(Tr(Text::Rough)));
-  painter.drawText(QRect(0, SmoothY - RowHeight / 2, legendRight, RowHeight),
-                   Qt::AlignRight | Qt::AlignVCenter, Q(Tr(Text::Smooth)));
+  const int legendRight = FrameLeft - 3;
+  {
+    // A word longer than the room beside the frame (in another language) is set smaller.
+    const QString rough = Q(Tr(Text::Rough)), smooth = Q(Tr(Text::Smooth));
+    const int widest = std::max(painter.fontMetrics().horizontalAdvance(rough),
+                                painter.fontMetrics().horizontalAdvance(smooth));
+    painter.save();
+    if (widest > legendRight) {
+      QFont smaller = painter.font();
+      smaller.setPixelSize(std::max(6, smaller.pixelSize() * legendRight / widest));
+      painter.setFont(smaller);
+    }
+    painter.drawText(QRect(0, RoughY - RowHeight / 2, legendRight, RowHeight),
+                     Qt::AlignRight | Qt::AlignVCenter, rough);
+    painter.drawText(QRect(0, SmoothY - RowHeight / 2, legendRight, RowHeight),
+                     Qt::AlignRight | Qt::AlignVCenter, smooth);
+    painter.restore();
+  }
   painter.setPen(clGray);
   const QRect ends(FrameLeft, EndsRow, FrameRight - FrameLeft, RowHeight);
   for (const auto& [length, side] :

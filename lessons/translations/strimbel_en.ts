@@ -434,5 +434,153 @@
         <source>Der kommer ingen lyd: Strimbel kan ikke spille gennem computerens lydenhed. Se efter, at højttalere eller hovedtelefoner er sluttet til og tændt, at lyden ikke er slået fra, og at lydenheden virker (i Linux: ALSA-enheden &quot;default&quot;). Undervisningen fortsætter uden lyd.</source>
         <translation>There is no sound: Strimbel cannot play through the computer&apos;s sound device. Check that the speakers or headphones are plugged in and switched on, that the sound is not muted, and that the sound device works (on Linux: the ALSA device &quot;default&quot;). The lesson carries on without sound.</translation>
     </message>
+    <message>
+        <source>Konsonanskurve</source>
+        <translation>Consonance</translation>
+    </message>
+    <message>
+        <source>Vis hvor de to strenge klinger glat sammen, og flyt klodsen derhen</source>
+        <translation>Show where the two strings sound smooth together, and move the block there</translation>
+    </message>
+    <message>
+        <source>Strimbel – konsonanskurve</source>
+        <translation>Strimbel – consonance curve</translation>
+    </message>
+    <message>
+        <source>ru</source>
+        <translation>rough</translation>
+    </message>
+    <message>
+        <source>glat</source>
+        <translation>smooth</translation>
+    </message>
+    <message>
+        <source>Almindelig streng (1 … 8)</source>
+        <translation>Ordinary string (1 … 8)</translation>
+    </message>
+    <message>
+        <source>Klodsen: længde %1</source>
+        <translation>Block: length %1</translation>
+    </message>
+    <message>
+        <source>Nærmeste dal: %1</source>
+        <translation>Nearest dip: %1</translation>
+    </message>
+    <message>
+        <source>Kurven har ingen dale</source>
+        <translation>The curve has no dips</translation>
+    </message>
+    <message>
+        <source>Ruhed: %1 % af den største</source>
+        <translation>Roughness: %1 % of the largest</translation>
+    </message>
+    <message>
+        <source>Kurven viser hvor ru de to strenge lyder sammen for hver placering af klodsen. I dalene klinger de glat.</source>
+        <translation>The curve shows how rough the two strings sound together at each place of the block. In the dips they sound smooth.</translation>
+    </message>
+    <message>
+        <source>Klik på kurven: klodsen flytter derhen, og du hører strengene.</source>
+        <translation>Click the curve: the block moves there, and you hear the strings.</translation>
+    </message>
+    <message>
+        <source>← og → vælger en dal, mellemrum spiller den.</source>
+        <translation>← and → choose a dip, Space plays it.</translation>
+    </message>
+    <message>
+        <source>Klodsen står ved længden %1, hvor ruheden er %2 % af den største. Nærmeste dal: %3.</source>
+        <translation>The block stands at length %1, where the roughness is %2 % of the largest. Nearest dip: %3.</translation>
+    </message>
+    <message>
+        <source>Klodsen står ved længden %1, hvor ruheden er %2 % af den største. Kurven har ingen dale.</source>
+        <translation>The block stands at length %1, where the roughness is %2 % of the largest. The curve has no dips.</translation>
+    </message>
+    <message>
+        <source>Valgt dal: %1. Mellemrum flytter klodsen derhen og spiller.</source>
+        <translation>Chosen dip: %1. Space moves the block there and plays.</translation>
+    </message>
+    <message>
+        <source>forholdet %1 (%2) ved længden %3</source>
+        <translation>ratio %1 (%2) at length %3</translation>
+    </message>
+    <message>
+        <source>forholdet %1 ved længden %2</source>
+        <translation>ratio %1 at length %2</translation>
+    </message>
+    <message>
+        <source>prim</source>
+        <translation>unison</translation>
+    </message>
+    <message>
+        <source>lille sekund</source>
+        <translation>minor second</translation>
+    </message>
+    <message>
+        <source>stor sekund</source>
+        <translation>major second</translation>
+    </message>
+    <message>
+        <source>lille terts</source>
+        <translation>minor third</translation>
+    </message>
+    <message>
+        <source>stor terts</source>
+        <translation>major third</translation>
+    </message>
+    <message>
+        <source>kvart</source>
+        <translation>fourth</translation>
+    </message>
+    <message>
+        <source>tritonus</source>
+        <translation>tritone</translation>
+    </message>
+    <message>
+        <source>kvint</source>
+        <translation>fifth</translation>
+    </message>
+    <message>
+        <source>lille sekst</source>
+        <translation>minor sixth</translation>
+    </message>
+    <message>
+        <source>stor sekst</source>
+        <translation>major sixth</translation>
+    </message>
+    <message>
+        <source>lille septim</source>
+        <translation>minor seventh</translation>
+    </message>
+    <message>
+        <source>stor septim</source>
+        <translation>major seventh</translation>
+    </message>
+    <message>
+        <source>pseudo-oktav</source>
+        <translation>pseudo-octave</translation>
+    </message>
+    <message>
+        <source>%1 pseudo-oktaver</source>
+        <translation>%1 pseudo-octaves</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>two</translation>
+    </message>
+    <message>
+        <source>tre</source>
+        <translation>three</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>four</translation>
+    </message>
+    <message>
+        <source>fem</source>
+        <translation>five</translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <translation>%1 + %2</translation>
+    </message>
 </context>
 </TS>
