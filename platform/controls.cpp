@@ -201,10 +201,8 @@ TButton::TButton(TContainer& parent, std::string name) : Control(parent, std::mo
 
 namespace {
 // The glyph at one scale, with the colour of its bottom-left pixel made transparent.
-QPixmap GlyphPixmap(const QString& resource, qreal scale) {
-  QSvgRenderer renderer(resource);
-  const QSize size = renderer.defaultSize();
-  QImage image(size * scale, QImage::Format_ARGB32);
+QPixmap GlyphPixmap(QSvgRenderer& renderer, qreal scale) {
+  QImage image(renderer.defaultSize() * scale, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   {
     QPainter painter(&image);
@@ -229,10 +227,11 @@ TBitBtn::TBitBtn(TContainer& parent, std::string name) : Control(parent, std::mo
 
 void TBitBtn::SetGlyph(QString resource) {
   glyph_ = std::move(resource);
+  QSvgRenderer renderer(glyph_);  // parsed once for every scale
   QIcon icon;
-  for (qreal scale : {1.0, 1.5, 2.0, 3.0}) icon.addPixmap(GlyphPixmap(glyph_, scale));
+  for (qreal scale : {1.0, 1.5, 2.0, 3.0}) icon.addPixmap(GlyphPixmap(renderer, scale));
   setIcon(icon);
-  setIconSize(QSvgRenderer(glyph_).defaultSize());
+  setIconSize(renderer.defaultSize());
 }
 
 // --- TMemo, TEdit
