@@ -123,9 +123,17 @@ void TLabel::paintEvent(QPaintEvent*) {
 
 TImage::TImage(TContainer& parent, std::string name) : Control(parent, std::move(name), false) {}
 
+TImage::~TImage() = default;
+
 void TImage::SetPicture(QString resource) {
   picture_ = std::move(resource);
+  renderer_.reset();
   update();
+}
+
+QSvgRenderer& TImage::Renderer() const {
+  if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(picture_);
+  return *renderer_;
 }
 
 void TImage::SetProportional(bool proportional) {
@@ -134,7 +142,7 @@ void TImage::SetProportional(bool proportional) {
 }
 
 QSize TImage::PictureSize() const {
-  return QSvgRenderer(picture_).defaultSize();
+  return Renderer().defaultSize();
 }
 
 QRect TImage::PictureRect() const {
@@ -147,7 +155,7 @@ QRect TImage::PictureRect() const {
 void TImage::paintEvent(QPaintEvent*) {
   if (picture_.isEmpty()) return;
   QPainter painter(this);
-  QSvgRenderer(picture_).render(&painter, PictureRect());
+  Renderer().render(&painter, PictureRect());
 }
 
 // --- TPanel

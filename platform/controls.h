@@ -19,12 +19,14 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "platform/look.h"
 
+class QSvgRenderer;
 class TControl;
 class TForm;
 
@@ -189,6 +191,7 @@ class TLabel final : public Control<QWidget> {
 class TImage final : public Control<QWidget> {
  public:
   TImage(TContainer& parent, std::string name);
+  ~TImage() override;
   const QString& Picture() const { return picture_; }
   void SetPicture(QString resource);
   bool Proportional() const { return proportional_; }
@@ -202,7 +205,11 @@ class TImage final : public Control<QWidget> {
   void paintEvent(QPaintEvent*) override;
 
  private:
+  // The picture parsed, on first use: a hidden picture costs nothing, a shown one is parsed once.
+  QSvgRenderer& Renderer() const;
+
   QString picture_;
+  mutable std::unique_ptr<QSvgRenderer> renderer_;
   bool proportional_ = false;
 };
 
