@@ -1,5 +1,7 @@
 #include "platform/application.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include "platform/form.h"
 #include "platform/look.h"
 
@@ -21,7 +23,11 @@ void SetApplicationTitle(std::string title) {
   QCoreApplication::setApplicationName(QString::fromStdString(Title()));
 }
 
-TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
+// Fontconfig reads its configuration, dozens of XML files, when the first text is laid out.
+// It does so here on a thread of its own while Qt connects to the display, which takes longer,
+// and the first text finds it ready.
+TApplication::TApplication(int& argc, char** argv) : fontSetUp_([] { FcInit(); }), qt_(argc, argv) {
+  fontSetUp_.join();
   ApplyToolkitLook();
 }
 
