@@ -233,13 +233,28 @@ TBitBtn::TBitBtn(TContainer& parent, std::string name) : Control(parent, std::mo
   QObject::connect(this, &QPushButton::clicked, [this] { Click(); });
 }
 
+// The glyph is rendered for a screen of scale 1 at once, and for screens of scales 1.5, 2 and 3
+// only when the button is first painted on a screen whose scale is not 1. At scale 1 the icon
+// picks the same pixmap either way.
 void TBitBtn::SetGlyph(QString resource) {
   glyph_ = std::move(resource);
-  QSvgRenderer renderer(glyph_);  // parsed once for every scale
+  QSvgRenderer renderer(glyph_);
   QIcon icon;
-  for (qreal scale : {1.0, 1.5, 2.0, 3.0}) icon.addPixmap(GlyphPixmap(renderer, scale));
+  icon.addPixmap(GlyphPixmap(renderer, 1.0));
   setIcon(icon);
   setIconSize(renderer.defaultSize());
+  allScales_ = false;
+}
+
+void TBitBtn::paintEvent(QPaintEvent* event) {
+  if (!allScales_ && devicePixelRatio() != 1.0) {
+    QSvgRenderer renderer(glyph_);
+    QIcon icon = this->icon();
+    for (qreal scale : {1.5, 2.0, 3.0}) icon.addPixmap(GlyphPixmap(renderer, scale));
+    setIcon(icon);
+    allScales_ = true;
+  }
+  QPushButton::paintEvent(event);
 }
 
 // --- TMemo, TEdit

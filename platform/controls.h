@@ -253,8 +253,12 @@ class TBitBtn final : public Control<QPushButton> {
   const QString& Glyph() const { return glyph_; }
   void SetGlyph(QString resource);
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   QString glyph_;
+  bool allScales_ = false;  // the glyph rendered for screens of every scale, not only 1
 };
 
 // Multi-line text with word wrap.
