@@ -41,7 +41,7 @@ sanitize: deps
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
-	@echo "== start-up"; bench/startup.sh $(BUILD)/strimbel $(BUILD)/tests/wm_close
+	@echo "== start-up"; bench/startup.sh $(BUILD)/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

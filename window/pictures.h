@@ -24,10 +24,15 @@ inline constexpr const char* GlyphOneLeft = ":/assets/glyph_left1.svg";
 inline constexpr const char* Icon = ":/assets/strimbel.svg";
 inline constexpr const char* IconSmall = ":/assets/strimbel-16.svg";
 
-// The pineapple, with its own drawing for the smallest size.
-inline QIcon ProgramIcon() {
-  QIcon icon(Icon);
-  icon.addFile(IconSmall, QSize(16, 16));
+// The pineapple, with its own drawing for the smallest size. One icon serves the application
+// and every window: Qt caches the pixmaps it renders from an icon for the window manager, so
+// they are drawn once, not once per window.
+inline const QIcon& ProgramIcon() {
+  static const QIcon icon = [] {
+    QIcon pineapple(Icon);
+    pineapple.addFile(IconSmall, QSize(16, 16));
+    return pineapple;
+  }();
   return icon;
 }
 }  // namespace Picture

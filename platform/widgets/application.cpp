@@ -3,6 +3,7 @@
 
 #include "platform/widgets/application.h"
 
+#include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
@@ -68,7 +69,11 @@ void TApplication::SetTitle(std::string title) {
   QCoreApplication::setApplicationName(QString::fromStdString(ApplicationTitle()));
 }
 
-TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
+// Fontconfig reads its configuration, dozens of XML files, when the first text is laid out.
+// It does so here on a thread of its own while Qt connects to the display, which takes longer,
+// and the first text finds it ready.
+TApplication::TApplication(int& argc, char** argv) : fontSetUp_([] { FcInit(); }), qt_(argc, argv) {
+  fontSetUp_.join();
   ApplyToolkitLook();
   UseWidgetServices();
 }

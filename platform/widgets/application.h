@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/messagebox.h"
@@ -53,6 +54,7 @@ class TApplication {
  private:
   void Adopt(std::unique_ptr<TForm> form);
 
+  std::jthread fontSetUp_;  // started before qt_, see the constructor
   QApplication qt_;
   std::vector<std::unique_ptr<TForm>> forms_;
 };

@@ -171,9 +171,17 @@ void TLabel::paintEvent(QPaintEvent*) {
 
 TImage::TImage(TContainer& parent, std::string name) : Control(parent, std::move(name), false) {}
 
+TImage::~TImage() = default;
+
 void TImage::SetPicture(QString resource) {
   picture_ = std::move(resource);
+  renderer_.reset();
   update();
+}
+
+QSvgRenderer& TImage::Renderer() const {
+  if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(picture_);
+  return *renderer_;
 }
 
 void TImage::SetProportional(bool proportional) {
@@ -182,7 +190,7 @@ void TImage::SetProportional(bool proportional) {
 }
 
 QSize TImage::PictureSize() const {
-  return QSvgRenderer(picture_).defaultSize();
+  return Renderer().defaultSize();
 }
 
 QRect TImage::PictureRect() const {
@@ -195,7 +203,7 @@ QRect TImage::PictureRect() const {
 void TImage::paintEvent(QPaintEvent*) {
   if (picture_.isEmpty()) return;
   QPainter painter(this);
-  QSvgRenderer(picture_).render(&painter, PictureRect());
+  Renderer().render(&painter, PictureRect());
 }
 
 // --- TPanel
@@ -250,10 +258,8 @@ TButton::TButton(TContainer& parent, std::string name) : Control(parent, std::mo
 
 namespace {
 // The glyph at one scale, with the colour of its bottom-left pixel made transparent.
-QPixmap GlyphPixmap(const QString& resource, qreal scale) {
-  QSvgRenderer renderer(resource);
-  const QSize size = renderer.defaultSize();
-  QImage image(size * scale, QImage::Format_ARGB32);
+QPixmap GlyphPixmap(QSvgRenderer& renderer, qreal scale) {
+  QImage image(renderer.defaultSize() * scale, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   {
     QPainter painter(&image);
@@ -276,12 +282,28 @@ TBitBtn::TBitBtn(TContainer& parent, std::string name) : Control(parent, std::mo
   QObject::connect(this, &QPushButton::clicked, [this] { Click(); });
 }
 
+// The glyph is rendered for a screen of scale 1 at once, and for screens of scales 1.5, 2 and 3
+// only when the button is first painted on a screen whose scale is not 1. At scale 1 the icon
+// picks the same pixmap either way.
 void TBitBtn::SetGlyph(QString resource) {
   glyph_ = std::move(resource);
+  QSvgRenderer renderer(glyph_);
   QIcon icon;
-  for (qreal scale : {1.0, 1.5, 2.0, 3.0}) icon.addPixmap(GlyphPixmap(glyph_, scale));
+  icon.addPixmap(GlyphPixmap(renderer, 1.0));
   setIcon(icon);
-  setIconSize(QSvgRenderer(glyph_).defaultSize());
+  setIconSize(renderer.defaultSize());
+  allScales_ = false;
+}
+
+void TBitBtn::paintEvent(QPaintEvent* event) {
+  if (!allScales_ && devicePixelRatio() != 1.0) {
+    QSvgRenderer renderer(glyph_);
+    QIcon icon = this->icon();
+    for (qreal scale : {1.5, 2.0, 3.0}) icon.addPixmap(GlyphPixmap(renderer, scale));
+    setIcon(icon);
+    allScales_ = true;
+  }
+  QPushButton::paintEvent(event);
 }
 
 // --- TMemo, TEdit

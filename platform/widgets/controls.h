@@ -27,12 +27,14 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "platform/widgets/look.h"
 
+class QSvgRenderer;
 class TControl;
 class TForm;
 
@@ -265,6 +267,7 @@ class TLabel final : public Control<QWidget> {
 class TImage final : public Control<QWidget> {
  public:
   TImage(TContainer& parent, std::string name);
+  ~TImage() override;
   const QString& Picture() const { return picture_; }
   void SetPicture(QString resource);
   bool Proportional() const { return proportional_; }
@@ -278,7 +281,11 @@ class TImage final : public Control<QWidget> {
   void paintEvent(QPaintEvent*) override;
 
  private:
+  // The picture parsed, on first use: a hidden picture costs nothing, a shown one is parsed once.
+  QSvgRenderer& Renderer() const;
+
   QString picture_;
+  mutable std::unique_ptr<QSvgRenderer> renderer_;
   bool proportional_ = false;
 };
 
@@ -322,8 +329,12 @@ class TBitBtn final : public Control<QPushButton> {
   const QString& Glyph() const { return glyph_; }
   void SetGlyph(QString resource);
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   QString glyph_;
+  bool allScales_ = false;  // the glyph rendered for screens of every scale, not only 1
 };
 
 // Multi-line text with word wrap.
