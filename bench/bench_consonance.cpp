@@ -93,15 +93,3 @@ void BM_opdatersojlerWithTheCurveOpen(benchmark::State& state) {
 BENCHMARK(BM_opdatersojlerWithTheCurveOpen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication application(argc, argv);
-  ApplyToolkitLook();
-  UseWidgetServices();
-  SetDecimalSeparator('.');
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -66,15 +66,3 @@ void BM_SvingStreng(benchmark::State& state) {
 BENCHMARK(BM_SvingStreng)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication application(argc, argv);
-  ApplyToolkitLook();
-  UseWidgetServices();
-  SetDecimalSeparator('.');
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -11,15 +11,7 @@
 STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3
 source "$(dirname "$0")/harness.sh"
 
-# A private session bus with the accessibility bus on it, as a screen reader has.
-dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$E2E_DIR/bus" 4>"$E2E_DIR/bus.pid"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_DIR/bus")
-BUS_PID=$(head -n1 "$E2E_DIR/bus.pid")
-trap 'kill "$BUS_PID" 2>/dev/null || true; cleanup' EXIT
-# Its socket in this run's own folder: another scenario's bus may come and go meanwhile.
-export XDG_RUNTIME_DIR="$E2E_DIR"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_DIR/at-spi.log" 2>&1 &
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+start_accessibility_bus
 
 start_session
 

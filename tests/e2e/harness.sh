@@ -11,10 +11,12 @@ E2E_DIR=$(mktemp -d /tmp/strimbel-e2e-XXXXXX)
 CAPTURE="$E2E_DIR/capture.raw"
 APP_PID=""
 XVFB_PID=""
+BUS_PID=""
 WINDOW=""
 
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   if [ "${KEEP_E2E:-0}" = 1 ]; then echo "e2e files kept in $E2E_DIR"; else rm -rf "$E2E_DIR"; fi
 }
@@ -38,6 +40,17 @@ start_display() {
   exec 3>&-
   [ -s "$E2E_DIR/display" ] || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$E2E_DIR/display")"
+}
+
+# A private session bus with the accessibility bus on it, as a screen reader has; its socket
+# in this run's own folder, so that scenarios running side by side keep to their own.
+start_accessibility_bus() {
+  dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$E2E_DIR/bus" 4>"$E2E_DIR/bus.pid"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_DIR/bus")
+  BUS_PID=$(head -n1 "$E2E_DIR/bus.pid")
+  export XDG_RUNTIME_DIR="$E2E_DIR"
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_DIR/at-spi.log" 2>&1 &
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 }
 
 # ALSA's "default" device writes the raw samples of each tone into a file of its own:
