@@ -344,21 +344,18 @@ void TConsonanceWindow::KurvePaint(QPainter& painter) {
   if (!curve_) return;
 
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setBrush(Qt::NoBrush);
-  if (harmonic_) {
-    painter.setPen(QPen(Faint, 1.5));
-    painter.drawPolyline(harmonicLine_);
+  // A curve, and a dot on each of its marked dips.
+  const auto drawCurve = [&](const QPolygonF& line, const ConsonanceCurve& curve, QColor colour) {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colour, 1.5));
+    painter.drawPolyline(line);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Faint);
-    for (const DipMark& mark : harmonic_->Marks())
+    painter.setBrush(colour);
+    for (const DipMark& mark : curve.Marks())
       painter.drawEllipse(QPointF(mark.X + 0.5, LevelY(mark.Level)), 2.5, 2.5);
-  }
-  painter.setPen(QPen(clBlack, 1.5));
-  painter.drawPolyline(line_);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(clBlack);
-  for (const DipMark& mark : curve_->Marks())
-    painter.drawEllipse(QPointF(mark.X + 0.5, LevelY(mark.Level)), 2.5, 2.5);
+  };
+  if (harmonic_) drawCurve(harmonicLine_, *harmonic_, Faint);
+  drawCurve(line_, *curve_, clBlack);
   if (highlighted_) {
     const DipMark& mark = curve_->Marks()[*highlighted_];
     painter.setBrush(Qt::NoBrush);
