@@ -46,7 +46,7 @@ for run in $(seq "$RUNS"); do
 
   launch "$BARE_WINDOW" '^Bare window$'
   bare_times+=("$SHOWN_MS")
-  sleep 0.5
+  sleep 0.5  # settled
   printf 'run %d: bare window on screen after %d ms, resident memory %s MB\n' "$run" "$SHOWN_MS" \
     "$(resident_mb)"
   close_instrument
