@@ -355,7 +355,7 @@ void TEdit::SetBorderless(bool borderless) {
   setFrame(!borderless);
   // A borderless field is a readout or a prompt: the keyboard passes it by (Tab would land in
   // it with its text selected), a click still reaches it.
-  setFocusPolicy(borderless ? Qt::ClickFocus : Qt::StrongFocus);
+  SetTabStop(!borderless);
 }
 
 void TEdit::SetColor(TColor color) {

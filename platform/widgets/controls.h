@@ -112,10 +112,9 @@ class TControl {
   void SetShortcut(const QKeySequence& keys);
 
   // What a screen reader says: the component's Danish name (for a caption, the words before
-  // it: "Længde af streng 2" reads "Længde af streng 2: 885"), and a description that
-  // follows what the component shows.
+  // it: "Længde, Streng 2" reads "Længde, Streng 2: 885"), and a description that follows
+  // what the component shows.
   void SetAccessibleName(std::string name);
-  const std::string& AccessibleName() const { return accessibleName_; }
   void SetAccessibleDescription(const std::string& description);
 
   // Runs the click handler, as a click of the user does.
