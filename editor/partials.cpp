@@ -3,12 +3,15 @@
 
 #include "editor/partials.h"
 
+#include "platform/widgets/form.h"
+
 void TPartialsEditor::PartialtonerClick() {
   c_.partialtonerPanel->Show();
   c_.Partialtoner->SetEnabled(false);
   c_.PartialtonerGem->Show();
   c_.Opg1->Hide();
   c_.Opg2->Hide();
+  c_.partialtonerPanel->Parent().Owner().FocusFirstIn(*c_.partialtonerPanel);
 }
 
 void TPartialsEditor::PartialtonerGemClick() {

@@ -18,6 +18,10 @@
 
 // The two directions of the bridge: the right arrows shorten string 2, the left ones lengthen it.
 enum class BridgeDirection { Shorter, Longer };
+// The keys of the bridge block move it by steps of one place: Page Up / Page Down ten,
+// Home / End as many as the whole range has (they stop at its end).
+inline constexpr int BridgePageSteps = 10;
+inline constexpr int BridgeSteps = int(FullLength - ShortestLength);
 
 // What the bridge block and the two value boxes of string 2 show.
 struct BridgeView {

@@ -50,6 +50,7 @@ void TLessons::Opg1Click() {
   c_.Button2->Hide();
   c_.Visstreng->Hide();
   c_.Visfrek->Hide();
+  c_.MemoOpg1->SetFocus();  // the exercise's text, read by a screen reader by its name
 }
 
 // After an exercise: the strings in the string view, the columns within the spectrum view.
@@ -87,6 +88,7 @@ void TLessons::Opg2Click() {
   c_.LukOpg2->Show();
   ShowExerciseMasks(true);
   c_.Button2->Hide();
+  c_.MemoOpg2->SetFocus();
 }
 
 void TLessons::LukOpg2Click() {
@@ -108,6 +110,7 @@ void TLessons::HvorforPaaFnaskoClick() {
   c_.fnaskoforklaring->SetBounds(7, 0, form_.Width() - 30, form_.Height() - 38);
   c_.fnaskoforklaring->Show();
   c_.HvorforPaaFnasko->Hide();
+  form_.FocusFirstIn(*c_.fnaskoforklaring);
 }
 
 void TLessons::LukFnaskoClick() {

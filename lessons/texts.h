@@ -82,7 +82,11 @@ inline const std::string NameIntroduction = QT_TRANSLATE_NOOP("Text", "Introdukt
 inline const std::string NameInstruction = QT_TRANSLATE_NOOP("Text", "Vejledning");
 inline const std::string NameFace = QT_TRANSLATE_NOOP("Text", "Ansigt");
 inline const std::string NamePortrait = QT_TRANSLATE_NOOP("Text", "Portræt");
-inline const std::string NameBlock = QT_TRANSLATE_NOOP("Text", "Den røde klods");
+inline const std::string NameBlock = QT_TRANSLATE_NOOP("Text", "Klods");
+inline const std::string NameEntry = QT_TRANSLATE_NOOP("Text", "Indtastning");
+inline const std::string NameBetween = QT_TRANSLATE_NOOP("Text", "mellem");
+inline const std::string NameAnd = QT_TRANSLATE_NOOP("Text", "og");
+inline const std::string NameTabTo = QT_TRANSLATE_NOOP("Text", "Tab til");
 
 // Messages and the entry panel's range lines.
 inline const std::string LengthRange =

@@ -63,7 +63,17 @@ void TForm1::DescribeForKeysAndScreenReaders() {
   Image1->SetAccessibleName(Tr(Text::NameFace));
   Portrix->SetAccessibleName(Tr(Text::NamePortrait));
   Image2->SetAccessibleName(Tr(Text::WhereFrom));
-  klods->SetAccessibleName(Tr(Text::NameBlock));
+  // The panels that open over the instrument are groupings with a name, which a screen reader
+  // announces as the focus enters them.
+  partialtonerPanel->SetAccessibleName(Tr(Text::EditPartials));
+  fnaskoforklaring->SetAccessibleName(Tr(Text::WhereFrom));
+  NyFrekStreng->SetAccessibleName(Tr(Text::NameEntry));
+  // The bridge block is the value control of the bridge: Tab reaches it right after the
+  // arrow buttons, and the keys move it as they do (window/bridge.cpp).
+  klods->SetAccessibleName(Tr(Text::NameBlock) + ", " + Numbered(Text::NameString, 2));
+  klods->SetTabStop(true);
+  klods->SetReadingPlace(QPoint(BitBtn3->Left() + 1, BitBtn3->Top()));
+  klods->OnKeyDown = [this](const QKeyEvent& key) { return BridgeKey(key); };
 
   // The shortcuts, each clicking its control while the pupil could click it.
   BitBtn3->SetShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right));
@@ -85,6 +95,14 @@ void TForm1::DescribeTheBoard() {
   const std::string board =
       Tr(Text::NameString) + " 2: " + LengthText(model_.String2Length, separator) + ", " +
       GeneralFormat(ShownFrequency(model_.BaseFrequency, model_.String2Length), separator) + " Hz";
-  klods->SetAccessibleDescription(board);
   setAccessibleDescription(QString::fromStdString(board));
+  klods->SetAccessibleValue(model_.String2Length, BridgeWords());
+}
+
+// The bridge's value as it is spoken: "Længde 885, 248,6 Hz".
+std::string TForm1::BridgeWords() const {
+  const char separator = DecimalSeparator();
+  return Tr(Text::NameLength) + " " + LengthText(model_.String2Length, separator) + ", " +
+         GeneralFormat(ShownFrequency(model_.BaseFrequency, model_.String2Length), separator) +
+         " Hz";
 }

@@ -42,12 +42,49 @@ void TForm1::BitBtn3Click() {
   if (model_.AtLimit(BridgeDirection::Shorter)) SetArrowsEnabled(BridgeDirection::Shorter, false);
   Step(BridgeDirection::Shorter);
   opdatersojler->Click();
+  TellTheNewLength();
 }
 
 void TForm1::BitBtn4Click() {
   Step(BridgeDirection::Longer);
   if (model_.AtLimit(BridgeDirection::Longer)) SetArrowsEnabled(BridgeDirection::Longer, false);
   opdatersojler->Click();
+  TellTheNewLength();
+}
+
+void TForm1::TellTheNewLength() {
+  if (!klods->Focused()) Announce(BridgeWords());
+}
+
+bool TForm1::BridgeKey(const QKeyEvent& key) {
+  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  const auto places = [](int key) -> std::pair<BridgeDirection, int> {
+    switch (key) {
+      case Qt::Key_Right:
+        return {BridgeDirection::Shorter, 1};
+      case Qt::Key_Left:
+        return {BridgeDirection::Longer, 1};
+      case Qt::Key_PageDown:
+        return {BridgeDirection::Shorter, BridgePageSteps};
+      case Qt::Key_PageUp:
+        return {BridgeDirection::Longer, BridgePageSteps};
+      case Qt::Key_End:
+        return {BridgeDirection::Shorter, BridgeSteps};
+      case Qt::Key_Home:
+        return {BridgeDirection::Longer, BridgeSteps};
+      default:
+        return {BridgeDirection::Shorter, 0};
+    }
+  };
+  const auto [direction, steps] = places(key.key());
+  if (steps == 0) return false;
+  TBitBtn& arrow = *Arrows(direction)[1];
+  for (int i = 0; i < steps && arrow.Enabled() && arrow.Visible(); ++i) {
+    const double before = model_.String2Length;
+    arrow.Click();
+    if (model_.String2Length == before) break;
+  }
+  return true;
 }
 
 void TForm1::Hold(BridgeDirection direction, bool held) {

@@ -8,6 +8,7 @@
 #include "lessons/translate.h"
 #include "platform/core/messagebox.h"
 #include "platform/core/regional.h"
+#include "platform/widgets/accessible.h"
 #include "window/form1.h"
 
 namespace {
@@ -22,6 +23,13 @@ void FocusAndSelect(TEdit& field) {
 }
 
 using Outcome = TypedEntry::Outcome;
+
+// A field's name for a screen reader, with what to do: "Ny længde, mellem 30 og 1000; Tab til
+// LUK" (Enter in the field does nothing; the button takes the number).
+std::string EntryName(const std::string& name, double from, double to, const TButton& close) {
+  return Tr(name) + ", " + Tr(Text::NameBetween) + " " + Format(from) + " " + Tr(Text::NameAnd) +
+         " " + Format(to) + "; " + Tr(Text::NameTabTo) + " " + close.Caption();
+}
 
 }  // namespace
 
@@ -43,10 +51,15 @@ void TForm1::streng2Click() {
   NyFrekTekst->Hide();
   NyStrengTekst->Show();
   NyStrengFelt->SetLeft(616);
+  // The field's text and name are in place before it shows: a screen reader meets the field
+  // first when it takes the focus, and reads its name then.
+  Quietly(*NyStrengFelt, [this] {
+    NyStrengFelt->SetText(Format(model_.String2Length));
+    NyStrengFelt->SetAccessibleName(EntryName(Text::NameNewLength, 30, 1000, *StrengLuk));
+  });
   NyFrekStreng->Show();
   NyStrengFelt->Show();
   StrengLuk->Show();
-  NyStrengFelt->SetText(Format(model_.String2Length));
   ShowBaseFrequencyControls(false);
   FocusAndSelect(*NyStrengFelt);
 }
@@ -60,10 +73,13 @@ void TForm1::frek2Click() {
                                 Tr(Text::FrequencyRangeEnd));
   NyStrengTekst->Hide();
   NyFrekTekst->Show();
+  Quietly(*NyFrekFelt, [&] {
+    NyFrekFelt->SetText(model_.FrequencyFieldText(model_.String2Length, DecimalSeparator()));
+    NyFrekFelt->SetAccessibleName(EntryName(Text::NameNewFrequency, range[0], range[1], *FrekLuk));
+  });
   NyFrekStreng->Show();
   FrekLuk->Show();
   NyFrekFelt->Show();
-  NyFrekFelt->SetText(model_.FrequencyFieldText(model_.String2Length, DecimalSeparator()));
   ShowBaseFrequencyControls(false);
   FocusAndSelect(*NyFrekFelt);
 }
@@ -82,6 +98,7 @@ void TForm1::StrengLukClick() {
   CloseEntry();
   StrengLuk->Hide();
   opdatersojler->Click();
+  streng2->SetFocus();  // the box that opened the entry, read with its new length
 }
 
 void TForm1::FrekLukClick() {
@@ -94,6 +111,7 @@ void TForm1::FrekLukClick() {
       NyFrekFelt->SetText("");
       ShowBaseFrequencyControls(true);
       CloseEntry();
+      frek2->SetFocus();
       return;
     case Outcome::Rejected:
       ShowMessage(Tr(Text::FrequencyRejected));
@@ -108,6 +126,7 @@ void TForm1::FrekLukClick() {
       CloseEntry();
       FrekLuk->Hide();
       opdatersojler->Click();
+      frek2->SetFocus();
       return;
   }
 }

@@ -169,6 +169,9 @@ class TForm1 final : public TForm {
   void BitBtn2MouseUp() { Hold(BridgeDirection::Longer, false); }
   void BitBtn3Click();
   void BitBtn4Click();
+  // A key on the focused bridge block: ← → one place, Page Up / Page Down ten, Home / End to
+  // the ends, each a click of the single arrow of its direction while that can be clicked.
+  bool BridgeKey(const QKeyEvent& key);
   void Timer3Timer() { HeldStep(BridgeDirection::Shorter); }
   void Timer4Timer() { HeldStep(BridgeDirection::Longer); }
 
@@ -198,6 +201,10 @@ class TForm1 final : public TForm {
   void WireEvents();
   void DescribeForKeysAndScreenReaders();
   void DescribeTheBoard();
+  std::string BridgeWords() const;
+  // After a move by the arrow buttons or their shortcuts, a screen reader hears the new length
+  // once; on the focused bridge block it hears the value change itself.
+  void TellTheNewLength();
 
   // The bridge's arrows of a direction (the double one first), the timer that repeats a held
   // double arrow, and one step with its captions.

@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>LUK</source>
-        <translation>CLOSE</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Luk</source>
@@ -104,11 +104,11 @@
     </message>
     <message>
         <source>Angiv en ny frekvens og tryk på LUK</source>
-        <translation>Enter a frequency and press CLOSE</translation>
+        <translation>Enter a frequency and press OK</translation>
     </message>
     <message>
         <source>Angiv en ny længde og tryk på LUK</source>
-        <translation>Enter a length and press CLOSE</translation>
+        <translation>Enter a length and press OK</translation>
     </message>
     <message>
         <source>Flyt den røde klods med pilene nedenfor!</source>
@@ -427,8 +427,24 @@
         <translation>Portrait</translation>
     </message>
     <message>
-        <source>Den røde klods</source>
-        <translation>The red block</translation>
+        <source>Klods</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Indtastning</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>mellem</source>
+        <translation>between</translation>
+    </message>
+    <message>
+        <source>og</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>Tab til</source>
+        <translation>Tab to</translation>
     </message>
     <message>
         <source>Der kommer ingen lyd: Strimbel kan ikke spille gennem computerens lydenhed. Se efter, at højttalere eller hovedtelefoner er sluttet til og tændt, at lyden ikke er slået fra, og at lydenheden virker (i Linux: ALSA-enheden &quot;default&quot;). Undervisningen fortsætter uden lyd.</source>

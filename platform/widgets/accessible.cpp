@@ -4,47 +4,171 @@
 #include "platform/widgets/accessible.h"
 
 #include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QScreen>
 #include <cmath>
 
 #include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 
 namespace {
 
+// What every component tells in common: where it is on the screen in the screen's own pixels
+// (at 2× twice the window's), and that a component another one covers is not showing.
+template <class Base = QAccessibleWidget>
+class Described : public Base {
+ public:
+  using Base::Base;
+
+  QRect rect() const override {
+    const QWidget* w = this->widget();
+    if (!w->isVisible()) return QRect();
+    const QScreen* screen = w->screen();
+    const qreal scale = w->devicePixelRatioF();
+    const QPoint origin = screen != nullptr ? screen->geometry().topLeft() : QPoint();
+    const QPoint at = w->mapToGlobal(QPoint(0, 0)) - origin;
+    return QRect(origin + at * scale, w->size() * scale);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = Base::state();
+    if (Covered()) {
+      state.invisible = true;
+      state.focusable = false;
+    }
+    return state;
+  }
+
+ protected:
+  TControl* Control() const { return dynamic_cast<TControl*>(this->widget()); }
+  bool Covered() const {
+    const TControl* control = Control();
+    return control != nullptr && control->Parent().Owner().Covered(*control);
+  }
+  QString pressAction() const { return QAccessibleActionInterface::pressAction(); }
+  // A press that a screen reader asks for acts as a click, where the pupil could click.
+  void Press() const {
+    TControl* control = Control();
+    if (control == nullptr || Covered() || !this->widget()->isEnabled()) return;
+    control->Click();
+  }
+};
+
 // A panel, label, picture or shape: its name (caption included) is its widget's accessible
 // name, which the component keeps up to date. A panel clicked by keys is a button; one with a
-// caption, static text; an empty one, a pane that holds others.
-class AccessibleComponent final : public QAccessibleWidget {
+// caption, static text; an empty one with a name, a grouping (an opened panel announced by
+// its name); an empty one without, a pane that holds others. A picture or shape without a
+// name is decoration, left out for a screen reader. A component with a value (the bridge
+// block) is a spin box whose text is the value's words.
+class AccessibleComponent final : public Described<>,
+                                  public QAccessibleValueInterface,
+                                  public QAccessibleTextInterface {
  public:
-  explicit AccessibleComponent(QWidget* widget) : QAccessibleWidget(widget) {}
+  explicit AccessibleComponent(QWidget* widget) : Described(widget) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (HasValue() && type == QAccessible::ValueInterface)
+      return static_cast<QAccessibleValueInterface*>(this);
+    if (HasValue() && type == QAccessible::TextInterface)
+      return static_cast<QAccessibleTextInterface*>(this);
+    return Described::interface_cast(type);
+  }
 
   QAccessible::Role role() const override {
     const QWidget* w = widget();
+    if (HasValue()) return QAccessible::SpinBox;
     if (const auto* panel = dynamic_cast<const TPanel*>(w))
-      return panel->ClickedByKeys()     ? QAccessible::Button
-             : panel->Caption().empty() ? QAccessible::Pane
-                                        : QAccessible::StaticText;
+      return panel->ClickedByKeys()           ? QAccessible::Button
+             : !panel->Caption().empty()      ? QAccessible::StaticText
+             : !w->accessibleName().isEmpty() ? QAccessible::Grouping
+                                              : QAccessible::Pane;
     if (dynamic_cast<const TLabel*>(w) != nullptr) return QAccessible::StaticText;
     return QAccessible::Graphic;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = Described::state();
+    if (Decoration()) state.invisible = true;
+    return state;
   }
   QStringList actionNames() const override {
     return role() == QAccessible::Button ? QStringList{pressAction()} : QStringList{};
   }
   void doAction(const QString& action) override {
-    if (action != pressAction()) return;
-    if (auto* control = dynamic_cast<TControl*>(widget())) control->Click();
+    if (action == pressAction()) Press();
+  }
+
+  // The value.
+  QVariant currentValue() const override { return Control()->AccessibleValue(); }
+  void setCurrentValue(const QVariant&) override {}
+  QVariant maximumValue() const override { return Control()->AccessibleValue(); }
+  QVariant minimumValue() const override { return Control()->AccessibleValue(); }
+  QVariant minimumStepSize() const override { return 1; }
+
+  // The value's words, as the text of the spin box.
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override { return Words().mid(start, end - start); }
+  int characterCount() const override { return int(Words().size()); }
+  QRect characterRect(int) const override { return QRect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return QString();
+  }
+  using Described::text;
+
+ private:
+  bool HasValue() const {
+    const TControl* control = Control();
+    return control != nullptr && control->HasAccessibleValue();
+  }
+  QString Words() const { return QString::fromStdString(Control()->AccessibleValueText()); }
+  bool Decoration() const {
+    const QWidget* w = widget();
+    return (dynamic_cast<const TShape*>(w) != nullptr ||
+            dynamic_cast<const TImage*>(w) != nullptr) &&
+           w->accessibleName().isEmpty() && !HasValue();
+  }
+};
+
+// A button, pressed by a screen reader as by a click where the pupil could click it.
+class AccessibleButton final : public Described<> {
+ public:
+  explicit AccessibleButton(QWidget* widget) : Described(widget, QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+    QString text = Described::text(t);
+    if (t == QAccessible::Name && text.isEmpty())
+      text = static_cast<const QAbstractButton*>(widget())->text().remove('&');
+    return text;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = Described::state();
+    state.focusable = state.focusable && !Covered();
+    return state;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction()) Press();
   }
 };
 
 // A scroll bar read as the slider it is: the value it shows, in its unit.
-class AccessibleSlider final : public QAccessibleWidget, public QAccessibleValueInterface {
+class AccessibleSlider final : public Described<>, public QAccessibleValueInterface {
  public:
-  explicit AccessibleSlider(TScrollBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
+  explicit AccessibleSlider(TScrollBar* bar) : Described(bar, QAccessible::Slider) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
+    return Described::interface_cast(type);
   }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) {
@@ -52,10 +176,11 @@ class AccessibleSlider final : public QAccessibleWidget, public QAccessibleValue
       const double value = Shown(Bar().Position());
       return shown.Text ? QString::fromStdString(shown.Text(value)) : QString::number(value);
     }
-    return QAccessibleWidget::text(t);
+    return Described::text(t);
   }
   QVariant currentValue() const override { return Shown(Bar().Position()); }
   void setCurrentValue(const QVariant& value) override {
+    if (Covered() || !Bar().isEnabled()) return;
     const TScrollBar::Shown& shown = Bar().ShownAs();
     Bar().SetPosition(
         int(std::lround((value.toDouble() - shown.Offset) * shown.Divisor / shown.Scale)));
@@ -75,19 +200,48 @@ class AccessibleSlider final : public QAccessibleWidget, public QAccessibleValue
   double Shown(int position) const { return Bar().ShownValue(position); }
 };
 
+// The form's notice (TForm::Announce): a notification that a screen reader speaks as it shows.
+class AccessibleNotice final : public QAccessibleWidget {
+ public:
+  explicit AccessibleNotice(QWidget* widget)
+      : QAccessibleWidget(widget, QAccessible::Notification) {}
+};
+
 QAccessibleInterface* Describe(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
+  if (widget->objectName() == "Notice" && dynamic_cast<TForm*>(widget->window()) != nullptr)
+    return new AccessibleNotice(widget);
   if (auto* bar = dynamic_cast<TScrollBar*>(widget)) return new AccessibleSlider(bar);
   if (dynamic_cast<TPaintBox*>(widget) != nullptr)
     return new QAccessibleWidget(widget, QAccessible::Chart);
+  if (dynamic_cast<TButton*>(widget) != nullptr || dynamic_cast<TBitBtn*>(widget) != nullptr)
+    return new AccessibleButton(widget);
   if (dynamic_cast<TPanel*>(widget) != nullptr || dynamic_cast<TLabel*>(widget) != nullptr ||
       dynamic_cast<TImage*>(widget) != nullptr || dynamic_cast<TShape*>(widget) != nullptr)
     return new AccessibleComponent(widget);
   return nullptr;
 }
 
+const QObject* quiet = nullptr;
+
+void DropQuietEvents(QAccessibleEvent* event) {
+  if (event->object() == quiet) return;
+  // Every other event goes the usual way, to the platform's bridge.
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(DropQuietEvents);
+}
+
 }  // namespace
+
+void Quietly(const QObject& object, const std::function<void()>& change) {
+  quiet = &object;
+  QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(DropQuietEvents);
+  change();
+  QAccessible::installUpdateHandler(before);
+  quiet = nullptr;
+}
 
 void InstallAccessibility() {
   static bool installed = false;

@@ -8,3 +8,11 @@
 // clicked), pictures and shapes (graphics), and scroll bars, whose value is the one they show
 // (TScrollBar::ShownValue) rather than their position; and paint boxes, as charts.
 void InstallAccessibility();
+
+#include <QObject>
+#include <functional>
+
+// Runs `change` without telling a screen reader of what it does to `object` (a field's text
+// set before the field takes the focus): the reader meets the object as it is when the focus
+// comes, and reads it then.
+void Quietly(const QObject& object, const std::function<void()>& change);

@@ -3,6 +3,7 @@
 
 #include "platform/widgets/controls.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
@@ -82,6 +83,18 @@ void TControl::CaptionChanged(const std::string& caption) {
 
 void TControl::SetAccessibleDescription(const std::string& description) {
   Widget().setAccessibleDescription(QString::fromStdString(description));
+}
+
+void TControl::SetAccessibleValue(double value, std::string text) {
+  const bool changed = !hasValue_ || value != value_ || text != valueText_;
+  hasValue_ = true;
+  value_ = value;
+  valueText_ = std::move(text);
+  // One event for one change: a screen reader speaks the focused control's new value once.
+  if (changed && QAccessible::isActive()) {
+    QAccessibleValueChangeEvent event(&Widget(), value_);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void TControl::SetHint(std::string hint) {
@@ -323,9 +336,12 @@ TMemo::TMemo(TContainer& parent, std::string name) : Control(parent, std::move(n
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   document()->setDocumentMargin(1);
-  // A memo is read more than typed into: it takes the keyboard when clicked, and the focus
-  // that leaves a hidden button passes it by.
-  setFocusPolicy(Qt::ClickFocus);
+  // A memo is read, not typed into: Tab reaches it (and leaves it again) as read-only text,
+  // and the arrow keys move through it a line at a time, as a screen reader reads it.
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setTabChangesFocus(true);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 std::vector<std::string> TMemo::Lines() const {

@@ -28,6 +28,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -101,6 +102,11 @@ class TControl {
   void SetTabStop(bool tabStop) {
     Widget().setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
   }
+  // Where Tab reaches the component in reading order, when that is not where it lies (the
+  // bridge block is read after the arrow buttons that move it): a place of the form's client
+  // area.
+  void SetReadingPlace(QPoint place) { readingPlace_ = place; }
+  std::optional<QPoint> ReadingPlace() const { return readingPlace_; }
   bool Focused() const { return Widget().hasFocus(); }
 
   // The keyboard. A component clicked by keys takes the focus, and Space or Enter on it runs
@@ -116,6 +122,13 @@ class TControl {
   // what the component shows.
   void SetAccessibleName(std::string name);
   void SetAccessibleDescription(const std::string& description);
+  // A value that a screen reader reads and is told of when it changes (the bridge block that
+  // the arrow keys move): the number, and the words it is spoken with ("Længde 885,
+  // 248,6 Hz"). A component with a value is read as a value control.
+  void SetAccessibleValue(double value, std::string text);
+  bool HasAccessibleValue() const { return hasValue_; }
+  double AccessibleValue() const { return value_; }
+  const std::string& AccessibleValueText() const { return valueText_; }
 
   // Runs the click handler, as a click of the user does.
   void Click() {
@@ -127,6 +140,9 @@ class TControl {
   std::function<void()> OnMouseUp;    // and released again
   // The component's own Visible flag has changed (by Show, Hide or SetVisible).
   std::function<void()> OnVisibleChange;
+  // A key pressed on the component while it has the focus, before the component's own keys:
+  // returns whether it was taken.
+  std::function<bool(const QKeyEvent&)> OnKeyDown;
 
  protected:
   TControl(TContainer& parent, std::string name, bool windowed)
@@ -153,6 +169,10 @@ class TControl {
   std::string shortcutText_;
   std::string accessibleName_;
   std::string caption_;
+  std::optional<QPoint> readingPlace_;
+  bool hasValue_ = false;
+  double value_ = 0;
+  std::string valueText_;
 };
 
 // A component kind built on a Qt widget class W.
@@ -195,13 +215,24 @@ class Control : public W, public TControl {
            event->key() == Qt::Key_Enter;
   }
   // Space held on a button stands for the mouse button held on it (a double arrow repeats);
-  // Space or Enter on a component clicked by keys clicks it.
+  // Enter on a button presses it as a click does; Space or Enter on a component clicked by
+  // keys clicks it.
   void keyPressEvent(QKeyEvent* event) override {
+    if (OnKeyDown && OnKeyDown(*event)) {
+      event->accept();
+      return;
+    }
     if constexpr (IsButton) {
       if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && this->isEnabled()) {
         W::keyPressEvent(event);
         PressBegan();
         if (OnMouseDown) OnMouseDown();
+        return;
+      }
+      if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+          (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat() && this->isEnabled()) this->click();
         return;
       }
     } else {

@@ -216,7 +216,9 @@ TForm* MainForm() {
 TForm::TForm()
     : client_(new Client(*this)),
       layer_(new CanvasLayer(*client_, *this)),
-      focusRing_(new FocusRing(*client_)) {
+      focusRing_(new FocusRing(*client_)),
+      notice_(new QWidget(client_)),
+      noticeDelay_(new QTimer(this)) {
   AllForms().push_back(this);
   // The keyboard's focus belongs to the components, never to the window's scrolling frame.
   setFocusPolicy(Qt::NoFocus);
@@ -226,6 +228,14 @@ TForm::TForm()
   canvas_ = std::make_unique<TCanvas>(*layer_);
   nonWindowedCeiling_ = layer_;
   layer_->raise();
+  // The notice is read by a screen reader only (AccessibleNotice): it has no size to be seen.
+  notice_->setObjectName("Notice");
+  notice_->setGeometry(0, 0, 0, 0);
+  notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  notice_->hide();
+  noticeDelay_->setSingleShot(true);
+  noticeDelay_->setInterval(NoticeDelay);
+  connect(noticeDelay_, &QTimer::timeout, this, [this] { ShowNotice(); });
   SetColor(clBtnFace);
   SetFont(TFont{});
   if (QCoreApplication::instance() != nullptr) {
@@ -409,6 +419,16 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
     default:
       break;
   }
+  // Tab and Shift+Tab leave a locked component that kept the focus.
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+      !static_cast<QWidget*>(watched)->isEnabled() && watched == focusWidget()) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+      MoveFocus(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+      return true;
+    }
+  }
   // A key release of Space ends a press made with Space, as a mouse release does.
   if (event->type() == QEvent::KeyRelease && pressed_ != nullptr) {
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -442,6 +462,17 @@ bool StoodForByItsGroup(const TControl& control) {
 }
 }  // namespace
 
+bool TForm::Covered(const TControl& control) const {
+  const QWidget& widget = control.Widget();
+  // What lets the mouse through (the canvas, the focus ring) covers nothing.
+  const QWidget* top = client_->childAt(widget.mapTo(client_, widget.rect().center()));
+  return top != nullptr && top != &widget && !widget.isAncestorOf(top);
+}
+
+QPoint TForm::ReadingPlaceOf(const TControl& control) const {
+  return control.ReadingPlace().value_or(control.Widget().mapTo(client_, QPoint(0, 0)));
+}
+
 bool TForm::Reachable(const TControl& control) const {
   const QWidget& widget = control.Widget();
   if (!widget.isVisibleTo(client_) || !widget.isEnabled()) return false;
@@ -460,7 +491,7 @@ std::vector<TControl*> TForm::KeyboardChain() const {
     if ((widget.focusPolicy() & Qt::TabFocus) == 0 || StoodForByItsGroup(*control) ||
         !Reachable(*control))
       continue;
-    places.push_back({widget.mapTo(client_, QPoint(0, 0)), control});
+    places.push_back({ReadingPlaceOf(*control), control});
   }
   std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
     return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
@@ -472,18 +503,51 @@ std::vector<TControl*> TForm::KeyboardChain() const {
 
 void TForm::MoveFocusOnFrom(const TControl& control) {
   const QWidget* focus = focusWidget();
-  if (focus == &control.Widget() || control.Widget().isAncestorOf(focus)) focusNextPrevChild(true);
+  if (focus == &control.Widget() || control.Widget().isAncestorOf(focus)) MoveFocus(true);
+}
+
+void TForm::FocusFirstIn(const TControl& panel) {
+  for (TControl* control : KeyboardChain())
+    if (panel.Widget().isAncestorOf(&control->Widget())) {
+      control->Widget().setFocus(Qt::TabFocusReason);
+      return;
+    }
+}
+
+void TForm::Announce(const std::string& text) {
+  notice_->setAccessibleName(QString::fromStdString(text));
+  noticeDelay_->start();
+}
+
+void TForm::ShowNotice() {
+  // Shown anew for every notice: a screen reader speaks a notice when it shows.
+  notice_->hide();
+  notice_->show();
 }
 
 bool TForm::focusNextPrevChild(bool next) {
+  // Qt asks this when the focused component is disabled: it keeps the focus.
+  const QWidget* focus = focusWidget();
+  if (focus != nullptr && client_->isAncestorOf(focus) && !focus->isEnabled() && focus->isVisible())
+    return true;
+  return MoveFocus(next);
+}
+
+bool TForm::MoveFocus(bool next) {
   const std::vector<TControl*> chain = KeyboardChain();
   if (chain.empty()) return false;
   // Where the focus is now, also when that component has just left the chain, and also while
   // the window is not the active one (the focus it will have when it is).
   const QWidget* focus = focusWidget();
+  const TControl* focused = nullptr;
+  for (const TControl* control : components_)
+    if (focus != nullptr && (&control->Widget() == focus || control->Widget().isAncestorOf(focus)))
+      focused = control;
+  const QPoint b = focused != nullptr ? ReadingPlaceOf(*focused)
+                   : focus != nullptr ? focus->mapTo(client_, QPoint(0, 0))
+                                      : QPoint();
   const auto before = [&](const TControl* control) {
-    const QPoint a = control->Widget().mapTo(client_, QPoint(0, 0));
-    const QPoint b = focus->mapTo(client_, QPoint(0, 0));
+    const QPoint a = ReadingPlaceOf(*control);
     return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
   };
   std::ptrdiff_t at = -1;

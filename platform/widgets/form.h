@@ -7,6 +7,7 @@
 // draw lines on.
 
 #include <QScrollArea>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -129,6 +130,9 @@ class TForm : public QScrollArea, public TContainer {
   // A component is within the keyboard's reach while it is visible and enabled and no other
   // component lying above it covers it (what cannot be seen or clicked is not reached).
   bool Reachable(const TControl& control) const;
+  // Whether another component lying above the component covers it (the same rule): a covered
+  // component is not shown to a screen reader, and its actions there do nothing.
+  bool Covered(const TControl& control) const;
   // The components Tab reaches, in reading order (top to bottom, left to right): those within
   // reach that take the focus by Tab. Of a group of radio buttons only the checked one is
   // reached; the arrow keys choose within the group.
@@ -142,6 +146,14 @@ class TForm : public QScrollArea, public TContainer {
   // Moves the focus on from a component that hides, as Tab would, also while the window is
   // not active (when it is, Qt does so itself).
   void MoveFocusOnFrom(const TControl& control);
+  // Puts the focus on the first component of the keyboard's chain inside `panel` (a panel
+  // that has just opened): a screen reader announces the panel with it.
+  void FocusFirstIn(const TControl& panel);
+  // Has a screen reader say `text` once, whatever has the focus (the new length after an
+  // arrow button): a notice that shows for it once no other has come for NoticeDelay ms, so
+  // that a run of steps (a double arrow held) is told once, with its last value.
+  void Announce(const std::string& text);
+  static constexpr int NoticeDelay = 250;
   // The ring that shows the keyboard's focus: drawn around the focused component once the
   // pupil uses the keyboard, until the mouse is used again.
   bool FocusRingShown() const;
@@ -168,6 +180,8 @@ class TForm : public QScrollArea, public TContainer {
   // the press still ends that press.
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Tab and Shift+Tab, and the focus leaving a component that hides, follow KeyboardChain.
+  // A component that is locked (disabled) keeps the focus: the pupil's next key does nothing
+  // rather than acting on another control, and the focus is there when the lock ends.
   bool focusNextPrevChild(bool next) override;
 
  private:
@@ -179,6 +193,9 @@ class TForm : public QScrollArea, public TContainer {
   void AddShortcut(const QKeySequence& keys, std::function<bool()> action);
   void KeyboardUsed(bool used);
   void PlaceFocusRing();
+  bool MoveFocus(bool next);
+  QPoint ReadingPlaceOf(const TControl& control) const;
+  void ShowNotice();
 
   Client* client_;
   CanvasLayer* layer_;
@@ -189,6 +206,8 @@ class TForm : public QScrollArea, public TContainer {
   bool fitPending_ = false;
   TControl* pressed_ = nullptr;
   FocusRing* focusRing_;
+  QWidget* notice_;
+  QTimer* noticeDelay_;
   QMetaObject::Connection focusWatch_;
   bool keyboardUsed_ = false;
   std::map<QString, std::vector<std::function<bool()>>> shortcuts_;

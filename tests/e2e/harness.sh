@@ -13,9 +13,13 @@ APP_PID=""
 XVFB_PID=""
 BUS_PID=""
 WINDOW=""
+OTHER_PIDS=()
+STRIMBEL_ARGS=()
+WINDOW_NAME=""
 
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  for pid in "${OTHER_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   if [ "${KEEP_E2E:-0}" = 1 ]; then echo "e2e files kept in $E2E_DIR"; else rm -rf "$E2E_DIR"; fi
@@ -50,6 +54,12 @@ start_accessibility_bus() {
   BUS_PID=$(head -n1 "$E2E_DIR/bus.pid")
   export XDG_RUNTIME_DIR="$E2E_DIR"
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_DIR/at-spi.log" 2>&1 &
+  # The program asks for the accessibility bus as it starts: have it there by then.
+  for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+      >/dev/null 2>&1 && break
+    sleep 0.05
+  done
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 }
 
@@ -73,11 +83,90 @@ CONF
 start_instrument() {
   XDG_RUNTIME_DIR="$E2E_DIR" QT_QPA_PLATFORM=xcb LD_PRELOAD="${E2E_PRELOAD:-}" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-    "$STRIMBEL" >"$E2E_DIR/app.log" 2>&1 &
+    "$STRIMBEL" "${STRIMBEL_ARGS[@]}" >"$E2E_DIR/app.log" 2>&1 &
   APP_PID=$!
-  WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Strimbel p' | head -n1) ||
-    fail "no window named 'Strimbel på fnasko!…' appeared"
+  WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name "${WINDOW_NAME:-^Strimbel p}" |
+    head -n1) || fail "no window named '${WINDOW_NAME:-Strimbel på fnasko!…}' appeared"
   sleep 0.3  # let the first frame reach the screen
+}
+
+# Speech Dispatcher with this run's own configuration, socket and logs, speaking through a
+# module that makes no sound: what a screen reader says is read from its own log instead.
+start_speech() {
+  export HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/config" XDG_DATA_HOME="$E2E_DIR/data"
+  export XDG_CACHE_HOME="$E2E_DIR/cache"
+  local conf="$XDG_CONFIG_HOME/speech-dispatcher"
+  mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$conf/modules"
+  cat >"$conf/speechd.conf" <<CONF
+AddModule "silent" "sd_generic" "silent.conf"
+DefaultModule silent
+LanguageDefaultModule "da" "silent"
+LanguageDefaultModule "en" "silent"
+CONF
+  cat >"$conf/modules/silent.conf" <<CONF
+GenericExecuteSynth "true"
+AddVoice "da" "MALE1" "da"
+AddVoice "en" "MALE1" "en"
+CONF
+  speech-dispatcher --run-single --timeout 0 --config-dir "$conf" \
+    --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
+    --log-dir "$E2E_DIR" >"$E2E_DIR/speechd.out" 2>&1 &
+  OTHER_PIDS+=($!)
+}
+
+# Orca on this run's buses, with its preferences in this run's folder; every line it speaks
+# goes to $SPOKEN (its debug log).
+SPOKEN="$E2E_DIR/orca.log"
+start_orca() {
+  mkdir -p "$E2E_DIR/orca"
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_logged.py" "$SPOKEN" --replace \
+    --user-prefs "$E2E_DIR/orca" >"$E2E_DIR/orca.out" 2>&1 &
+  OTHER_PIDS+=($!)
+  local deadline=$((SECONDS + 30))
+  until grep -q "SPEECH OUTPUT" "$SPOKEN" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "Orca did not start: $(tail -n 5 "$E2E_DIR/orca.out")"
+    sleep 0.2
+  done
+}
+
+# What Orca has said since the last mark, a line each.
+SPOKEN_MARK=0
+mark_spoken() {
+  SPOKEN_MARK=$(wc -l <"$SPOKEN")
+}
+spoken() {
+  tail -n +"$((SPOKEN_MARK + 1))" "$SPOKEN" | sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' \?{.*$/\1/p"
+}
+
+# Presses keys in the active window, as the pupil does, and lets Orca speak.
+press() {
+  mark_spoken
+  xdotool key --delay 150 "$@"
+  sleep 1.2
+}
+
+# Orca said a line that matches the Perl pattern $1 since the last press (waits up to 5 s).
+expect_spoken() {
+  local deadline=$((SECONDS + 5))
+  until spoken | grep -q -P -- "$1"; do
+    [ $SECONDS -lt $deadline ] || fail "Orca did not say /$1/; it said: $(spoken | tr '\n' '|')"
+    sleep 0.1
+  done
+}
+expect_not_spoken() {
+  ! spoken | grep -q -P -- "$1" || fail "Orca said /$1/: $(spoken | tr '\n' '|')"
+}
+
+# Openbox manages the windows, as a desktop's window manager does: the active window is the
+# one a screen reader follows. Waits until it has taken the screen.
+start_window_manager() {
+  openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+  OTHER_PIDS+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  fail "openbox did not start"
 }
 
 # Every sample the device received, in order.

@@ -170,7 +170,7 @@ TEST_F(EnglishWindowTest, TextsComeOutInEnglish) {
       {"name for screen readers", f.klods->Widget().accessibleName().toStdString(),
        "The red block"},
       {"slider's name", f.SBpar3->Widget().accessibleName().toStdString(), "Partial 3"},
-      {"prompt", f.NyFrekTekst->Text(), "Enter a frequency and press CLOSE"},
+      {"prompt", f.NyFrekTekst->Text(), "Enter a frequency and press OK"},
       {"range of lengths", rangeOfLengths, "Type in a length between 30 and 1000."},
       {"range of frequencies", rangeOfFrequencies, "Type in a frequency between 220 and 7333."},
       {"length refused", messages_.texts.at(0), "Enter a number between 30 and 1000."},

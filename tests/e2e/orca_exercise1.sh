@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Strimbel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# A blind pupil does exercise 1 by keyboard with Orca, the screen reader Debian ships. Orca
+# itself runs on a private session and accessibility bus, with Speech Dispatcher speaking
+# through a module that makes no sound; its debug log holds every line it speaks. The walk:
+# open the exercise and hear its text, move the bridge with the bridge block and with Ctrl+→,
+# type a length, listen, close the exercise; each step asserts what Orca said.
+# With a fifth argument "en" it walks the English window.
+STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3 LANGUAGE_UNDER_TEST=${5:-da}
+source "$(dirname "$0")/harness.sh"
+
+# The Danish walk runs under Danish regional settings (decimal comma, Orca's own words in
+# Danish), the English one under C.UTF-8.
+if [ "$LANGUAGE_UNDER_TEST" = en ]; then export LANG=C.UTF-8; else export LANG=da_DK.UTF-8; fi
+start_accessibility_bus
+start_display
+capture_sound
+start_speech
+start_window_manager
+if [ "$LANGUAGE_UNDER_TEST" = en ]; then
+  STRIMBEL_ARGS=(--language en)
+  WINDOW_NAME='^Strimbel off kilter!'
+  say() { echo "$2"; }
+else
+  say() { echo "$1"; }
+fi
+BUTTON=$(say trykknap 'push button')
+SLIDER=$(say skyder slider)
+start_instrument
+start_orca
+wait_for_greeting
+xdotool windowactivate --sync "$WINDOW"
+click_at 312 484  # START
+sleep 1
+
+# Tabs on until Orca names the control that matches $1 (at most 40 Tabs).
+tab_to() {
+  for _ in $(seq 40); do
+    press Tab
+    spoken | grep -q -P -- "$1" && return 0
+  done
+  fail "Tab never reached /$1/"
+}
+
+# The exercises open once the partials editor has been closed: the editor takes the focus
+# inside it, and Escape closes it again.
+tab_to "^$(say 'Se/rediger partialtoner' 'View/edit partials') $BUTTON"
+press space
+expect_spoken "$(say 'Se/rediger partialtoner' 'View/edit partials')"
+expect_spoken "$(say 'Partialtone 1' 'Partial 1') $SLIDER"
+press Escape
+
+# Exercise 1: its text is read as it opens, a line at a time with the arrow keys; its
+# questions are answered at the instrument, after Escape has closed it again.
+tab_to "^$(say 'Opgave 1' 'Exercise 1') $BUTTON"
+press space
+expect_spoken "^$(say 'Opgave 1' 'Exercise 1') $(say 'skrivebeskyttet tekst' 'read only text')"
+expect_not_spoken "$BUTTON"
+press Down Down
+expect_spoken "^$(say 'Bestem hvilke strengelængder der klinger godt sammen.' 'Find out which string lengths sound good together.')"
+press Escape
+expect_spoken "^$(say 'Opgave 1' 'Exercise 1') $BUTTON"
+
+# The bridge block, right after the arrows: its name and value, then each move once.
+tab_to "^$(say 'Klods, Streng 2' 'Block, String 2')"
+expect_spoken "$(say 'Længde 1000, 220 Hz' 'Length 1000, 220 Hz')"
+press Right
+expect_spoken "^$(say 'Længde 999, 220,2 Hz' 'Length 999, 220.2 Hz')$"
+press Next
+expect_spoken "^$(say 'Længde 989, 222,4 Hz' 'Length 989, 222.4 Hz')$"
+[ "$(spoken | grep -c "$(say Længde Length)")" -eq 1 ] || fail "Page Down was told more than once: $(spoken)"
+
+# Ctrl+→ from the listen button: the new length is told once, and the focus stays.
+tab_to "^$(say 'Lyt til de to strenge slået an samtidig!' 'Listen to both strings plucked together!') $BUTTON"
+press ctrl+Right
+expect_spoken "$(say 'Længde 988, 222,7 Hz' 'Length 988, 222.7 Hz')"
+[ "$(spoken | grep -c "$(say Længde Length)")" -eq 1 ] || fail "Ctrl+→ was told more than once: $(spoken)"
+
+# Ctrl+P: the tone sounds, the focus stays on the listen button and Orca says nothing of
+# another control.
+press ctrl+p
+sleep 3.5
+expect_not_spoken "$BUTTON"
+wait_for_sound $((44100 + 66150)) 10
+
+# Ctrl+L: the field's name and what to do, the number typed, LUK by Tab and pressed with
+# Enter, and the new length.
+press ctrl+l
+expect_spoken "$(say 'Ny længde, mellem 30 og 1000; Tab til LUK' 'New length, between 30 and 1000; Tab to OK')"
+press BackSpace 4 7 6
+press Tab
+expect_spoken "^$(say LUK OK) $BUTTON"
+press Return
+expect_spoken "$(say 'Længde, Streng 2: 476' 'Length, String 2: 476')"
+
+cp "$SPOKEN" "$E2E_DIR/../strimbel-orca-$LANGUAGE_UNDER_TEST.log" 2>/dev/null || true
+close_instrument
+echo "Orca walk through exercise 1 ($LANGUAGE_UNDER_TEST): ok"

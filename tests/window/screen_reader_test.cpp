@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a blind pupil meets, offscreen: where the focus is after each lock, limit and panel,
+// the bridge block as a value control, and what a screen reader is shown of covered and
+// decorative components. Orca itself walks exercise 1 in tests/e2e/orca_exercise1.sh.
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+
+#include "tests/support/window_fixture.h"
+
+namespace {
+
+std::string FocusedName(const TForm1& form) {
+  for (TControl* control : form.Components())
+    if (control->Widget().hasFocus()) return control->Name();
+  return QApplication::focusWidget() == nullptr ? "(none)" : "(other)";
+}
+
+QAccessibleInterface& Accessible(TControl& control) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&control.Widget());
+  if (iface == nullptr) throw std::runtime_error("no accessible interface for " + control.Name());
+  return *iface;
+}
+
+}  // namespace
+
+class ScreenReaderTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ShowWindow();
+    LeaveTheStartScreen();
+  }
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+  }
+  void OpenExercise1() {
+    form_->Partialtoner->Click();
+    form_->PartialtonerGem->Click();
+    form_->Opg1->Click();
+  }
+};
+
+// A lock or a limit leaves the focus where it was; a panel that opens takes it inside.
+TEST_F(ScreenReaderTest, TheFocusStaysOnALockAndEntersAPanel) {
+  TForm1& f = *form_;
+  f.Button1->SetFocus();
+  f.disabled->Click();
+  EXPECT_EQ(FocusedName(f), "Button1");
+  const std::size_t played = sound_.images.size();
+  Key(Qt::Key_Space);  // the locked button's key does nothing
+  EXPECT_EQ(sound_.images.size(), played);
+  f.Enabled->Click();
+  EXPECT_EQ(FocusedName(f), "Button1");
+
+  f.BitBtn3->Click();  // 999
+  f.BitBtn4->SetFocus();
+  Key(Qt::Key_Space);  // back to 1000: the left arrows lock at the limit
+  ASSERT_FALSE(f.BitBtn4->Enabled());
+  EXPECT_EQ(FocusedName(f), "BitBtn4");
+  Key(Qt::Key_Tab);  // Tab still leaves it, for the next arrow that is not locked
+  EXPECT_EQ(FocusedName(f), "BitBtn1");
+
+  const struct {
+    TControl* open;
+    const char* focused;
+  } panels[] = {{f.Partialtoner, "SBpar1"},
+                {f.PartialtonerGem, "Partialtoner"},
+                {f.Opg1, "MemoOpg1"},
+                {f.LukOpg1, "Opg1"},
+                {f.HvorforPaaFnasko, "LukFnasko"},
+                {f.LukFnasko, "HvorforPaaFnasko"},
+                {f.streng2, "NyStrengFelt"},
+                {f.StrengLuk, "streng2"}};
+  for (const auto& panel : panels) {
+    SCOPED_TRACE(panel.open->Name());
+    panel.open->Click();
+    EXPECT_EQ(FocusedName(f), panel.focused);
+  }
+}
+
+// The bridge block: reached by Tab right after the arrows, moved by its keys as the single
+// arrows move it, and read with the words of its value.
+TEST_F(ScreenReaderTest, TheBridgeBlockIsAValueControl) {
+  TForm1& f = *form_;
+  f.BitBtn3->SetFocus();
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(FocusedName(f), "klods");
+  QAccessibleInterface& block = Accessible(*f.klods);
+  EXPECT_EQ(block.role(), QAccessible::SpinBox);
+  EXPECT_EQ(block.text(QAccessible::Name).toStdString(), "Klods, Streng 2");
+  const struct {
+    Qt::Key key;
+    double length;
+    const char* words;
+  } cases[] = {{Qt::Key_Right, 999, "Længde 999, 220.2 Hz"},
+               {Qt::Key_PageDown, 989, "Længde 989, 222.4 Hz"},
+               {Qt::Key_Left, 990, "Længde 990, 222.2 Hz"},
+               {Qt::Key_Home, 1000, "Længde 1000, 220 Hz"},
+               {Qt::Key_End, 30, "Længde 30, 7333.3 Hz"},
+               {Qt::Key_PageUp, 40, "Længde 40, 5500 Hz"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words);
+    Key(c.key);
+    EXPECT_EQ(Instrument().String2Length, c.length);
+    EXPECT_DOUBLE_EQ(block.valueInterface()->currentValue().toDouble(), c.length);
+    QAccessibleTextInterface* text = block.textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), c.words);
+  }
+  // Locked with the arrows: its keys do nothing while a tone holds the controls.
+  f.disabled->Click();
+  Key(Qt::Key_Right);
+  EXPECT_EQ(Instrument().String2Length, 40);
+}
+
+// What an introduction or a panel covers is not showing to a screen reader, and a press it
+// asks for does nothing; pictures and shapes without a name are left out.
+TEST_F(ScreenReaderTest, CoveredAndDecorativeComponentsAreNotShown) {
+  TForm1& f = *form_;
+  EXPECT_TRUE(Accessible(*f.Shape1).state().invisible);
+  EXPECT_FALSE(Accessible(*f.klods).state().invisible);
+  EXPECT_FALSE(Accessible(*f.Button1).state().invisible);
+  f.streng2->Click();  // the entry panel covers the listen button
+  QAccessibleInterface& listen = Accessible(*f.Button1);
+  EXPECT_TRUE(listen.state().invisible);
+  const std::size_t played = sound_.images.size();
+  listen.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(sound_.images.size(), played);
+}
