@@ -86,7 +86,9 @@ class MissingDevice final : public PcmDevice {
  public:
   int Open(const WaveImage&) override { return -ENOENT; }
   long Write(const std::uint8_t*, std::size_t) override { return -EIO; }
+  int Wait(int) override { return -EIO; }
   int Recover(int error) override { return error; }
+  int Drain(int) override { return -EIO; }
   void Close() override {}
 };
 }  // namespace
