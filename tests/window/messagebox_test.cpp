@@ -117,5 +117,6 @@ TEST(SoundNotice, TheFirstSilentToneBringsOneNotice) {
   EXPECT_EQ(notices[0]->text().toStdString(), Text::NoSound);
   EXPECT_FALSE(notices[0]->isModal());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(notices[0]->testAttribute(Qt::WA_ShowWithoutActivating));
   notices[0]->button(QMessageBox::Ok)->click();
 }
