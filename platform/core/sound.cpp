@@ -7,8 +7,8 @@
 
 #include <alsa/asoundlib.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -188,8 +188,9 @@ std::size_t WriteFrames(PcmDevice& device, const WaveImage& wave, const Deadline
         ReportDeviceTrouble(StallLine);
         break;
       }
-      if (saidReady) std::this_thread::sleep_for(std::min<Deadline::Clock::duration>(
-                         Pause, deadline.At() - Deadline::Clock::now()));
+      if (saidReady)
+        std::this_thread::sleep_for(
+            std::min<Deadline::Clock::duration>(Pause, deadline.At() - Deadline::Clock::now()));
       const int ready = device.Wait(deadline.MillisecondsLeft());
       saidReady = ready > 0;
       if (ready >= 0) continue;

@@ -3,8 +3,8 @@
 
 #include "platform/widgets/modalbox.h"
 
-#include <QMessageBox>
 #include <QCoreApplication>
+#include <QMessageBox>
 
 #include "platform/widgets/form.h"
 

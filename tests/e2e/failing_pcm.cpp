@@ -13,8 +13,8 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -36,8 +36,7 @@ bool Stalls() {
 bool nonBlocking = false;
 }  // namespace
 
-extern "C" int snd_pcm_open(snd_pcm_t** pcm, const char* name, snd_pcm_stream_t stream,
-                            int mode) {
+extern "C" int snd_pcm_open(snd_pcm_t** pcm, const char* name, snd_pcm_stream_t stream, int mode) {
   using Open = int (*)(snd_pcm_t**, const char*, snd_pcm_stream_t, int);
   static const auto real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "snd_pcm_open"));
   nonBlocking = (mode & SND_PCM_NONBLOCK) != 0;
