@@ -36,17 +36,6 @@ void TPartialsEditor::SetPartialSlidersFromDefaults() {
   SetPartialSliders(model_.DefaultPositions());
 }
 
-void TPartialsEditor::BTsinusClick() {
-  SetPartialSliders(InstrumentModel::PresetPositions(Preset::Sine));
-}
-void TPartialsEditor::KlarinetClick() {
-  SetPartialSliders(InstrumentModel::PresetPositions(Preset::Clarinet));
-}
-void TPartialsEditor::BTfluteClick() {
-  SetPartialSliders(InstrumentModel::PresetPositions(Preset::Flute));
-}
-
-void TPartialsEditor::BTDefaultClick() {
-  model_.RestoreDefaultAmplitudes();
-  SetPartialSlidersFromDefaults();
+void TPartialsEditor::PresetClick(const PartialPreset& preset) {
+  SetPartialSliders(model_.ApplyPreset(preset));
 }

@@ -34,10 +34,12 @@ class TPartialsEditor {
   void SBpar6Change() { SBparChange(6); }
   void SBpar7Change() { SBparChange(7); }
   void SBpar8Change() { SBparChange(8); }
-  void BTDefaultClick();
-  void KlarinetClick();
-  void BTfluteClick();
-  void BTsinusClick();
+  void BTDefaultClick() { PresetClick(PresetOf("BTDefault")); }
+  void KlarinetClick() { PresetClick(PresetOf("Klarinet")); }
+  void BTfluteClick() { PresetClick(PresetOf("BTflute")); }
+  void BTsinusClick() { PresetClick(PresetOf("BTsinus")); }
+  // Any preset button: the sliders as its row of PartialPresets says.
+  void PresetClick(const PartialPreset& preset);
 
   // Each slider whose position really changes runs its change handler, one after the other.
   void SetPartialSliders(const SliderPositions& positions);

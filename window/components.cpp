@@ -200,8 +200,16 @@ void TForm1::CreateComponents() {
     for (int k = 0; k < 8; ++k)
       *sliders[k] = MakeScrollBar(editor, ("SBpar" + std::to_string(k + 1)).c_str(), sliderLefts[k],
                                   40, 14, 72, Qt::Vertical, 0, 100, sliderPositions[k]);
-    BTsinus = MakeButton(editor, "BTsinus", 8, 120, 57, 17, Tr(Text::PresetSine));
-    BTDefault = MakeButton(editor, "BTDefault", 8, 48, 57, 17, Tr(Text::PresetDefault));
+    // The presets: a button for each row of the table, one under the other.
+    for (std::size_t i = 0; i < PartialPresets.size(); ++i) {
+      const PartialPreset& preset = PartialPresets[i];
+      presetButtons_.push_back(MakeButton(editor, std::string(preset.Button).c_str(), 8,
+                                          48 + 24 * int(i), 57, 17, Tr(*preset.Caption)));
+    }
+    BTDefault = PresetButton("BTDefault");
+    Klarinet = PresetButton("Klarinet");
+    BTflute = PresetButton("BTflute");
+    BTsinus = PresetButton("BTsinus");
     const int valueLefts[] = {88, 160, 232, 304, 360, 400, 440, 480};
     TPanel** const values[] = {&PLpar1, &PLpar2, &PLpar3, &PLpar4,
                                &PLpar5, &PLpar6, &PLpar7, &PLpar8};
@@ -217,8 +225,6 @@ void TForm1::CreateComponents() {
           MakePanel(editor, name.c_str(), labelLefts[i % 8], i < 8 ? 144 : 160, 30, 20, name, flat);
       (*labels[i])->SetFont(Grey11);
     }
-    Klarinet = MakeButton(editor, "Klarinet", 8, 72, 57, 17, Tr(Text::PresetClarinet));
-    BTflute = MakeButton(editor, "BTflute", 8, 96, 57, 17, Tr(Text::PresetFlute));
   }
   PartialtonerGem = MakeButton(form, "PartialtonerGem", 544, 336, 65, 41, Tr(Text::Back));
   PartialtonerGem->Hide();
@@ -427,10 +433,10 @@ void TForm1::WireEvents() {
   SBpar6->OnChange = [&editor] { editor.SBpar6Change(); };
   SBpar7->OnChange = [&editor] { editor.SBpar7Change(); };
   SBpar8->OnChange = [&editor] { editor.SBpar8Change(); };
-  BTDefault->OnClick = [&editor] { editor.BTDefaultClick(); };
-  Klarinet->OnClick = [&editor] { editor.KlarinetClick(); };
-  BTflute->OnClick = [&editor] { editor.BTfluteClick(); };
-  BTsinus->OnClick = [&editor] { editor.BTsinusClick(); };
+  for (std::size_t i = 0; i < PartialPresets.size(); ++i)
+    presetButtons_[i]->OnClick = [&editor, &preset = PartialPresets[i]] {
+      editor.PresetClick(preset);
+    };
 
   // The named actions.
   GivPlads->OnClick = [this] { GivPladsClick(); };
@@ -454,6 +460,12 @@ void TForm1::WireEvents() {
        std::initializer_list<TControl*>{START, MemoOpg1, MemoOpg2, fnaskoforklaring})
     screen->OnVisibleChange = [&consonance] { consonance.ScreenChange(); };
   consonance.OnChooseLength = [this](double length) { return ConsonanceLengthChosen(length); };
+}
+
+TButton* TForm1::PresetButton(std::string_view name) const {
+  for (TButton* button : presetButtons_)
+    if (button->Name() == name) return button;
+  return nullptr;
 }
 
 std::array<TScrollBar*, PartialCount> TForm1::PartialSliders() const {

@@ -85,7 +85,8 @@ class TForm1 final : public TForm {
   TPanel* Panel3;
   TPanel* Panel6;
 
-  // The partials editor.
+  // The partials editor; its preset buttons are made from the table PartialPresets, and
+  // these four are among them.
   TPanel* partialtonerPanel;
   TPanel* Panel7;
   TButton* BTDefault;
@@ -152,6 +153,8 @@ class TForm1 final : public TForm {
   std::array<TShape*, ColumnCount> ColumnShapes() const;
   std::array<TPanel*, ColumnCount> ColumnLabels() const;
   std::array<TPanel*, ColumnCount> EditorLabels() const;
+  // The button of a preset, by its name in PartialPresets.
+  TButton* PresetButton(std::string_view name) const;
 
   // Start-up (window/startup.cpp).
   void FormCreate();
@@ -220,6 +223,7 @@ class TForm1 final : public TForm {
   void RunStep(const PlayStep& step, TTimer& timer);
 
   InstrumentModel model_;
+  std::vector<TButton*> presetButtons_;  // in the order of PartialPresets
   std::optional<TStringView> strings_;
   std::optional<TSpectrumView> spectrum_;
   std::optional<TPartialsEditor> editor_;
