@@ -25,7 +25,7 @@ void TPartialsEditor::SBparChange(int partial) {
   const int position = c_.Sliders[k]->Position();
   model_.SetAmplitudeFromSlider(partial, position);
   c_.Values[k]->SetCaption(std::to_string(InstrumentModel::Percent(position)));
-  c_.opdatersojler->Click();
+  c_.opdatersojler->Run();
 }
 
 void TPartialsEditor::SetPartialSliders(const SliderPositions& positions) {

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "instrument/model.h"
+#include "platform/widgets/action.h"
 #include "platform/widgets/controls.h"
 
 class TPartialsEditor {
@@ -19,7 +20,7 @@ class TPartialsEditor {
     TButton *Opg1, *Opg2;
     std::array<TScrollBar*, PartialCount> Sliders;  // SBpar1 .. SBpar8
     std::array<TPanel*, PartialCount> Values;       // PLpar1 .. PLpar8
-    TButton* opdatersojler;
+    TAction* opdatersojler;
   };
   TPartialsEditor(const Components& components, InstrumentModel& model)
       : c_(components), model_(model) {}

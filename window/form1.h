@@ -14,6 +14,7 @@
 #include "editor/partials.h"
 #include "instrument/model.h"
 #include "lessons/lessons.h"
+#include "platform/widgets/action.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/timer.h"
 #include "view/columns.h"
@@ -118,17 +119,18 @@ class TForm1 final : public TForm {
   // The button that opens the consonance curve window.
   TButton* Konsonanskurve;
 
-  // Hidden buttons that carry the named actions.
-  TButton* GivPlads;
-  TButton* Button33;
-  TButton* SvingStreng;
-  TButton* StopStreng;
-  TButton* SvingStreng1;
-  TButton* SvingStreng2;
-  TButton* disabled;
-  TButton* Enabled;
-  TButton* opdatersojler;
-  TButton* KnapPil;
+  // The named actions: no widgets, run by name, each wired to its handler.
+  TAction GivPlads{"GivPlads"};
+  TAction Button33{"Button33"};
+  TAction SvingStreng{"SvingStreng"};
+  TAction StopStreng{"StopStreng"};
+  TAction SvingStreng1{"SvingStreng1"};
+  TAction SvingStreng2{"SvingStreng2"};
+  TAction disabled{"disabled"};
+  TAction Enabled{"Enabled"};
+  TAction opdatersojler{"opdatersojler"};
+  TAction KnapPil{"KnapPil"};
+  std::array<TAction*, 10> Actions();
 
   // Timers.
   TTimer Timer1;
