@@ -134,8 +134,8 @@ void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& low
       for (const Member& m : members) {
         if (m.First > start || m.Last < start) continue;
         counting.push_back(&m);
-        widest = std::max(widest, std::fabs((m.Slope - lower.Slope) * d -
-                                            (m.Offset - lower.Offset) * b));
+        widest = std::max(widest,
+                          std::fabs((m.Slope - lower.Slope) * d - (m.Offset - lower.Offset) * b));
       }
       if (counting.empty()) break;
 
@@ -146,8 +146,9 @@ void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& low
       const double Fa = static_cast<double>(start);
       std::int64_t end = segmentEnd;
       if (fastest > 0.0)
-        end = static_cast<std::int64_t>(std::min(
-            static_cast<double>(segmentEnd), Fa + 2.0 * std::floor(Reach * D(Fa) * D(Fa) / fastest)));
+        end = static_cast<std::int64_t>(
+            std::min(static_cast<double>(segmentEnd),
+                     Fa + 2.0 * std::floor(Reach * D(Fa) * D(Fa) / fastest)));
       std::int64_t centre = start + (end - start) / 2;
       const auto holds = [&] {
         const double c = static_cast<double>(centre), e = static_cast<double>(end);
@@ -206,9 +207,8 @@ double CutOff(double weight, double strongest) {
 
 // The tracks of string 2's partial of factor q from F = lowest to highest; sets `changed` to
 // the first F where it no longer sounds as q F, if that comes sooner.
-void AddTracks(std::vector<Track>& tracks, double q, double amplitude,
-               const ToneSampling& sampling, std::int64_t lowest, std::int64_t highest,
-               std::optional<std::int64_t>& changed) {
+void AddTracks(std::vector<Track>& tracks, double q, double amplitude, const ToneSampling& sampling,
+               std::int64_t lowest, std::int64_t highest, std::optional<std::int64_t>& changed) {
   const auto changeAt = [&](std::int64_t F) {
     if (F <= highest && (!changed || F < *changed)) changed = F;
   };
@@ -229,11 +229,9 @@ void AddTracks(std::vector<Track>& tracks, double q, double amplitude,
   for (std::int64_t F = lowest; F <= highest;) {
     const double piece = FoldPiece(q * static_cast<double>(F), sampling.Rate);
     if (piece > 0.0) changeAt(F);
-    std::int64_t last =
-        LastUpTo((piece + 1.0) * 0.5 * sampling.Rate / q, F, highest);
+    std::int64_t last = LastUpTo((piece + 1.0) * 0.5 * sampling.Rate / q, F, highest);
     while (last > F && FoldPiece(q * static_cast<double>(last), sampling.Rate) > piece) --last;
-    while (last < highest &&
-           FoldPiece(q * static_cast<double>(last + 1), sampling.Rate) == piece)
+    while (last < highest && FoldPiece(q * static_cast<double>(last + 1), sampling.Rate) == piece)
       ++last;
     const auto [slope, offset] = FoldedLine(q, piece, sampling.Rate);
     tracks.push_back({slope, offset, amplitude, F, last});
@@ -273,8 +271,7 @@ std::vector<double> FastCurve(double base, const PartialValues& factors,
     if (amplitudes[k] > 0.0)
       AddTracks(tracks, factors[k], amplitudes[k], sampling, lowest, highest, changed);
 
-  std::vector<double> values(static_cast<std::size_t>(highest - lowest + 1),
-                             Roughness(string1));
+  std::vector<double> values(static_cast<std::size_t>(highest - lowest + 1), Roughness(string1));
   std::vector<std::vector<Member>> groups(tracks.size());
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     for (std::size_t j = std::max(i + 1, string2From); j < tracks.size(); ++j) {
@@ -299,14 +296,16 @@ std::vector<double> FastCurve(double base, const PartialValues& factors,
         const std::size_t lowerIndex = aLower ? i : j;
         const Track &L = aLower ? A : B, &H = aLower ? B : A;
         // x ≤ cut: 0.24 (H − L) ≤ cut (0.0207 L + 18.96), that is slope × F ≤ bound.
-        const double slope =
-            ScaleNumerator * (H.Slope - L.Slope) - cut * ScaleSlope * L.Slope;
-        const double bound = cut * (ScaleSlope * L.Offset + ScaleOffset) -
-                             ScaleNumerator * (H.Offset - L.Offset);
+        const double slope = ScaleNumerator * (H.Slope - L.Slope) - cut * ScaleSlope * L.Slope;
+        const double bound =
+            cut * (ScaleSlope * L.Offset + ScaleOffset) - ScaleNumerator * (H.Offset - L.Offset);
         std::int64_t first = s, last = e;
-        if (slope > 0.0) last = LastUpTo(bound / slope, s, e);
-        else if (slope < 0.0) first = FirstFrom(bound / slope, s, e);
-        else if (bound < 0.0) continue;
+        if (slope > 0.0)
+          last = LastUpTo(bound / slope, s, e);
+        else if (slope < 0.0)
+          first = FirstFrom(bound / slope, s, e);
+        else if (bound < 0.0)
+          continue;
         if (first > last) continue;
         if (L.Slope == 0.0) {
           const double scale = Scale(L.Offset);
@@ -386,8 +385,8 @@ std::vector<double> RoughnessCurveReference(double baseFrequency, const PartialV
                                             const ToneSampling& sampling) {
   std::vector<double> values;
   for (std::int64_t F = Round(baseFrequency); F <= HighestOf(baseFrequency, sampling); ++F)
-    values.push_back(Roughness(SoundingPartials(baseFrequency, static_cast<double>(F), factors,
-                                                amplitudes, sampling)));
+    values.push_back(Roughness(
+        SoundingPartials(baseFrequency, static_cast<double>(F), factors, amplitudes, sampling)));
   return values;
 }
 

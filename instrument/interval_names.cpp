@@ -47,7 +47,8 @@ std::optional<int> StepsOf(double ratio, Octaves octaves) {
 }
 
 std::string IntervalName(int steps, Octaves octaves) {
-  return IntervalName(steps, [](const char* part) { return std::string(part); }, octaves);
+  return IntervalName(
+      steps, [](const char* part) { return std::string(part); }, octaves);
 }
 
 std::string IntervalName(int steps, const std::function<std::string(const char*)>& translate,
@@ -59,8 +60,9 @@ std::string IntervalName(int steps, const std::function<std::string(const char*)
   std::string name = translate(stretched ? IntervalPart::One : IntervalPart::OrdinaryOne);
   if (count > 1) {
     const bool inWords = count - 2 < static_cast<int>(std::size(IntervalPart::SeveralInWords));
-    name = Fill(translate(stretched ? IntervalPart::Several : IntervalPart::OrdinarySeveral),
-                inWords ? translate(IntervalPart::SeveralInWords[count - 2]) : std::to_string(count));
+    name =
+        Fill(translate(stretched ? IntervalPart::Several : IntervalPart::OrdinarySeveral),
+             inWords ? translate(IntervalPart::SeveralInWords[count - 2]) : std::to_string(count));
   }
   if (rest > 0)
     name = Fill(translate(IntervalPart::Sum), name, translate(IntervalPart::Within[rest]));

@@ -9,8 +9,8 @@
 
 #include "instrument/numbers.h"
 #include "instrument/tone.h"
-#include "lessons/translate.h"
 #include "platform/core/regional.h"
+#include "texts/translate.h"
 
 namespace {
 
