@@ -8,13 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
+#include <QCoreApplication>
 
-#include "platform/core/regional.h"
-#include "platform/widgets/application.h"
-#include "platform/widgets/look.h"
-#include "window/form1.h"
+#include "bench/fixture.h"
 
 namespace {
 
@@ -22,10 +18,7 @@ int paints = 0;
 
 TForm1& Window() {
   static TForm1* form = [] {
-    auto* f = new TForm1;
-    f->Show();
-    QApplication::processEvents();
-    f->START->Click();
+    TForm1* f = &bench::PupilsWindow();
     f->Partialtoner->Click();
     f->Konsonanskurve->Click();
     TPaintBox& plot = *f->Consonance().Kurve;
@@ -33,7 +26,7 @@ TForm1& Window() {
       ++paints;
       paint(painter);
     };
-    QApplication::processEvents();
+    QCoreApplication::processEvents();
     return f;
   }();
   return *form;

@@ -80,7 +80,7 @@ install(FILES debian/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz README.md
 # The English translation is compiled into the program; a copy stands where AppStream looks for
 # the translations of a Qt program (<translation type="qt"> in the metainfo), so that a software
 # centre lists English beside Danish from the real file.
-install(FILES ${PROJECT_BINARY_DIR}/strimbel_en.qm RENAME strimbel.qm
+install(FILES $<TARGET_PROPERTY:strimbel_texts,BINARY_DIR>/strimbel_en.qm RENAME strimbel.qm
         DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/en/LC_MESSAGES)
 
 # The Debian package: strimbel_<version>_<arch>.deb.

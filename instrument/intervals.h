@@ -4,7 +4,7 @@
 #pragma once
 
 // The parts that the names of the stretched intervals 2.1^(m/12) are built from, in Danish,
-// each marked for Qt's translation tools like every text the pupil reads (lessons/texts.h):
+// each marked for Qt's translation tools like every text the pupil reads (texts/texts.h):
 // a window shows a name in its language by translating each part (IntervalName with a
 // translation), so that a translation can put the parts in its own order.
 

@@ -7,8 +7,8 @@
 #include <QScreen>
 
 #include "instrument/numbers.h"
-#include "lessons/translate.h"
 #include "platform/core/regional.h"
+#include "texts/translate.h"
 
 namespace {
 

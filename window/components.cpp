@@ -4,7 +4,7 @@
 // The main window's components in their initial layout, created in stacking order, and the
 // wiring of their events to the handlers.
 
-#include "lessons/translate.h"
+#include "texts/translate.h"
 #include "window/form1.h"
 #include "window/pictures.h"
 

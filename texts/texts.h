@@ -5,7 +5,7 @@
 
 // Every text the pupil reads: captions, hints, messages and the four memos. Danish, used
 // exactly as written here, blanks and quotation marks included. Each is marked for Qt's
-// translation tools and shown through Tr() (lessons/translate.h), which gives the window's
+// translation tools and shown through Tr() (texts/translate.h), which gives the window's
 // language; a memo is translated line by line, so that each line keeps to its box.
 
 #include <QtGlobal>
