@@ -34,7 +34,9 @@ for unit in json.load(open(sys.argv[1])):
     if unit["file"].endswith("window/main.cpp"):
         print("\n".join(unit["command"].split()))' "$scratch/$1/compile_commands.json"
 }
-link_words() { tr ' ' '\n' <"$scratch/$1/CMakeFiles/strimbel.dir/link.txt"; }
+# The folder whose Makefile builds the program (window/, wherever that target lives).
+program_dir() { dirname "$(dirname "$(find "$scratch/$1" -path '*/CMakeFiles/strimbel.dir' | head -n1)")"; }
+link_words() { tr ' ' '\n' <"$(program_dir "$1")/CMakeFiles/strimbel.dir/link.txt"; }
 
 # expect NAME WHAT WORD COUNT: WORD stands COUNT times on the compile (or link) line.
 expect() {
@@ -81,7 +83,7 @@ CASES
 # The packager's flags really compile, with warnings as errors: glibc's headers see
 # _FORTIFY_SOURCE once, as the caller defined it.
 # (The program's main.cpp, one object of the Makefiles that CMake generates here.)
-make -C "$scratch/packager" window/main.cpp.o >"$scratch/packager-build.log" 2>&1 ||
+make -C "$(program_dir packager)" main.cpp.o >"$scratch/packager-build.log" 2>&1 ||
   { fail "the packager's flags do not build:"; grep -m 20 -E 'error|warning' "$scratch/packager-build.log"; }
 
 [ $failures -eq 0 ] && rm -rf "$scratch"
