@@ -188,6 +188,10 @@ class TForm1 final : public TForm {
   void Button2Click();
   void Timer2Timer();
   void Timer6Timer();
+  // A tone of the sequences: the model's sound of it played through the platform (it returns
+  // when the tone has been heard), or its refusal told to the pupil (when the message has been
+  // closed).
+  void ToneBuilder(const Tone& tone);
 
   // The consonance curve (window/consonance.cpp).
   bool ConsonanceLengthChosen(double length);

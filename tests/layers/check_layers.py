@@ -24,10 +24,11 @@ LAYERS = [
     ("platform/widgets/timer.cpp",
      ["platform/widgets/form.h", "platform/core/regional.h"],
      ["instrument/state.h", "texts/texts.h", "view/strings.h", "window/form1.h"]),
+    # The model plays no sound and shows no message: it says what to play and to tell.
     ("instrument/state.cpp",
      ["instrument/model.h"],
-     ["platform/widgets/form.h", "texts/texts.h", "view/strings.h", "lessons/lessons.h",
-      "window/form1.h"]),
+     ["platform/core/sound.h", "platform/core/messagebox.h", "platform/widgets/form.h",
+      "texts/texts.h", "view/strings.h", "lessons/lessons.h", "window/form1.h"]),
     ("texts/translate.cpp",
      ["texts/texts.h"],
      ["instrument/state.h", "platform/widgets/form.h", "lessons/lessons.h", "window/form1.h"]),
