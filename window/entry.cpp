@@ -5,10 +5,10 @@
 // a typed number; the handlers show its answer.
 
 #include "instrument/numbers.h"
-#include "lessons/translate.h"
 #include "platform/core/messagebox.h"
 #include "platform/core/regional.h"
 #include "platform/widgets/accessible.h"
+#include "texts/translate.h"
 #include "window/form1.h"
 
 namespace {
@@ -97,7 +97,7 @@ void TForm1::StrengLukClick() {
   ShowBaseFrequencyControls(true);
   CloseEntry();
   StrengLuk->Hide();
-  opdatersojler->Click();
+  opdatersojler.Run();
   streng2->SetFocus();  // the box that opened the entry, read with its new length
 }
 
@@ -125,7 +125,7 @@ void TForm1::FrekLukClick() {
       frek2->SetCaption(HertzText(entry.Frequency, separator));
       CloseEntry();
       FrekLuk->Hide();
-      opdatersojler->Click();
+      opdatersojler.Run();
       frek2->SetFocus();
       return;
   }
@@ -142,5 +142,5 @@ void TForm1::ScrollBar1Change() {
   frek2->SetCaption(FrequencyText(model_.BaseFrequency, model_.String2Length, separator));
   Edit1->SetText(frek1->Caption());
   DescribeTheBoard();
-  opdatersojler->Click();
+  opdatersojler.Run();
 }

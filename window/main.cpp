@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "lessons/texts.h"
 #include "platform/widgets/application.h"
+#include "texts/texts.h"
 #include "version.h"
 #include "window/form1.h"
 #include "window/pictures.h"

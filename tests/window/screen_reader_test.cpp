@@ -49,12 +49,12 @@ class ScreenReaderTest : public WindowTest {
 TEST_F(ScreenReaderTest, TheFocusStaysOnALockAndEntersAPanel) {
   TForm1& f = *form_;
   f.Button1->SetFocus();
-  f.disabled->Click();
+  f.disabled.Run();
   EXPECT_EQ(FocusedName(f), "Button1");
   const std::size_t played = sound_.images.size();
   Key(Qt::Key_Space);  // the locked button's key does nothing
   EXPECT_EQ(sound_.images.size(), played);
-  f.Enabled->Click();
+  f.Enabled.Run();
   EXPECT_EQ(FocusedName(f), "Button1");
 
   f.BitBtn3->Click();  // 999
@@ -113,7 +113,7 @@ TEST_F(ScreenReaderTest, TheBridgeBlockIsAValueControl) {
     EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), c.words);
   }
   // Locked with the arrows: its keys do nothing while a tone holds the controls.
-  f.disabled->Click();
+  f.disabled.Run();
   Key(Qt::Key_Right);
   EXPECT_EQ(Instrument().String2Length, 40);
 }
