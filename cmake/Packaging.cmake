@@ -16,6 +16,8 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # the checks in tests/packaging hold the metainfo and the changelog to it.
 configure_file(cmake/version.h.in ${PROJECT_BINARY_DIR}/version.h @ONLY)
 target_include_directories(strimbel PRIVATE ${PROJECT_BINARY_DIR})
+# The keyboard help names the version too.
+target_include_directories(strimbel_window PRIVATE ${PROJECT_BINARY_DIR})
 
 # The icon theme's sizes, drawn from the SVGs; 16 px has a drawing of its own.
 set(STRIMBEL_ICON_SIZES 16 24 32 48 64 128)

@@ -18,6 +18,9 @@ void TLessons::STARTClick() {
     control->SetEnabled(true);
   c_.MemoIntro->Hide();
   c_.ScrollBar1->SetEnabled(true);
+  // Tab reaches the bridge block from now on; on the start screen the introduction covers
+  // the arrows that it stands beside.
+  c_.klods->SetTabStop(true);
   c_.ScrollBar1->SetPosition(model_.BaseFrequencySliderPosition());
   c_.START->Hide();
   model_.String2Length = StartValue::WorkingString2Length;

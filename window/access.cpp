@@ -71,9 +71,8 @@ void TForm1::DescribeForKeysAndScreenReaders() {
   // The bridge block is the value control of the bridge: Tab reaches it right after the
   // arrow buttons, and the keys move it as they do (window/bridge.cpp).
   klods->SetAccessibleName(Tr(Text::NameBlock) + ", " + Numbered(Text::NameString, 2));
-  klods->SetTabStop(true);
   klods->SetReadingPlace(QPoint(BitBtn3->Left() + 1, BitBtn3->Top()));
-  klods->OnKeyDown = [this](const QKeyEvent& key) { return BridgeKey(key); };
+  klods->OnKeyDown = [this](int key) { return BridgeKey(key); };
 
   // The shortcuts, each clicking its control while the pupil could click it.
   BitBtn3->SetShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right));
@@ -86,6 +85,12 @@ void TForm1::DescribeForKeysAndScreenReaders() {
   for (TButton* back : {LukFnasko, LukOpg1, LukOpg2, PartialtonerGem})
     back->SetShortcut(QKeySequence(Qt::Key_Escape));
   AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+  // F1 opens the keyboard help as its button does, also where a panel covers the button.
+  Hjaelp->OnClick = [this] { ShowHelp(); };
+  Hjaelp->SetShortcut(QKeySequence(Qt::Key_F1));
+  AddShortcut(QKeySequence(Qt::Key_F1), [this] { ShowHelp(); });
+  Consonance().AddShortcut(QKeySequence(Qt::Key_F1),
+                           [this] { Help().ShowFor(HelpScreen::Curve, Consonance()); });
 }
 
 // The board as a screen reader describes it: string 2's length and frequency, where the
@@ -105,4 +110,17 @@ std::string TForm1::BridgeWords() const {
   return Tr(Text::NameLength) + " " + LengthText(model_.String2Length, separator) + ", " +
          GeneralFormat(ShownFrequency(model_.BaseFrequency, model_.String2Length), separator) +
          " Hz";
+}
+
+HelpScreen TForm1::CurrentScreen() const {
+  if (START->Visible()) return HelpScreen::Start;
+  if (fnaskoforklaring->Visible()) return HelpScreen::Explanation;
+  if (NyFrekStreng->Visible()) return HelpScreen::Entry;
+  if (partialtonerPanel->Visible()) return HelpScreen::Editor;
+  if (MemoOpg1->Visible() || MemoOpg2->Visible()) return HelpScreen::Exercise;
+  return HelpScreen::Instrument;
+}
+
+void TForm1::ShowHelp() {
+  Help().ShowFor(CurrentScreen(), *this);
 }

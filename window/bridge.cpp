@@ -56,8 +56,7 @@ void TForm1::TellTheNewLength() {
   if (!klods->Focused()) Announce(BridgeWords());
 }
 
-bool TForm1::BridgeKey(const QKeyEvent& key) {
-  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+bool TForm1::BridgeKey(int key) {
   const auto places = [](int key) -> std::pair<BridgeDirection, int> {
     switch (key) {
       case Qt::Key_Right:
@@ -76,7 +75,7 @@ bool TForm1::BridgeKey(const QKeyEvent& key) {
         return {BridgeDirection::Shorter, 0};
     }
   };
-  const auto [direction, steps] = places(key.key());
+  const auto [direction, steps] = places(key);
   if (steps == 0) return false;
   TBitBtn& arrow = *Arrows(direction)[1];
   for (int i = 0; i < steps && arrow.Enabled() && arrow.Visible(); ++i) {

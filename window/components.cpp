@@ -310,6 +310,12 @@ void TForm1::CreateComponents() {
   Konsonanskurve->SetShowHint(true);
   Konsonanskurve->SetShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
   Konsonanskurve->Hide();
+
+  // The keyboard help's button, in the window's top right corner (window/help.cpp).
+  Hjaelp = MakeButton(form, "Hjaelp", 728, 3, 21, 19, Tr(Text::HelpButton));
+  Hjaelp->SetHint(Tr(Text::HintHelp));
+  Hjaelp->SetShowHint(true);
+  Hjaelp->SetAccessibleName(Tr(Text::NameHelp));
 }
 
 void TForm1::CreateSubsystems() {
@@ -370,6 +376,7 @@ void TForm1::CreateSubsystems() {
   consonance_.emplace(TConsonanceWindow::Components{this, Konsonanskurve, START, MemoOpg1, MemoOpg2,
                                                     fnaskoforklaring},
                       model_);
+  help_.emplace(*this);
 }
 
 void TForm1::WireEvents() {

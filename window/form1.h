@@ -20,6 +20,7 @@
 #include "view/columns.h"
 #include "view/consonance.h"
 #include "view/strings.h"
+#include "window/help.h"
 
 class TForm1 final : public TForm {
  public:
@@ -118,6 +119,8 @@ class TForm1 final : public TForm {
 
   // The button that opens the consonance curve window.
   TButton* Konsonanskurve;
+  // The button that opens the keyboard help (F1).
+  TButton* Hjaelp;
 
   // The named actions: no widgets, run by name, each wired to its handler.
   TAction GivPlads{"GivPlads"};
@@ -148,6 +151,10 @@ class TForm1 final : public TForm {
   TPartialsEditor& Editor() { return *editor_; }
   TLessons& Lessons() { return *lessons_; }
   TConsonanceWindow& Consonance() { return *consonance_; }
+  THelpWindow& Help() { return *help_; }
+  // The keyboard help of the screen the pupil is on (window/access.cpp).
+  HelpScreen CurrentScreen() const;
+  void ShowHelp();
 
   // The component families, by partial: string 1's first, then string 2's.
   std::array<TScrollBar*, PartialCount> PartialSliders() const;
@@ -176,7 +183,7 @@ class TForm1 final : public TForm {
   void BitBtn4Click();
   // A key on the focused bridge block: ← → one place, Page Up / Page Down ten, Home / End to
   // the ends, each a click of the single arrow of its direction while that can be clicked.
-  bool BridgeKey(const QKeyEvent& key);
+  bool BridgeKey(int key);
   void Timer3Timer() { HeldStep(BridgeDirection::Shorter); }
   void Timer4Timer() { HeldStep(BridgeDirection::Longer); }
 
@@ -240,6 +247,7 @@ class TForm1 final : public TForm {
   std::optional<TPartialsEditor> editor_;
   std::optional<TLessons> lessons_;
   std::optional<TConsonanceWindow> consonance_;
+  std::optional<THelpWindow> help_;
 };
 
 // The second window: created at start-up and never shown.

@@ -411,14 +411,6 @@ void TPaintBox::paintEvent(QPaintEvent*) {
   OnPaint(painter);
 }
 
-void TPaintBox::keyPressEvent(QKeyEvent* event) {
-  if (OnKeyDown && OnKeyDown(event->key())) {
-    event->accept();
-    return;
-  }
-  Control::keyPressEvent(event);
-}
-
 void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
   Control::mouseReleaseEvent(event);
   const QPoint at = event->position().toPoint();

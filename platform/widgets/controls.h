@@ -147,9 +147,9 @@ class TControl {
   std::function<void()> OnMouseUp;    // and released again
   // The component's own Visible flag has changed (by Show, Hide or SetVisible).
   std::function<void()> OnVisibleChange;
-  // A key pressed on the component while it has the focus, before the component's own keys:
-  // returns whether it was taken.
-  std::function<bool(const QKeyEvent&)> OnKeyDown;
+  // A key (a Qt::Key) pressed without Ctrl, Alt or Shift on the component while it has the
+  // focus, before the component's own keys: returns whether it was taken.
+  std::function<bool(int key)> OnKeyDown;
 
  protected:
   TControl(TContainer& parent, std::string name, bool windowed)
@@ -252,7 +252,10 @@ class Control : public W, public TControl {
   // Enter on a button presses it as a click does; Space or Enter on a component clicked by
   // keys clicks it.
   void keyPressEvent(QKeyEvent* event) override {
-    if (OnKeyDown && OnKeyDown(*event)) {
+    if (OnKeyDown &&
+        (event->modifiers() &
+         (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier)) == 0 &&
+        OnKeyDown(event->key())) {
       event->accept();
       return;
     }
@@ -483,12 +486,10 @@ class TPaintBox final : public Control<QWidget> {
   void Invalidate() { update(); }
 
   std::function<void(QPainter&)> OnPaint;
-  std::function<bool(int key)> OnKeyDown;  // a Qt::Key; true: used
   std::function<void(QPoint)> OnClickAt;
 
  protected:
   void paintEvent(QPaintEvent*) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;

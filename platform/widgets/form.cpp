@@ -79,6 +79,8 @@ QWidget& TForm::Host() {
 
 void TForm::SetCaption(const std::string& caption) {
   setWindowTitle(QString::fromStdString(caption));
+  // A screen reader reads the caption without the run of blanks that spaces it on screen.
+  setAccessibleName(QString::fromStdString(caption).simplified());
 }
 
 void TForm::SetColor(TColor color) {

@@ -99,6 +99,7 @@ bool StoodForByItsGroup(const TControl& control) {
 
 bool TForm::Covered(const TControl& control) const {
   const QWidget& widget = control.Widget();
+  if (!widget.isVisibleTo(client_)) return false;  // hidden, not covered
   // What lets the mouse through (the canvas, the focus ring) covers nothing.
   const QWidget* top = client_->childAt(widget.mapTo(client_, widget.rect().center()));
   return top != nullptr && top != &widget && !widget.isAncestorOf(top);
@@ -163,8 +164,7 @@ void TForm::ShowNotice() {
 bool TForm::focusNextPrevChild(bool next) {
   // Qt asks this when the focused component is disabled: it keeps the focus.
   const QWidget* focus = focusWidget();
-  if (focus != nullptr && client_->isAncestorOf(focus) && !focus->isEnabled() &&
-      focus->isVisible())
+  if (focus != nullptr && client_->isAncestorOf(focus) && !focus->isEnabled() && focus->isVisible())
     return true;
   return MoveFocus(next);
 }

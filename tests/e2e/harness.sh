@@ -114,12 +114,12 @@ CONF
   OTHER_PIDS+=($!)
 }
 
-# Orca on this run's buses, with its preferences in this run's folder; every line it speaks
-# goes to $SPOKEN (its debug log).
+# Orca on this run's buses, with its preferences in this run's folder (orca_logged.py); every
+# line it speaks goes to $SPOKEN (its debug log).
 SPOKEN="$E2E_DIR/orca.log"
 start_orca() {
   mkdir -p "$E2E_DIR/orca"
-  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_logged.py" "$SPOKEN" --replace \
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_logged.py" "$SPOKEN" \
     --user-prefs "$E2E_DIR/orca" >"$E2E_DIR/orca.out" 2>&1 &
   OTHER_PIDS+=($!)
   local deadline=$((SECONDS + 30))
@@ -138,11 +138,18 @@ spoken() {
   tail -n +"$((SPOKEN_MARK + 1))" "$SPOKEN" | sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' \?{.*$/\1/p"
 }
 
-# Presses keys in the active window, as the pupil does, and lets Orca speak.
+# Presses keys in the active window, as the pupil does, and lets Orca speak: waits until it
+# has said something besides the keys' own names (which end in a blank), at most 4 s, and a
+# moment more for what follows.
 press() {
   mark_spoken
   xdotool key --delay 150 "$@"
-  sleep 1.2
+  local deadline=$((SECONDS + 4))
+  until spoken | grep -q -v ' $'; do
+    [ $SECONDS -lt $deadline ] || break
+    sleep 0.1
+  done
+  sleep 0.6
 }
 
 # Orca said a line that matches the Perl pattern $1 since the last press (waits up to 5 s).

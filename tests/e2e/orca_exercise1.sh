@@ -95,6 +95,15 @@ expect_spoken "^$(say LUK OK) $BUTTON"
 press Return
 expect_spoken "$(say 'Længde, Streng 2: 476' 'Length, String 2: 476')"
 
-cp "$SPOKEN" "$E2E_DIR/../strimbel-orca-$LANGUAGE_UNDER_TEST.log" 2>/dev/null || true
+# F1: the keyboard help of this screen, read as text; Escape closes it.
+press F1
+expect_spoken "$(say 'Strimbel – tastatur' 'Strimbel – keys')"
+expect_spoken "$(say 'Tasterne og om Strimbel' 'Keys and about Strimbel')"
+press Down
+expect_spoken "$(say 'Tab / Skift\+Tab: næste / forrige knap eller tekst' 'Tab / Shift\+Tab: next / previous button or text')"
+press Escape
+expect_spoken "$(say 'Længde, Streng 2: 476' 'Length, String 2: 476')"
+
+[ -z "${ORCA_SPOKEN_COPY:-}" ] || cp "$SPOKEN" "$ORCA_SPOKEN_COPY"
 close_instrument
 echo "Orca walk through exercise 1 ($LANGUAGE_UNDER_TEST): ok"

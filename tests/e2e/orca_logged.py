@@ -1,8 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The Strimbel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Runs Orca as /usr/bin/orca does, with its debug log (--debug-file) written a line at a time
-rather than in blocks, so that a test reads each line Orca speaks as soon as it is spoken.
+"""Runs Orca as /usr/bin/orca does, for one test on its own private buses:
+
+- its debug log (--debug-file) is written a line at a time rather than in blocks, so that the
+  test reads each line Orca speaks as soon as it is spoken;
+- it keeps to its own buses: /usr/bin/orca refuses to start while any other Orca of the user
+  runs (and --replace would kill those), but an Orca on another session's bus is no other
+  instance of this one, so that check is left out and the process keeps its own name.
 
 Usage: orca_logged.py DEBUG-FILE [ORCA-ARGUMENTS...]"""
 
@@ -22,4 +27,8 @@ def line_buffered_open(file, mode="r", buffering=-1, *args, **kwargs):
 
 builtins.open = line_buffered_open
 sys.argv = ["orca", f"--debug-file={log}"] + sys.argv[2:]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+launcher = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
+main = launcher["main"]
+main.__globals__["otherOrcas"] = lambda: []
+main.__globals__["setProcessName"] = lambda name: None
+sys.exit(main())

@@ -5,6 +5,7 @@
 // window paints, and the values of the sliders.
 
 #include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 
 #include "tests/support/window_fixture.h"
@@ -56,7 +57,7 @@ TEST_F(AccessibilityTest, EveryControlHasANameAndItsRole) {
       {"Visfrek", QAccessible::RadioButton, "Vis frekvenser"},
       {"Memo1", QAccessible::EditableText, "Vejledning"},
       {"Image1", QAccessible::Graphic, "Ansigt"},
-      {"klods", QAccessible::Graphic, "Den røde klods"},
+      {"klods", QAccessible::SpinBox, "Klods, Streng 2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,9 +103,11 @@ TEST_F(AccessibilityTest, TheNumbersFollowWhatTheWindowShows) {
   f.BitBtn3->Click();
   EXPECT_EQ(Spoken(*f.streng2), "Længde, Streng 2: 999");
   EXPECT_EQ(Spoken(*f.frek2), "Frekvens, Streng 2: 220.2Hz");
-  EXPECT_EQ(Spoken(*f.klods, QAccessible::Description), "Streng 2: 999, 220.2 Hz");
+  EXPECT_EQ(Accessible(*f.klods).textInterface()->text(0, -1).toStdString(),
+            "Længde 999, 220.2 Hz");
   f.ScrollBar1->SetFocus();
   QTest::keyClick(f.ScrollBar1, Qt::Key_End);
   EXPECT_EQ(Spoken(*f.frek1), "Frekvens, Streng 1: 440Hz");
-  EXPECT_EQ(Spoken(*f.klods, QAccessible::Description), "Streng 2: 999, 440.4 Hz");
+  EXPECT_EQ(Accessible(*f.klods).textInterface()->text(0, -1).toStdString(),
+            "Længde 999, 440.4 Hz");
 }

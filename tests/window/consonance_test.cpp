@@ -405,8 +405,11 @@ TEST_F(ConsonanceTest, TabGoesBetweenTheCurveAndTheToggle) {
   ASSERT_EQ(focus(), static_cast<QWidget*>(Window().Plot));
   QTest::keyClick(Window().Plot, Qt::Key_Tab);
   EXPECT_EQ(focus(), static_cast<QWidget*>(Window().OrdinaryString));
+  // The help text beside the curve is read by Tab too, as read-only text.
   QTest::keyClick(Window().OrdinaryString, Qt::Key_Tab);
+  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().Help));
+  QTest::keyClick(Window().Help, Qt::Key_Tab);
   EXPECT_EQ(focus(), static_cast<QWidget*>(Window().Plot));
   QTest::keyClick(Window().Plot, Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().OrdinaryString));
+  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().Help));
 }

@@ -42,17 +42,17 @@ class KeyboardTest : public WindowTest {
 
 TEST_F(KeyboardTest, TheStartScreenReachesOnlyWhatTheIntroductionLeavesUncovered) {
   ASSERT_EQ(FocusedName(*form_), "START");
-  EXPECT_EQ(TabCycle(),
-            (std::vector<std::string>{"frek1", "streng2", "frek2", "HvorforPaaFnasko", "START"}));
+  EXPECT_EQ(TabCycle(), (std::vector<std::string>{"frek1", "streng2", "frek2", "MemoIntro",
+                                                  "HvorforPaaFnasko", "START"}));
 }
 
 TEST_F(KeyboardTest, TheInstrumentInReadingOrder) {
   form_->START->Click();
   form_->Button1->SetFocus();
   const std::vector<std::string> forwards = {
-      "Button2", "Konsonanskurve", "Partialtoner", "ScrollBar1",       "frek1",
-      "streng2", "frek2",          "Visstreng",    "HvorforPaaFnasko", "BitBtn4",
-      "BitBtn2", "BitBtn1",        "BitBtn3",      "Button1"};
+      "Button2", "Konsonanskurve", "Partialtoner", "ScrollBar1",       "frek1",   "streng2",
+      "frek2",   "Visstreng",      "Memo1",        "HvorforPaaFnasko", "BitBtn4", "BitBtn2",
+      "BitBtn1", "BitBtn3",        "klods",        "Button1"};
   EXPECT_EQ(TabCycle(), forwards);
   std::vector<std::string> backwards(forwards.rbegin() + 1, forwards.rend());
   backwards.push_back("Button1");

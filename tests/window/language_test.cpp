@@ -168,7 +168,7 @@ TEST_F(EnglishWindowTest, TextsComeOutInEnglish) {
       {"preset", f.BTflute->Caption(), "Flute"},
       {"hint", f.klods->Hint(), "Move the red block with the arrows below!"},
       {"name for screen readers", f.klods->Widget().accessibleName().toStdString(),
-       "The red block"},
+       "Block, String 2"},
       {"slider's name", f.SBpar3->Widget().accessibleName().toStdString(), "Partial 3"},
       {"prompt", f.NyFrekTekst->Text(), "Enter a frequency and press OK"},
       {"range of lengths", rangeOfLengths, "Type in a length between 30 and 1000."},

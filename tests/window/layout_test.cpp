@@ -107,6 +107,8 @@ std::vector<Row> ArrangedWindow() {
       {"LukFnasko", "fnaskoforklaring", 24, 48, 41, 89, shown, on, "Luk"},
       // The consonance curve's button, above the title's right end; not on the start screen.
       {"Konsonanskurve", "Form1", 396, 3, 89, 19, hidden, on, "Konsonanskurve"},
+      // The keyboard help's button, in the top right corner.
+      {"Hjaelp", "Form1", 728, 3, 21, 19, shown, on, "?"},
   };
 
   // The families.

@@ -97,12 +97,10 @@ TEST_F(ScreenReaderTest, TheBridgeBlockIsAValueControl) {
     Qt::Key key;
     double length;
     const char* words;
-  } cases[] = {{Qt::Key_Right, 999, "Længde 999, 220.2 Hz"},
-               {Qt::Key_PageDown, 989, "Længde 989, 222.4 Hz"},
-               {Qt::Key_Left, 990, "Længde 990, 222.2 Hz"},
-               {Qt::Key_Home, 1000, "Længde 1000, 220 Hz"},
-               {Qt::Key_End, 30, "Længde 30, 7333.3 Hz"},
-               {Qt::Key_PageUp, 40, "Længde 40, 5500 Hz"}};
+  } cases[] = {
+      {Qt::Key_Right, 999, "Længde 999, 220.2 Hz"}, {Qt::Key_PageDown, 989, "Længde 989, 222.4 Hz"},
+      {Qt::Key_Left, 990, "Længde 990, 222.2 Hz"},  {Qt::Key_Home, 1000, "Længde 1000, 220 Hz"},
+      {Qt::Key_End, 30, "Længde 30, 7333.3 Hz"},    {Qt::Key_PageUp, 40, "Længde 40, 5500 Hz"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.words);
     Key(c.key);
@@ -131,4 +129,56 @@ TEST_F(ScreenReaderTest, CoveredAndDecorativeComponentsAreNotShown) {
   const std::size_t played = sound_.images.size();
   listen.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(sound_.images.size(), played);
+}
+
+// F1 (or the "?" button) opens the keys of the screen the pupil is on, and about Strimbel;
+// Escape closes the help and the instrument has the keyboard again.
+TEST_F(ScreenReaderTest, TheKeyboardHelpListsTheKeysOfTheScreen) {
+  TForm1& f = *form_;
+  const auto shown = [&] {
+    std::string text;
+    for (const std::string& line : f.Help().Keys->Lines()) text += line + "\n";
+    return text;
+  };
+  const struct {
+    std::function<void()> go;
+    const char* key;
+    const char* absent;
+  } screens[] = {
+      {[] {}, "Ctrl+→ / Ctrl+←: klodsen en plads til højre / venstre", "lukker opgaven"},
+      {[&] { f.Partialtoner->Click(); }, "Escape: lukker partialtonerne", "Ctrl+K"},
+      {[&] {
+         f.PartialtonerGem->Click();
+         f.Opg1->Click();
+       },
+       "Escape: lukker opgaven", "Ctrl+P"},
+  };
+  for (const auto& screen : screens) {
+    screen.go();
+    QApplication::setActiveWindow(&f);
+    QTest::keyClick(&f, Qt::Key_F1);
+    ASSERT_TRUE(f.Help().Visible());
+    const std::string text = shown();
+    SCOPED_TRACE(text);
+    EXPECT_NE(text.find(screen.key), std::string::npos);
+    EXPECT_EQ(text.find(screen.absent), std::string::npos);
+    EXPECT_NE(text.find("GPL-3.0-or-later"), std::string::npos);
+    EXPECT_NE(text.find("Strimbel version 1."), std::string::npos);
+    QApplication::setActiveWindow(&f.Help());
+    EXPECT_TRUE(f.Help().Keys->hasFocus() || f.Help().focusWidget() == f.Help().Keys);
+    QTest::keyClick(f.Help().Keys, Qt::Key_Escape);
+    EXPECT_FALSE(f.Help().Visible());
+  }
+  // The "?" button is reached by Tab, in the top right corner: first in reading order.
+  f.LukOpg1->Click();
+  EXPECT_EQ(f.KeyboardChain().front()->Name(), "Konsonanskurve");
+  EXPECT_NE(std::find(f.KeyboardChain().begin(), f.KeyboardChain().end(), f.Hjaelp),
+            f.KeyboardChain().end());
+}
+
+// The window's name for a screen reader has the caption's words without its padding blanks.
+TEST_F(ScreenReaderTest, TheWindowIsNamedWithoutPaddingBlanks) {
+  const std::string name = form_->accessibleName().toStdString();
+  EXPECT_EQ(name, "Strimbel på fnasko! Et undervisningsinstrument til fysik og musik");
+  EXPECT_NE(form_->Caption().find("     "), std::string::npos);  // on screen it keeps them
 }

@@ -598,5 +598,213 @@
         <source>%1 + %2</source>
         <translation>%1 + %2</translation>
     </message>
+    <message>
+        <source>Tab / Skift+Tab</source>
+        <translation>Tab / Shift+Tab</translation>
+    </message>
+    <message>
+        <source>næste / forrige knap eller tekst</source>
+        <translation>next / previous button or text</translation>
+    </message>
+    <message>
+        <source>Mellemrum eller Enter</source>
+        <translation>Space or Enter</translation>
+    </message>
+    <message>
+        <source>trykker på knappen</source>
+        <translation>presses the button</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>denne hjælp; Escape lukker den</source>
+        <translation>this help; Escape closes it</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>afslutter programmet</source>
+        <translation>ends the program</translation>
+    </message>
+    <message>
+        <source>↑ / ↓ i en tekst</source>
+        <translation>↑ / ↓ in a text</translation>
+    </message>
+    <message>
+        <source>læser linje for linje</source>
+        <translation>reads it line by line</translation>
+    </message>
+    <message>
+        <source>← / → på klodsen</source>
+        <translation>← / → on the block</translation>
+    </message>
+    <message>
+        <source>flytter klodsen en plads; Page Up / Page Down ti, Home / End til enderne</source>
+        <translation>move the block one step; Page Up / Page Down ten, Home / End to the ends</translation>
+    </message>
+    <message>
+        <source>Ctrl+→ / Ctrl+←</source>
+        <translation>Ctrl+→ / Ctrl+←</translation>
+    </message>
+    <message>
+        <source>klodsen en plads til højre / venstre</source>
+        <translation>the block one step to the right / left</translation>
+    </message>
+    <message>
+        <source>Mellemrum holdt på en dobbeltpil</source>
+        <translation>Space held on a double arrow</translation>
+    </message>
+    <message>
+        <source>flytter klodsen, så længe den holdes</source>
+        <translation>moves the block while it is held</translation>
+    </message>
+    <message>
+        <source>Ctrl+L / Ctrl+F</source>
+        <translation>Ctrl+L / Ctrl+F</translation>
+    </message>
+    <message>
+        <source>skriv en længde / en frekvens for streng 2</source>
+        <translation>type a length / a frequency for string 2</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>de to strenge slået an samtidig</source>
+        <translation>both strings plucked together</translation>
+    </message>
+    <message>
+        <source>Ctrl+Skift+P</source>
+        <translation>Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>anslået enkeltvis og så samtidig</source>
+        <translation>plucked one by one, then together</translation>
+    </message>
+    <message>
+        <source>← → ↑ ↓, Page Up / Page Down, Home / End på en skyder</source>
+        <translation>← → ↑ ↓, Page Up / Page Down, Home / End on a slider</translation>
+    </message>
+    <message>
+        <source>flytter skyderen en, ti, til enderne</source>
+        <translation>move the slider by one, by ten, to the ends</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
+    </message>
+    <message>
+        <source>konsonanskurven</source>
+        <translation>the consonance curve</translation>
+    </message>
+    <message>
+        <source>↑ / ↓ på en partialtone</source>
+        <translation>↑ / ↓ on a partial</translation>
+    </message>
+    <message>
+        <source>en procent mere / mindre; Page Up / Page Down ti, Home / End til enderne</source>
+        <translation>one per cent more / less; Page Up / Page Down ten, Home / End to the ends</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>lukker partialtonerne</source>
+        <translation>closes the partials</translation>
+    </message>
+    <message>
+        <source>lukker opgaven</source>
+        <translation>closes the exercise</translation>
+    </message>
+    <message>
+        <source>lukker forklaringen</source>
+        <translation>closes the explanation</translation>
+    </message>
+    <message>
+        <source>tal</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>skriv tallet i feltet</source>
+        <translation>type it into the field</translation>
+    </message>
+    <message>
+        <source>Tab, så Enter</source>
+        <translation>Tab, then Enter</translation>
+    </message>
+    <message>
+        <source>til LUK, som tager tallet</source>
+        <translation>to OK, which takes the number</translation>
+    </message>
+    <message>
+        <source>← / → på kurven</source>
+        <translation>← / → on the curve</translation>
+    </message>
+    <message>
+        <source>forrige / næste dal</source>
+        <translation>previous / next dip</translation>
+    </message>
+    <message>
+        <source>Mellemrum på kurven</source>
+        <translation>Space on the curve</translation>
+    </message>
+    <message>
+        <source>flytter klodsen til dalen og spiller</source>
+        <translation>moves the block to the dip and plays</translation>
+    </message>
+    <message>
+        <source>lukker kurven</source>
+        <translation>closes the curve</translation>
+    </message>
+    <message>
+        <source>Strimbel – tastatur</source>
+        <translation>Strimbel – keys</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Tastaturet og om Strimbel</source>
+        <translation>The keys, and about Strimbel</translation>
+    </message>
+    <message>
+        <source>Tasterne og om Strimbel</source>
+        <translation>Keys and about Strimbel</translation>
+    </message>
+    <message>
+        <source>Tasterne her:</source>
+        <translation>The keys here:</translation>
+    </message>
+    <message>
+        <source>Om Strimbel</source>
+        <translation>About Strimbel</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>version</translation>
+    </message>
+    <message>
+        <source>Fri software under GNU General Public License, version 3 eller (efter dit valg) en senere version (GPL-3.0-or-later). Der er ingen garanti.</source>
+        <translation>Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). There is no warranty.</translation>
+    </message>
+    <message>
+        <source>Kildekoden: Debians kildepakke strimbel (apt source strimbel); licensen og ophavsretten står i /usr/share/doc/strimbel/copyright.</source>
+        <translation>The sources: the Debian source package strimbel (apt source strimbel); the licence and copyright are in /usr/share/doc/strimbel/copyright.</translation>
+    </message>
+    <message>
+        <source>Skrifttyper: Liberation Sans og Liberation Serif (SIL Open Font License 1.1), DejaVu Sans (Bitstream Vera-licensen).</source>
+        <translation>Fonts: Liberation Sans and Liberation Serif (SIL Open Font License 1.1), DejaVu Sans (Bitstream Vera licence).</translation>
+    </message>
+    <message>
+        <source>Biblioteker: Qt 6 (LGPL-3.0), ALSA (LGPL-2.1), Fontconfig (MIT). Billeder og glyffer er tegnet til Strimbel.</source>
+        <translation>Libraries: Qt 6 (LGPL-3.0), ALSA (LGPL-2.1), Fontconfig (MIT). Pictures and glyphs are drawn for Strimbel.</translation>
+    </message>
 </context>
 </TS>

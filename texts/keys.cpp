@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "texts/keys.h"
+
+namespace {
+
+// Rows that more than one screen has.
+const KeyRow Tab = {QT_TRANSLATE_NOOP("Text", "Tab / Skift+Tab"),
+                    QT_TRANSLATE_NOOP("Text", "næste / forrige knap eller tekst")};
+const KeyRow Press = {QT_TRANSLATE_NOOP("Text", "Mellemrum eller Enter"),
+                      QT_TRANSLATE_NOOP("Text", "trykker på knappen")};
+const KeyRow Help = {QT_TRANSLATE_NOOP("Text", "F1"),
+                     QT_TRANSLATE_NOOP("Text", "denne hjælp; Escape lukker den")};
+const KeyRow Quit = {QT_TRANSLATE_NOOP("Text", "Ctrl+Q"),
+                     QT_TRANSLATE_NOOP("Text", "afslutter programmet")};
+const KeyRow ReadText = {QT_TRANSLATE_NOOP("Text", "↑ / ↓ i en tekst"),
+                         QT_TRANSLATE_NOOP("Text", "læser linje for linje")};
+
+}  // namespace
+
+const std::vector<KeyRow>& KeyRows(HelpScreen screen) {
+  static const std::vector<KeyRow> start = {Tab, Press, ReadText, Help, Quit};
+  static const std::vector<KeyRow> instrument = {
+      Tab,
+      Press,
+      {QT_TRANSLATE_NOOP("Text", "← / → på klodsen"),
+       QT_TRANSLATE_NOOP("Text", "flytter klodsen en plads; Page Up / Page Down ti, Home / End "
+                                 "til enderne")},
+      {QT_TRANSLATE_NOOP("Text", "Ctrl+→ / Ctrl+←"),
+       QT_TRANSLATE_NOOP("Text", "klodsen en plads til højre / venstre")},
+      {QT_TRANSLATE_NOOP("Text", "Mellemrum holdt på en dobbeltpil"),
+       QT_TRANSLATE_NOOP("Text", "flytter klodsen, så længe den holdes")},
+      {QT_TRANSLATE_NOOP("Text", "Ctrl+L / Ctrl+F"),
+       QT_TRANSLATE_NOOP("Text", "skriv en længde / en frekvens for streng 2")},
+      {QT_TRANSLATE_NOOP("Text", "Ctrl+P"),
+       QT_TRANSLATE_NOOP("Text", "de to strenge slået an samtidig")},
+      {QT_TRANSLATE_NOOP("Text", "Ctrl+Skift+P"),
+       QT_TRANSLATE_NOOP("Text", "anslået enkeltvis og så samtidig")},
+      {QT_TRANSLATE_NOOP("Text", "← → ↑ ↓, Page Up / Page Down, Home / End på en skyder"),
+       QT_TRANSLATE_NOOP("Text", "flytter skyderen en, ti, til enderne")},
+      {QT_TRANSLATE_NOOP("Text", "Ctrl+K"), QT_TRANSLATE_NOOP("Text", "konsonanskurven")},
+      ReadText,
+      Help,
+      Quit};
+  static const std::vector<KeyRow> editor = {
+      Tab,
+      Press,
+      {QT_TRANSLATE_NOOP("Text", "↑ / ↓ på en partialtone"),
+       QT_TRANSLATE_NOOP("Text", "en procent mere / mindre; Page Up / Page Down ti, Home / End "
+                                 "til enderne")},
+      {QT_TRANSLATE_NOOP("Text", "Escape"), QT_TRANSLATE_NOOP("Text", "lukker partialtonerne")},
+      Help,
+      Quit};
+  static const std::vector<KeyRow> exercise = {
+      Tab,
+      ReadText,
+      {QT_TRANSLATE_NOOP("Text", "Escape"), QT_TRANSLATE_NOOP("Text", "lukker opgaven")},
+      Help,
+      Quit};
+  static const std::vector<KeyRow> explanation = {
+      Tab,
+      {QT_TRANSLATE_NOOP("Text", "Escape"), QT_TRANSLATE_NOOP("Text", "lukker forklaringen")},
+      Help,
+      Quit};
+  static const std::vector<KeyRow> entry = {
+      {QT_TRANSLATE_NOOP("Text", "tal"), QT_TRANSLATE_NOOP("Text", "skriv tallet i feltet")},
+      {QT_TRANSLATE_NOOP("Text", "Tab, så Enter"),
+       QT_TRANSLATE_NOOP("Text", "til LUK, som tager tallet")},
+      Help,
+      Quit};
+  static const std::vector<KeyRow> curve = {
+      Tab,
+      {QT_TRANSLATE_NOOP("Text", "← / → på kurven"),
+       QT_TRANSLATE_NOOP("Text", "forrige / næste dal")},
+      {QT_TRANSLATE_NOOP("Text", "Mellemrum på kurven"),
+       QT_TRANSLATE_NOOP("Text", "flytter klodsen til dalen og spiller")},
+      {QT_TRANSLATE_NOOP("Text", "Escape"), QT_TRANSLATE_NOOP("Text", "lukker kurven")},
+      Help};
+  switch (screen) {
+    case HelpScreen::Start:
+      return start;
+    case HelpScreen::Instrument:
+      return instrument;
+    case HelpScreen::Editor:
+      return editor;
+    case HelpScreen::Exercise:
+      return exercise;
+    case HelpScreen::Explanation:
+      return explanation;
+    case HelpScreen::Entry:
+      return entry;
+    case HelpScreen::Curve:
+      return curve;
+  }
+  return instrument;
+}
