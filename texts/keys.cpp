@@ -25,8 +25,9 @@ const std::vector<KeyRow>& KeyRows(HelpScreen screen) {
       Tab,
       Press,
       {QT_TRANSLATE_NOOP("Text", "← / → på klodsen"),
-       QT_TRANSLATE_NOOP("Text", "flytter klodsen en plads; Page Up / Page Down ti, Home / End "
-                                 "til enderne")},
+       QT_TRANSLATE_NOOP("Text",
+                         "flytter klodsen en plads; Page Up / Page Down ti, Home / End "
+                         "til enderne")},
       {QT_TRANSLATE_NOOP("Text", "Ctrl+→ / Ctrl+←"),
        QT_TRANSLATE_NOOP("Text", "klodsen en plads til højre / venstre")},
       {QT_TRANSLATE_NOOP("Text", "Mellemrum holdt på en dobbeltpil"),
@@ -47,8 +48,9 @@ const std::vector<KeyRow>& KeyRows(HelpScreen screen) {
       Tab,
       Press,
       {QT_TRANSLATE_NOOP("Text", "↑ / ↓ på en partialtone"),
-       QT_TRANSLATE_NOOP("Text", "en procent mere / mindre; Page Up / Page Down ti, Home / End "
-                                 "til enderne")},
+       QT_TRANSLATE_NOOP("Text",
+                         "en procent mere / mindre; Page Up / Page Down ti, Home / End "
+                         "til enderne")},
       {QT_TRANSLATE_NOOP("Text", "Escape"), QT_TRANSLATE_NOOP("Text", "lukker partialtonerne")},
       Help,
       Quit};

@@ -37,8 +37,8 @@ inline const std::string AboutLicence = QT_TRANSLATE_NOOP(
     "version (GPL-3.0-or-later). Der er ingen garanti.");
 inline const std::string AboutSources = QT_TRANSLATE_NOOP(
     "Text",
-    "Kildekoden: Debians kildepakke strimbel (apt source strimbel); licensen og ophavsretten "
-    "står i /usr/share/doc/strimbel/copyright.");
+    "Kildekoden: kildepakken strimbel i Debian (apt source strimbel); licensen og "
+    "ophavsretten står i /usr/share/doc/strimbel/copyright.");
 inline const std::string AboutFonts = QT_TRANSLATE_NOOP(
     "Text",
     "Skrifttyper: Liberation Sans og Liberation Serif (SIL Open Font License 1.1), DejaVu Sans "

@@ -167,6 +167,10 @@ inline const std::string DescribeChosenDip =
 // length; without an interval, %2 the partials and %3 its length.
 inline const std::string DescribeDip =
     QT_TRANSLATE_NOOP("Text", "forholdet %1 (%2, %3) ved længden %4");
+// The chosen dip as the curve's value: %1 its name, %2 its ratio, %3 its length; then the
+// roughness there, %1 in per cent.
+inline const std::string ChosenDipValue = QT_TRANSLATE_NOOP("Text", "%1, %2, længde %3");
+inline const std::string ChosenDipRoughness = QT_TRANSLATE_NOOP("Text", ", ruhed %1 %");
 inline const std::string DescribeDipWithoutName =
     QT_TRANSLATE_NOOP("Text", "forholdet %1 (%2) ved længden %3");
 

@@ -276,8 +276,20 @@ void TConsonanceWindow::ShowBridge() {
     description = Q(Tr(Text::DescribeBridge)).arg(where, percent, DipInWords(*reading.NearestDip));
   else
     description = Q(Tr(Text::DescribeBridgeNoDip)).arg(where, percent);
-  if (highlighted_)
+  if (highlighted_) {
     description += ' ' + Q(Tr(Text::DescribeChosenDip)).arg(DipInWords(*highlighted_));
+    // The chosen dip is the curve's value, which a screen reader speaks as ← → choose it:
+    // "pseudo-oktav, 2,10, længde 476,2, ruhed 2 %".
+    const RoughnessDip& dip = curve_->Dips()[*highlighted_];
+    const BridgeReading there = curve_->Reading(dip.Length);
+    QString words =
+        Q(Tr(Text::ChosenDipValue))
+            .arg(Q(NameOf(*curve_, *highlighted_, Octaves::Stretched)),
+                 Q(RatioText(dip.Length, separator)), Q(LengthText(dip.Length, separator)));
+    if (there.RoughnessPercent)
+      words += Q(Tr(Text::ChosenDipRoughness)).arg(*there.RoughnessPercent);
+    Plot->SetAccessibleValue(dip.Length, words.toStdString());
+  }
   Plot->SetAccessibleDescription(description.toStdString());
   SetAccessibleDescription(description.toStdString());
   // Only the stripes of the old and the new line are painted again.

@@ -59,8 +59,9 @@ class Described : public Base {
 // name, which the component keeps up to date. A panel clicked by keys is a button; one with a
 // caption, static text; an empty one with a name, a grouping (an opened panel announced by
 // its name); an empty one without, a pane that holds others. A picture or shape without a
-// name is decoration, left out for a screen reader. A component with a value (the bridge
-// block) is a spin box whose text is the value's words.
+// name is decoration, left out for a screen reader; a paint box is a chart. A component with
+// a value (the bridge block, the curve with a dip chosen) is a spin box whose text is the
+// value's words.
 class AccessibleComponent final : public Described<>,
                                   public QAccessibleValueInterface,
                                   public QAccessibleTextInterface {
@@ -78,6 +79,7 @@ class AccessibleComponent final : public Described<>,
   QAccessible::Role role() const override {
     const QWidget* w = widget();
     if (HasValue()) return QAccessible::SpinBox;
+    if (dynamic_cast<const TPaintBox*>(w) != nullptr) return QAccessible::Chart;
     if (const auto* panel = dynamic_cast<const TPanel*>(w))
       return panel->ClickedByKeys()           ? QAccessible::Button
              : !panel->Caption().empty()      ? QAccessible::StaticText
@@ -213,12 +215,11 @@ QAccessibleInterface* Describe(const QString&, QObject* object) {
   if (widget->objectName() == "Notice" && dynamic_cast<TForm*>(widget->window()) != nullptr)
     return new AccessibleNotice(widget);
   if (auto* bar = dynamic_cast<TScrollBar*>(widget)) return new AccessibleSlider(bar);
-  if (dynamic_cast<TPaintBox*>(widget) != nullptr)
-    return new QAccessibleWidget(widget, QAccessible::Chart);
   if (dynamic_cast<TButton*>(widget) != nullptr || dynamic_cast<TBitBtn*>(widget) != nullptr)
     return new AccessibleButton(widget);
   if (dynamic_cast<TPanel*>(widget) != nullptr || dynamic_cast<TLabel*>(widget) != nullptr ||
-      dynamic_cast<TImage*>(widget) != nullptr || dynamic_cast<TShape*>(widget) != nullptr)
+      dynamic_cast<TImage*>(widget) != nullptr || dynamic_cast<TShape*>(widget) != nullptr ||
+      dynamic_cast<TPaintBox*>(widget) != nullptr)
     return new AccessibleComponent(widget);
   return nullptr;
 }

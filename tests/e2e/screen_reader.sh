@@ -32,9 +32,9 @@ expect_line "$t" '^push button\tFrekvens, Streng 2: 220Hz\t'
 expect_line "$t" '^slider\tGrundfrekvens\t220(\.0)?\t'
 expect_line "$t" '^label\tLængde\t'
 
-# START hands the focus on to the first control (Partialtoner); Tab leads to the base-frequency
-# slider, one step right: 220.1 Hz.
-xdotool key --window "$WINDOW" --delay 100 Tab Right
+# START hands the focus on to the first control (the keyboard help's "?"); Tab, Tab lead to
+# the base-frequency slider, one step right: 220.1 Hz.
+xdotool key --window "$WINDOW" --delay 100 Tab Tab Right
 sleep 0.5
 t=$(tree after_key)
 expect_line "$t" '^slider\tGrundfrekvens\t220\.1\t'

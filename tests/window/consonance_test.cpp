@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QAccessibleValueInterface>
 #include <QTest>
 #include <functional>
 
@@ -248,6 +250,13 @@ TEST_F(ConsonanceTest, ArrowKeysStepFromDipToDipAndSpacePlays) {
   EXPECT_EQ(Window().Highlighted(), 1u);
   EXPECT_TRUE(sound_.images.empty());  // the arrows only choose
   while (curve.Dips()[*Window().Highlighted()].Steps != 12) Key(Qt::Key_Right);
+  // The chosen dip is the curve's value, spoken with its words.
+  QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(Window().Plot);
+  ASSERT_NE(plot->textInterface(), nullptr);
+  EXPECT_EQ(plot->textInterface()->text(0, -1).toStdString().rfind(
+                "pseudo-oktav, 2.10, længde 476.2, ruhed ", 0),
+            0u);
+  EXPECT_DOUBLE_EQ(plot->valueInterface()->currentValue().toDouble(), 476.2);
   // The chosen dip's label always shows.
   const auto& labels = Window().Labels();
   EXPECT_NE(std::find_if(labels.begin(), labels.end(),
@@ -381,6 +390,7 @@ TEST_F(DanishConsonanceTest, AScreenReaderHearsWhereTheBridgeStands) {
   EXPECT_EQ(description(),
             "Klodsen står ved længden 1000, hvor ruheden er 3 % af kurvens højeste punkt. Nærmeste "
             "dal: forholdet 1,00 (prim, streng 2's 1. = streng 1's 1.) ved længden 1000.");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Window().Plot)->role(), QAccessible::Chart);
   ClickCurveAt(PseudoOctaveX);
   EXPECT_EQ(description(),
             "Klodsen står ved længden 476,2, hvor ruheden er 3 % af kurvens højeste punkt. "
@@ -389,7 +399,8 @@ TEST_F(DanishConsonanceTest, AScreenReaderHearsWhereTheBridgeStands) {
             "2.) ved længden 476,2. Mellemrum flytter klodsen derhen og spiller.");
   EXPECT_EQ(Window().accessibleDescription().toStdString(), description());
   EXPECT_EQ(Window().Plot->accessibleName(), "Konsonanskurve");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Window().Plot)->role(), QAccessible::Chart);
+  // A chart, which with a dip chosen has that dip as its value, read as a spin box's text.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Window().Plot)->role(), QAccessible::SpinBox);
   // The readout beside the curve says the same.
   EXPECT_EQ(Window().LengthReadout->Caption(), "Klodsen: længde 476,2");
   EXPECT_EQ(Window().DipReadout->Caption(), "Nærmeste dal: 2,10");

@@ -42,17 +42,17 @@ class KeyboardTest : public WindowTest {
 
 TEST_F(KeyboardTest, TheStartScreenReachesOnlyWhatTheIntroductionLeavesUncovered) {
   ASSERT_EQ(FocusedName(*form_), "START");
-  EXPECT_EQ(TabCycle(), (std::vector<std::string>{"frek1", "streng2", "frek2", "MemoIntro",
-                                                  "HvorforPaaFnasko", "START"}));
+  EXPECT_EQ(TabCycle(), (std::vector<std::string>{"Hjaelp", "frek1", "streng2", "frek2",
+                                                  "MemoIntro", "HvorforPaaFnasko", "START"}));
 }
 
 TEST_F(KeyboardTest, TheInstrumentInReadingOrder) {
   form_->START->Click();
   form_->Button1->SetFocus();
   const std::vector<std::string> forwards = {
-      "Button2", "Konsonanskurve", "Partialtoner", "ScrollBar1",       "frek1",   "streng2",
-      "frek2",   "Visstreng",      "Memo1",        "HvorforPaaFnasko", "BitBtn4", "BitBtn2",
-      "BitBtn1", "BitBtn3",        "klods",        "Button1"};
+      "Button2", "Konsonanskurve", "Hjaelp",    "Partialtoner", "ScrollBar1",       "frek1",
+      "streng2", "frek2",          "Visstreng", "Memo1",        "HvorforPaaFnasko", "BitBtn4",
+      "BitBtn2", "BitBtn1",        "BitBtn3",   "klods",        "Button1"};
   EXPECT_EQ(TabCycle(), forwards);
   std::vector<std::string> backwards(forwards.rbegin() + 1, forwards.rend());
   backwards.push_back("Button1");
@@ -69,8 +69,8 @@ TEST_F(KeyboardTest, AnOpenEntryPanelKeepsTheKeysToItself) {
     ASSERT_EQ(FocusedName(*form_), field);
     // The explanation button lies above the panel, the curve's button beside it; the bridge
     // and listen buttons under it.
-    EXPECT_EQ(TabCycle(),
-              (std::vector<std::string>{close, "HvorforPaaFnasko", "Konsonanskurve", field}));
+    EXPECT_EQ(TabCycle(), (std::vector<std::string>{close, "HvorforPaaFnasko", "Konsonanskurve",
+                                                    "Hjaelp", field}));
     close == "StrengLuk" ? form_->StrengLuk->Click() : form_->FrekLuk->Click();
   }
 }

@@ -795,7 +795,7 @@
         <translation>Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). There is no warranty.</translation>
     </message>
     <message>
-        <source>Kildekoden: Debians kildepakke strimbel (apt source strimbel); licensen og ophavsretten står i /usr/share/doc/strimbel/copyright.</source>
+        <source>Kildekoden: kildepakken strimbel i Debian (apt source strimbel); licensen og ophavsretten står i /usr/share/doc/strimbel/copyright.</source>
         <translation>The sources: the Debian source package strimbel (apt source strimbel); the licence and copyright are in /usr/share/doc/strimbel/copyright.</translation>
     </message>
     <message>
@@ -805,6 +805,14 @@
     <message>
         <source>Biblioteker: Qt 6 (LGPL-3.0), ALSA (LGPL-2.1), Fontconfig (MIT). Billeder og glyffer er tegnet til Strimbel.</source>
         <translation>Libraries: Qt 6 (LGPL-3.0), ALSA (LGPL-2.1), Fontconfig (MIT). Pictures and glyphs are drawn for Strimbel.</translation>
+    </message>
+    <message>
+        <source>%1, %2, længde %3</source>
+        <translation>%1, %2, length %3</translation>
+    </message>
+    <message>
+        <source>, ruhed %1 %</source>
+        <translation>, roughness %1 %</translation>
     </message>
 </context>
 </TS>
