@@ -9,6 +9,8 @@
 // sequences; each asks the model and applies its answer to the components.
 
 #include <array>
+#include <map>
+#include <memory>
 #include <optional>
 
 #include "editor/partials.h"
@@ -193,8 +195,13 @@ class TForm1 final : public TForm {
   void EnabledClick();
   void Button1Click();
   void Button2Click();
-  void Timer2Timer();
-  void Timer6Timer();
+  void Timer2Timer() { SequenceTick(SequenceOf("Button1")); }
+  void Timer6Timer() { SequenceTick(SequenceOf("Button2")); }
+  // Any sequence of PlaySequences: started by its button as Button2 starts its own, and run
+  // a step a tick of its timer.
+  void StartSequence(const PlaySequence& sequence);
+  void SequenceTick(const PlaySequence& sequence);
+  TTimer& SequenceTimer(const PlaySequence& sequence);
   // A tone of the sequences: the model's sound of it played through the platform (it returns
   // when the tone has been heard), or its refusal told to the pupil (when the message has been
   // closed).
@@ -228,6 +235,8 @@ class TForm1 final : public TForm {
 
   InstrumentModel model_;
   std::vector<TButton*> presetButtons_;  // in the order of PartialPresets
+  // The timers of the sequences that have none among the members above.
+  std::map<std::string_view, std::unique_ptr<TTimer>> moreSequenceTimers_;
   std::optional<TStringView> strings_;
   std::optional<TSpectrumView> spectrum_;
   std::optional<TPartialsEditor> editor_;
