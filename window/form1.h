@@ -23,6 +23,14 @@
 #include "view/consonance.h"
 #include "view/strings.h"
 
+// Ownership. The form owns every component it holds: each is made with `new` as a Qt child of
+// the form's client area or of one of its panels, and Qt deletes it with the form. The
+// pointers below only name the components; nothing deletes one by hand (the timers and the
+// actions are plain members). The subsystems are owned by the optionals at the end, made once
+// the components exist. The curve window is owned once, by consonance_: it is a Qt child of
+// this window only so that it keeps above it on the desktop, and consonance_, the last
+// member, is destroyed first, which takes the window out of Qt's children before Qt could
+// delete it, while the components and the model it refers to still exist.
 class TForm1 final : public TForm {
  public:
   TForm1();
