@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
                  why->c_str());
     return 1;
   }
-  WithoutSessionBusIfNone(commandLine.windowSystem);
+  WithoutSessionBusIfNone();
   DropUnusableScaleFactor();
 
   TApplication application(argc, argv);

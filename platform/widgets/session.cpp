@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "platform/core/printable.h"
 
@@ -48,29 +49,6 @@ Connection Connect(const std::string& display, int* screen) {
   return connection;
 }
 
-// The text of a STRING property on the screen's root window, or nothing.
-std::string RootProperty(xcb_connection_t* connection, int screenNumber, const char* name) {
-  xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-  for (int i = 0; i < screenNumber && screens.rem > 0; ++i) xcb_screen_next(&screens);
-  if (screens.rem == 0) return {};
-  const xcb_window_t root = screens.data->root;
-  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-      xcb_intern_atom_reply(connection,
-                            xcb_intern_atom(connection, 1, std::uint16_t(std::strlen(name)), name),
-                            nullptr),
-      &std::free);
-  if (!atom || atom->atom == XCB_ATOM_NONE) return {};
-  std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
-      xcb_get_property_reply(connection,
-                             xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_STRING, 0,
-                                              1024),
-                             nullptr),
-      &std::free);
-  if (!property || property->format != 8) return {};
-  return std::string(static_cast<const char*>(xcb_get_property_value(property.get())),
-                     std::size_t(xcb_get_property_value_length(property.get())));
-}
-
 // Beyond this, the window outgrows what X11 can address (32767 pixels).
 constexpr double LargestScaleFactor = 16;
 
@@ -89,18 +67,10 @@ std::optional<std::string> WhyNoDisplay(const WindowSystemArguments& arguments) 
   return std::nullopt;
 }
 
-void WithoutSessionBusIfNone(const WindowSystemArguments& arguments) {
+void WithoutSessionBusIfNone() {
   if (!Environment("DBUS_SESSION_BUS_ADDRESS").empty()) return;
   // An address that no bus answers at: a connection fails at once instead of autolaunching.
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-  if (!Environment("AT_SPI_BUS_ADDRESS").empty()) return;
-  const std::string display = XDisplay(arguments);
-  if (display.empty()) return;
-  int screen = 0;
-  const Connection connection = Connect(display, &screen);
-  if (!connection) return;
-  const std::string accessibilityBus = RootProperty(connection.get(), screen, "AT_SPI_BUS");
-  if (!accessibilityBus.empty()) setenv("AT_SPI_BUS_ADDRESS", accessibilityBus.c_str(), 1);
 }
 
 void DropUnusableScaleFactor() {

@@ -22,10 +22,9 @@ struct WindowSystemArguments {
 std::optional<std::string> WhyNoDisplay(const WindowSystemArguments& arguments);
 
 // Without a session bus (no DBUS_SESSION_BUS_ADDRESS), D-Bus would autolaunch a bus daemon that
-// takes seconds, outlives the program and writes under HOME. This turns that off, and points
-// accessibility at the bus that the display's AT_SPI_BUS property names (where a screen reader
-// listens), so that a screen reader still reaches the window. Nothing when there is a bus.
-void WithoutSessionBusIfNone(const WindowSystemArguments& arguments);
+// takes seconds, outlives the program and writes under HOME. This turns that off: Qt's use of
+// the bus then fails at once. Nothing when there is a bus.
+void WithoutSessionBusIfNone();
 
 // A QT_SCALE_FACTOR that the window cannot be shown at is dropped with one warning on stderr,
 // and the window starts at scale 1: one that is not a positive number (an invisible or a

@@ -18,7 +18,9 @@ TEST(PrintableExcerpt, EscapesControlsAndCutsLongTexts) {
       {"\x1B[31mred\x1B[0m", "\\e[31mred\\e[0m"},
       {"a\nb\tc\x07\x7F", "a\\nb\\tc\\x07\\x7F"},
       {"back\\slash", "back\\\\slash"},
-      {"\xC2\x9B" "2J", "\\u009B2J"},         // the C1 control sequence introducer in UTF-8
+      {"\xC2\x9B"
+       "2J",
+       "\\u009B2J"},  // the C1 control sequence introducer in UTF-8
       {"bad \xFF\x80 bytes", "bad \\xFF\\x80 bytes"},
       {"længde 476,2 Hz – ♪", "længde 476,2 Hz – ♪"},
       {std::string(100, 'x'), std::string(80, 'x') + "…"},
