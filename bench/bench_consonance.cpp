@@ -21,7 +21,7 @@ TForm1& Window() {
     TForm1* f = &bench::PupilsWindow();
     f->Partialtoner->Click();
     f->Konsonanskurve->Click();
-    TPaintBox& plot = *f->Consonance().Kurve;
+    TPaintBox& plot = *f->Consonance().Plot;
     plot.OnPaint = [&plot, paint = plot.OnPaint](QPainter& painter) {
       ++paints;
       paint(painter);
@@ -46,7 +46,7 @@ void SetTimbre(TForm1& form, int timbre) {
   form.ScrollBar1->SetPosition(timbre == 1 ? 4400 : 2200);
   if (timbre == 1)
     for (TScrollBar* slider : form.PartialSliders()) slider->SetPosition(0);
-  form.Consonance().Harmonisk->SetChecked(timbre == 2);
+  form.Consonance().OrdinaryString->SetChecked(timbre == 2);
   QCoreApplication::processEvents();
   UntilPainted();
 }
@@ -80,7 +80,7 @@ void BM_opdatersojlerWithTheCurveOpen(benchmark::State& state) {
   double L = 1000;
   for (auto _ : state) {
     form.Model().String2Length = L = L > 31 ? L - 1 : 1000;
-    form.opdatersojler->Click();
+    form.opdatersojler.Run();
   }
 }
 BENCHMARK(BM_opdatersojlerWithTheCurveOpen)->Unit(benchmark::kMicrosecond);

@@ -12,7 +12,7 @@ bool TForm1::ConsonanceLengthChosen(double length) {
   if (!Button1->Enabled() || ListenSequenceRunning()) return false;
   model_.String2Length = length;
   RefreshBridge();
-  opdatersojler->Click();
+  opdatersojler.Run();
   Button1->Click();
   return true;
 }

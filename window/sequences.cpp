@@ -5,6 +5,8 @@
 // gives each sequence as a table of steps; a timer runs one step a tick, and the cues of the
 // step are carried out here on the components.
 
+#include "platform/core/messagebox.h"
+#include "platform/core/sound.h"
 #include "window/form1.h"
 
 void TForm1::disabledClick() {
@@ -38,7 +40,7 @@ bool TForm1::ListenSequenceRunning() const {
 
 void TForm1::Button1Click() {
   if (ListenSequenceRunning()) return;
-  disabled->Click();
+  disabled.Run();
   if (Visstreng->Checked()) {
     string1->Hide();
     string2->Hide();
@@ -50,19 +52,19 @@ void TForm1::Button1Click() {
   }
   if (Visfrek->Checked()) {
     model_.ArmTogetherTone(3000);
-    model_.Play({3000, 100, model_.PlayFrequency1, model_.PlayFrequency2});
+    ToneBuilder({3000, 100, model_.PlayFrequency1, model_.PlayFrequency2});
   }
-  Enabled->Click();
+  Enabled.Run();
 }
 
 void TForm1::Button2Click() {
   if (ListenSequenceRunning()) return;
   string1->Hide();
   string2->Hide();
-  disabled->Click();
+  disabled.Run();
   model_.SequenceStep = 0;
   Timer6.SetEnabled(true);
-  Enabled->Click();
+  Enabled.Run();
   if (Visstreng->Checked()) {
     string1->Show();
     string2->Show();
@@ -73,13 +75,13 @@ void TForm1::RunStep(const PlayStep& step, TTimer& timer) {
   for (Cue cue : step.Cues) {
     switch (cue) {
       case Cue::Lock:
-        disabled->Click();
+        disabled.Run();
         break;
       case Cue::Unlock:
-        Enabled->Click();
+        Enabled.Run();
         break;
       case Cue::UnlockOffStartScreen:
-        if (!START->Visible()) Enabled->Click();
+        if (!START->Visible()) Enabled.Run();
         break;
       case Cue::UnlockBridgeAndListen:
         EnableBridgeAndListen();
@@ -91,23 +93,23 @@ void TForm1::RunStep(const PlayStep& step, TTimer& timer) {
         EraseStep(*Panel1);
         break;
       case Cue::DrawBoth:
-        SvingStreng->Click();
+        SvingStreng.Run();
         break;
       case Cue::DrawString1:
-        SvingStreng1->Click();
+        SvingStreng1.Run();
         break;
       case Cue::DrawString2:
-        SvingStreng2->Click();
+        SvingStreng2.Run();
         break;
       case Cue::DrawAtRest:
-        StopStreng->Click();
+        StopStreng.Run();
         break;
       case Cue::ShowStrings:
         string2->Show();
         string1->Show();
         break;
       case Cue::Play:
-        model_.Play(model_.ToneOf(step));
+        ToneBuilder(model_.ToneOf(step));
         break;
       case Cue::End:
         timer.SetEnabled(false);
@@ -127,4 +129,14 @@ void TForm1::Timer2Timer() {
 void TForm1::Timer6Timer() {
   RunStep(InstrumentModel::SinglyThenTogetherStep(model_.SequenceStep), Timer6);
   ++model_.SequenceStep;
+}
+
+void TForm1::ToneBuilder(const Tone& tone) {
+  const ToneSound sound = model_.Sound(tone);
+  if (sound.Refused()) {
+    ShowMessage(sound.Refusal);
+    return;
+  }
+  sndPlaySoundA(sound.Image.data(), SND_MEMORY);
+  // The image is released here, after the synchronous player has returned.
 }

@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -77,6 +78,9 @@ class TForm : public QScrollArea, public TContainer {
   // is open): the first within reach, in the order they were given, is clicked.
   void AddShortcut(const QKeySequence& keys, TControl& control);
   void AddShortcut(const QKeySequence& keys, std::function<void()> action);
+  // Keys of another window that work in this one too, as they do there (a window beside the
+  // main window takes the main window's shortcuts).
+  void ShareShortcuts(TForm& other, std::initializer_list<QKeySequence> keys);
   // Moves the focus on from a component that hides, as Tab would, also while the window is
   // not active (when it is, Qt does so itself).
   void MoveFocusOnFrom(const TControl& control);

@@ -74,6 +74,17 @@ void TForm::AddShortcut(const QKeySequence& keys, std::function<bool()> action) 
   actions.push_back(std::move(action));
 }
 
+void TForm::ShareShortcuts(TForm& other, std::initializer_list<QKeySequence> keys) {
+  for (const QKeySequence& key : keys)
+    AddShortcut(key, std::function<bool()>([&other, name = key.toString()] {
+                  const auto found = other.shortcuts_.find(name);
+                  if (found == other.shortcuts_.end()) return false;
+                  for (const auto& run : found->second)
+                    if (run()) return true;
+                  return false;
+                }));
+}
+
 namespace {
 // A radio button that another, checked button of its group stands for.
 bool StoodForByItsGroup(const TControl& control) {

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "instrument/tone.h"
-#include "tests/support/recorders.h"
 
 namespace {
 
@@ -191,12 +190,17 @@ TEST(Columns, PlacesAndCaptions) {
 TEST(Presets, SliderPositionsAndAmplitudes) {
   InstrumentModel model = Started();
   EXPECT_EQ(model.DefaultPositions(), (SliderPositions{0, 50, 70, 75, 80, 87, 90, 100}));
-  EXPECT_EQ(InstrumentModel::PresetPositions(Preset::Sine),
+  EXPECT_EQ(model.ApplyPreset(PresetOf("BTsinus")),
             (SliderPositions{0, 100, 100, 100, 100, 100, 100, 100}));
-  EXPECT_EQ(InstrumentModel::PresetPositions(Preset::Clarinet),
+  EXPECT_EQ(model.ApplyPreset(PresetOf("Klarinet")),
             (SliderPositions{0, 100, 55, 100, 44, 100, 52, 100}));
-  EXPECT_EQ(InstrumentModel::PresetPositions(Preset::Flute),
+  EXPECT_EQ(model.ApplyPreset(PresetOf("BTflute")),
             (SliderPositions{0, 0, 89, 82, 85, 100, 100, 100}));
+  model.DefaultAmplitudes = {};  // the default preset brings back the stored amplitudes
+  EXPECT_EQ(model.ApplyPreset(PresetOf("BTDefault")),
+            (SliderPositions{0, 50, 70, 75, 80, 87, 90, 100}));
+  EXPECT_EQ(model.DefaultAmplitudes, StartValue::DefaultAmplitudes);
+  EXPECT_THROW(PresetOf("BTorgel"), std::logic_error);
   model.SetAmplitudeFromSlider(3, 55);
   EXPECT_EQ(model.PartialAmplitudes[2], 0.45);
   EXPECT_EQ(InstrumentModel::Percent(55), 45);
@@ -245,11 +249,10 @@ TEST(Sequences, TheirTonesFollowTheStrings) {
     EXPECT_EQ(model.ToneOf(InstrumentModel::SinglyThenTogetherStep(s)), singly[i]) << s;
 }
 
-TEST(Sequences, APlayedToneUsesTheLiveAmplitudes) {
-  SoundRecorder sound;
+TEST(Sequences, AToneSoundsWithTheLiveAmplitudes) {
   InstrumentModel model = Started();
   model.PartialAmplitudes = {1, 0, 0.45, 0, 0.56, 0, 0.48, 0};
-  model.Play({1500, 100, 220, 249});
-  ASSERT_EQ(sound.images.size(), 1u);
-  EXPECT_EQ(sound.images[0], ToneImage(1500, 100, 220, 249, model.PartialAmplitudes));
+  const ToneSound sound = model.Sound({1500, 100, 220, 249});
+  EXPECT_FALSE(sound.Refused());
+  EXPECT_EQ(sound.Image, ToneImage(1500, 100, 220, 249, model.PartialAmplitudes));
 }
