@@ -15,10 +15,14 @@
 // BandLimit × the rate are left out (faded away) so that nothing folds back.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "instrument/state.h"
+#include "platform/core/latest.h"
+#include "platform/core/stream.h"
 
 // What sounds now: the two strings' frequencies and the partial amplitudes, or nothing.
 struct LiveSound {
@@ -89,4 +93,47 @@ class LiveToneRenderer {
   std::array<Oscillator, Oscillators> oscillators_{};
   Ramp gain_;
   Ramp envelope_;
+};
+
+// The live tone as the window plays it: the window says what sounds now, the stream renders
+// it on its own thread. A start after a device failure is given up until the next start.
+class LiveTone final : public StreamSource {
+ public:
+  // The device is kept open this long after the tone has faded out, so that the next start
+  // sounds at once.
+  static constexpr double LingerTime = 1.5;  // seconds
+
+  LiveTone() = default;
+  ~LiveTone() override;
+  LiveTone(const LiveTone&) = delete;
+  LiveTone& operator=(const LiveTone&) = delete;
+
+  // What sounds from now on; from the window's thread. Returns at once.
+  void Sound(const LiveSound& sound);
+  // Fades the tone out and lets the device go as soon as it has faded, for a listen tone
+  // that is to follow.
+  void Hush();
+  // What the window last asked for sounds (and has not been given up).
+  bool Sounding() const { return Wanted(); }
+  // The device is closed: nothing of the live tone is playing or fading.
+  bool Quiet() const { return !open_.load(); }
+
+  bool Wanted() const override;
+  void Begin(unsigned rate) override;
+  bool Fill(std::span<std::int16_t> block) override;
+  void Abandon() override;
+  void End() override { open_.store(false); }
+
+ private:
+  // The window's side.
+  Latest<LiveSound> latest_;
+  bool asked_ = false;
+  std::atomic<std::uint32_t> starts_ = 0;
+  std::atomic<bool> wanted_ = false;
+  std::atomic<bool> hushed_ = false;
+  // The stream's side.
+  std::atomic<std::uint32_t> abandoned_ = 0;  // starts_ when the device last failed
+  std::atomic<bool> open_ = false;
+  std::optional<LiveToneRenderer> renderer_;
+  std::uint64_t quietFrames_ = 0;
 };
