@@ -17,6 +17,7 @@
 
 #include "platform/core/regional.h"
 #include "platform/core/sound.h"
+#include "platform/core/stream.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/look.h"
 #include "platform/widgets/timer.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   ApplyToolkitLook();
   UseWidgetServices();
+  UseSoundDevices();
   SetDecimalSeparator('.');
   TTimer::SetHandDriven(true);
   benchmark::Initialize(&argc, argv);

@@ -49,10 +49,11 @@ BENCHMARK(BM_EngineOneSecond)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A device that takes every block at once and notes when it was first handed a sample that
 // is not silence.
-class Watch final : public PcmStreamDevice {
+class Watch final : public PcmDevice {
  public:
-  int Open(StreamFormat&) override { return 0; }
-  long Write(const std::int16_t* samples, std::size_t frames) override {
+  int Open(const WaveImage&) override { return 0; }
+  long Write(const std::uint8_t* data, std::size_t frames) override {
+    const auto* samples = reinterpret_cast<const std::int16_t*>(data);
     const bool sounding =
         std::any_of(samples, samples + frames, [](std::int16_t s) { return s != 0; });
     if (sounding && !heard_.load()) {
@@ -64,6 +65,7 @@ class Watch final : public PcmStreamDevice {
   }
   int Wait(int) override { return 1; }
   int Recover(int error) override { return error; }
+  int Drain(int) override { return 0; }
   void Close() override {}
 
   void Arm() { heard_.store(false); }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/core/regional.h"
+#include "platform/core/stream.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/look.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   ApplyToolkitLook();
   UseWidgetServices();
+  UseSoundDevices();
   SetDecimalSeparator('.');
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -117,7 +117,8 @@ void LiveToneRenderer::Render(std::span<std::int16_t> block) {
 }
 
 LiveTone::~LiveTone() {
-  SoundStreams::Current().Shut();
+  // The stream that plays it calls it no more.
+  if (stream_ != nullptr) stream_->Shut();
 }
 
 void LiveTone::Sound(const LiveSound& sound) {
@@ -126,7 +127,8 @@ void LiveTone::Sound(const LiveSound& sound) {
   latest_.Put(sound);
   hushed_.store(false);
   wanted_.store(sound.Sounding);
-  SoundStreams::Current().Wake(*this);
+  stream_ = &SoundStreams::Current();
+  stream_->Wake(*this);
 }
 
 void LiveTone::Hush() {

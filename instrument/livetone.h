@@ -126,6 +126,7 @@ class LiveTone final : public StreamSource {
 
  private:
   // The window's side.
+  SoundStream* stream_ = nullptr;  // the one woken last
   Latest<LiveSound> latest_;
   bool asked_ = false;
   std::atomic<std::uint32_t> starts_ = 0;

@@ -215,6 +215,6 @@ void ToneBuilder(std::int32_t duration, std::uint8_t volume, double frequency1, 
   }
   const std::vector<std::uint8_t> image =
       ToneImage(duration, volume, frequency1, frequency2, amplitudes);
-  sndPlaySoundA(image.data(), SND_MEMORY);
+  winmm::sndPlaySoundA(image.data(), winmm::SND_MEMORY);
   // The image is released here, after the synchronous player has returned.
 }

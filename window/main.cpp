@@ -15,6 +15,7 @@
 #include <string>
 
 #include "lessons/texts.h"
+#include "platform/core/stream.h"
 #include "platform/widgets/application.h"
 #include "version.h"
 #include "window/form1.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = ReadCommandLine(argc, argv);
   if (commandLine.exitStatus) return *commandLine.exitStatus;
 
+  UseSoundDevices();
   TApplication application(argc, argv);
   application.UseLanguage(commandLine.language, ":/translations/strimbel");
   application.SetTitle(Text::ApplicationTitle);

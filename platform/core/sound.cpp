@@ -3,12 +3,16 @@
 
 #include "platform/core/sound.h"
 
+#include "platform/core/alsa.h"
+
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <thread>
 
 namespace {
@@ -39,77 +43,106 @@ std::size_t FrameBytes(const WaveImage& wave) {
   return std::size_t(wave.Channels) * ((wave.BitsPerSample + 7) / 8);
 }
 
-// The ALSA "default" device.
-class AlsaDevice final : public PcmDevice {
- public:
-  int Open(const WaveImage& wave) override {
-    snd_lib_error_set_handler(SilentAlsaErrors);
-    int error = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, 0);
-    if (error < 0) return error;
-    error = snd_pcm_set_params(pcm_, AlsaFormat(wave), SND_PCM_ACCESS_RW_INTERLEAVED, wave.Channels,
-                               wave.SamplesPerSecond, 1, 50000);
-    if (error < 0) snd_pcm_close(pcm_);
-    return error;
-  }
-  long Write(const std::uint8_t* data, std::size_t frames) override {
-    return snd_pcm_writei(pcm_, data, frames);
-  }
-  int Recover(int error) override { return snd_pcm_recover(pcm_, error, 1); }
-  void Close() override {
-    snd_pcm_drain(pcm_);
-    snd_pcm_close(pcm_);
-    pcm_ = nullptr;
-  }
-
- private:
-  snd_pcm_t* pcm_ = nullptr;
-};
-
 AlsaDevice& DefaultDevice() {
   static AlsaDevice device;
   return device;
 }
-
-[[maybe_unused]] const bool registered = [] {
-  static AlsaPlayer player;
-  SoundPlayers::SetDefault(player);
-  return true;
-}();
 
 std::function<void()>& BeforeHold() {
   static std::function<void()> bringUpToDate;
   return bringUpToDate;
 }
 
-std::function<void()>& OnFirstSilence() {
-  static std::function<void()> tell;
-  return tell;
-}
-
-// A tone that could not be played, whatever the cause: the first one in a run is told of.
-void Silenced() {
-  static bool told = false;
-  if (told) return;
-  told = true;
-  if (OnFirstSilence()) OnFirstSilence()();
-}
-
-void WarnNoDeviceOnce(int error) {
-  Silenced();
-  static bool warned = false;
-  if (warned) return;
-  warned = true;
-  std::fprintf(stderr,
-               "strimbel: cannot open the sound device \"default\" (%s); tones are silent\n",
-               snd_strerror(error));
-}
-
 // Refused writes in a row, without a frame taken, after which a tone is given up.
 constexpr int RefusalsToGiveUp = 3;
-// How long past the tone's own length the player may still try to play it.
-constexpr auto Margin = std::chrono::milliseconds(250);
+// How long to pause when a device said it had room and then took nothing, so that such a
+// device cannot keep a core busy.
+constexpr auto Pause = std::chrono::milliseconds(5);
+// How often a drain looks whether the device has played what it was given.
+constexpr auto StepOfDrain = std::chrono::milliseconds(20);
 
 }  // namespace
+
+std::string DeviceTroubleLine(DeviceTrouble trouble, int error) {
+  const char* format = "";
+  switch (trouble) {
+    case DeviceTrouble::CannotOpen:
+      format = "cannot open the sound device \"default\" (%s); tones are silent";
+      break;
+    case DeviceTrouble::Failed:
+      format = "the sound device failed (%s); the rest of the tone is silent";
+      break;
+    case DeviceTrouble::KeepsFailing:
+      format = "the sound device keeps failing (%s); the rest of the tone is silent";
+      break;
+    case DeviceTrouble::Stalls:
+      return "the sound device stalls; the rest of the tone is silent";
+  }
+  char line[200];
+  std::snprintf(line, sizeof line, format, snd_strerror(error));
+  return line;
+}
+
+int AlsaDevice::Open(const WaveImage& wave) {
+  snd_lib_error_set_handler(SilentAlsaErrors);
+  Close();
+  int error = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+  if (error < 0) {
+    pcm_ = nullptr;
+    return error;
+  }
+  error = snd_pcm_set_params(pcm_, AlsaFormat(wave), SND_PCM_ACCESS_RW_INTERLEAVED, wave.Channels,
+                             wave.SamplesPerSecond, 1, latency_);
+  if (error < 0) Close();
+  rate_ = wave.SamplesPerSecond;
+  return error;
+}
+
+long AlsaDevice::Write(const std::uint8_t* data, std::size_t frames) {
+  return snd_pcm_writei(pcm_, data, frames);
+}
+
+int AlsaDevice::Wait(int milliseconds) {
+  return snd_pcm_wait(pcm_, milliseconds);
+}
+
+int AlsaDevice::Recover(int error) {
+  // snd_pcm_recover would wait without bound for a suspended device to resume.
+  if (error == -ESTRPIPE) {
+    const int resumed = snd_pcm_resume(pcm_);
+    if (resumed == 0 || resumed == -EAGAIN) return resumed;
+    return snd_pcm_prepare(pcm_);
+  }
+  if (error == -EPIPE) return snd_pcm_prepare(pcm_);
+  return error;
+}
+
+int AlsaDevice::Drain(int milliseconds) {
+  // snd_pcm_drain can wait without bound; instead, watch what the device still has to play.
+  const Deadline until(Deadline::Clock::now() + std::chrono::milliseconds(milliseconds));
+  for (;;) {
+    const snd_pcm_state_t state = snd_pcm_state(pcm_);
+    if (state == SND_PCM_STATE_PREPARED) {  // a tone shorter than the start threshold
+      if (const int error = snd_pcm_start(pcm_); error < 0) return error;
+      continue;
+    }
+    if (state != SND_PCM_STATE_RUNNING && state != SND_PCM_STATE_DRAINING) return 0;
+    snd_pcm_sframes_t delay = 0;
+    if (snd_pcm_delay(pcm_, &delay) < 0 || delay <= 0) return 0;
+    if (until.Passed()) return -EAGAIN;
+    const Deadline::Clock::duration playing = std::chrono::microseconds(delay * 1000000 / rate_);
+    std::this_thread::sleep_for(std::min({playing, Deadline::Clock::duration(StepOfDrain),
+                                          until.At() - Deadline::Clock::now()}) +
+                                std::chrono::microseconds(100));
+  }
+}
+
+void AlsaDevice::Close() {
+  if (pcm_ == nullptr) return;
+  snd_pcm_drop(pcm_);
+  snd_pcm_close(pcm_);
+  pcm_ = nullptr;
+}
 
 std::optional<WaveImage> ReadWaveImage(std::span<const std::uint8_t> image) {
   if (image.size() < 12 || !IsTag(image.data(), "RIFF") || !IsTag(image.data() + 8, "WAVE"))
@@ -141,25 +174,40 @@ std::optional<WaveImage> ReadWaveImage(std::span<const std::uint8_t> image) {
   return wave;
 }
 
-std::size_t WriteFrames(PcmDevice& device, const WaveImage& wave,
-                        const std::function<bool()>& overdue) {
+std::size_t WriteFrames(PcmDevice& device, const WaveImage& wave, const Deadline& deadline) {
   const std::size_t frameBytes = FrameBytes(wave);
   const std::size_t frames = wave.Data.size() / frameBytes;
   std::size_t done = 0;
   int refusals = 0;
+  bool saidReady = false;
   while (done < frames) {
     const long written = device.Write(wave.Data.data() + done * frameBytes, frames - done);
     if (written > 0) {
       done += std::size_t(written);
       refusals = 0;
+      saidReady = false;
       continue;
     }
-    const int error = written < 0 ? int(written) : -EIO;
-    const bool recovered = device.Recover(error) == 0;
-    if (!recovered || ++refusals >= RefusalsToGiveUp || overdue()) {
-      Silenced();
-      std::fprintf(stderr, "strimbel: the sound device %s (%s); the rest of the tone is silent\n",
-                   recovered ? "keeps failing" : "failed", snd_strerror(error));
+    int error = written < 0 ? int(written) : -EIO;
+    if (error == -EAGAIN) {  // no room now: wait for it, but not past the deadline
+      if (deadline.Passed()) {
+        ReportDeviceTrouble(DeviceTroubleLine(DeviceTrouble::Stalls));
+        break;
+      }
+      if (saidReady)
+        std::this_thread::sleep_for(
+            std::min<Deadline::Clock::duration>(Pause, deadline.At() - Deadline::Clock::now()));
+      const int ready = device.Wait(deadline.MillisecondsLeft());
+      saidReady = ready > 0;
+      if (ready >= 0) continue;
+      error = ready;
+    }
+    saidReady = false;
+    const int recovery = device.Recover(error);
+    const bool recovered = recovery == 0 || recovery == -EAGAIN;
+    if (!recovered || ++refusals >= RefusalsToGiveUp || deadline.Passed()) {
+      ReportDeviceTrouble(DeviceTroubleLine(
+          recovered ? DeviceTrouble::KeepsFailing : DeviceTrouble::Failed, error));
       break;
     }
   }
@@ -169,7 +217,7 @@ std::size_t WriteFrames(PcmDevice& device, const WaveImage& wave,
 AlsaPlayer::AlsaPlayer() : device_(DefaultDevice()) {}
 
 void AlsaPlayer::Play(std::span<const std::uint8_t> image) {
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = Deadline::Clock::now();
   const std::optional<WaveImage> wave = ReadWaveImage(image);
   if (!wave) return;
   const std::size_t frames = wave->Data.size() / FrameBytes(*wave);
@@ -177,25 +225,24 @@ void AlsaPlayer::Play(std::span<const std::uint8_t> image) {
   const auto length = std::chrono::microseconds(frames * 1000000 / wave->SamplesPerSecond);
   if (frames > 0 && AlsaFormat(*wave) != SND_PCM_FORMAT_UNKNOWN) {
     if (const int error = device_.Open(*wave); error < 0) {
-      WarnNoDeviceOnce(error);
+      ReportDeviceTrouble(DeviceTroubleLine(DeviceTrouble::CannotOpen, error));
     } else {
-      const auto deadline = start + length + Margin;
-      WriteFrames(device_, *wave, [&] { return std::chrono::steady_clock::now() > deadline; });
+      const Deadline deadline = Deadline::AfterSound(start, length);
+      if (WriteFrames(device_, *wave, deadline) == frames) {
+        const int drained = device_.Drain(deadline.MillisecondsLeft());
+        if (drained == -EAGAIN) ReportDeviceTrouble(DeviceTroubleLine(DeviceTrouble::Stalls));
+      }
       device_.Close();
     }
   }
   std::this_thread::sleep_until(start + length);
 }
 
-void SetOnFirstSilence(std::function<void()> tell) {
-  OnFirstSilence() = std::move(tell);
-}
-
 void SetBeforeHold(std::function<void()> bringUpToDate) {
   BeforeHold() = std::move(bringUpToDate);
 }
 
-bool sndPlaySoundA(const void* image, unsigned flags) {
+bool winmm::sndPlaySoundA(const void* image, unsigned flags) {
   if (image == nullptr || (flags & SND_MEMORY) == 0) return false;
   const auto* bytes = static_cast<const std::uint8_t*>(image);
   if (!IsTag(bytes, "RIFF")) return false;

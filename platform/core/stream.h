@@ -15,34 +15,10 @@
 #include <span>
 #include <thread>
 
+#include <memory>
+
 #include "platform/core/service.h"
-
-// What a stream asks of the device, and what the device gives.
-struct StreamFormat {
-  unsigned Rate = 48000;
-  std::size_t PeriodFrames = 240;  // 5 ms at 48000 Hz
-  std::size_t BufferFrames = 960;  // 20 ms
-};
-
-// The calls the stream makes of a PCM device, so that tests can make one fail, block or
-// vanish. Errors are negative error codes, as ALSA gives them.
-class PcmStreamDevice {
- public:
-  virtual ~PcmStreamDevice() = default;
-  // Opens the device for 16-bit mono playback without ever waiting for it: `format` says what
-  // is asked and is set to what the device gives. 0, or an error.
-  virtual int Open(StreamFormat& format) = 0;
-  // Writes up to `frames` frames without waiting: how many it took (-EAGAIN or 0 when it has
-  // no room), or an error.
-  virtual long Write(const std::int16_t* samples, std::size_t frames) = 0;
-  // Waits at most `timeout` ms for room: 1 when there is room, 0 when the time ran out, or an
-  // error.
-  virtual int Wait(int timeout) = 0;
-  // Tries to bring the device back after an error: 0 when it can go on, or an error.
-  virtual int Recover(int error) = 0;
-  // Closes the device at once; what it has not played yet is dropped.
-  virtual void Close() = 0;
-};
+#include "platform/core/sound.h"
 
 // Where a stream's samples come from. Wanted() is asked from any thread; the other calls come
 // from the stream's thread.
@@ -75,8 +51,12 @@ class SoundStream {
 };
 using SoundStreams = Replaceable<SoundStream>;
 
-// How the stream keeps its pace and when it gives a device up.
+// How the stream asks for the device, keeps its pace and when it gives a device up.
 namespace StreamTiming {
+// The rates asked for, in turn: the first the device takes is the stream's.
+inline constexpr unsigned Rates[] = {48000, 44100};
+// The sound the device is asked to hold ahead: its buffer, in four periods of 5 ms.
+inline constexpr unsigned BufferMicroseconds = 20000;
 // The longest single wait on the device, so that a stop is seen at once.
 inline constexpr int WaitMilliseconds = 10;
 // A device that takes nothing for this long is given up.
@@ -85,9 +65,10 @@ inline constexpr auto StallLimit = std::chrono::milliseconds(250);
 inline constexpr int RefusalsToGiveUp = 3;
 }  // namespace StreamTiming
 
-// The stream through a PCM device (ALSA's "default" unless another is given). Blocks of 2.5 ms
-// are rendered just before they are handed over, so that a change reaches the device within a
-// block; the device is asked for periods of at most 5 ms and a buffer of at most 20 ms. A
+// The stream through a PCM device (ALSA's "default" unless another is given), 16-bit mono at
+// the first of Rates the device takes. Blocks of 2.5 ms are rendered just before they are
+// handed over, so that a change reaches the device within a block; the device is asked for a
+// buffer of 20 ms in periods of 5 ms. A
 // device that takes samples faster than real time is paced by the clock: the stream is never
 // more than a buffer ahead of it. A device that fails, stops taking samples or vanishes ends
 // the stream with a warning on stderr (the first time for each cause) and the notice of
@@ -95,7 +76,7 @@ inline constexpr int RefusalsToGiveUp = 3;
 class PcmStream final : public SoundStream {
  public:
   PcmStream();
-  explicit PcmStream(PcmStreamDevice& device) : device_(device) {}
+  explicit PcmStream(PcmDevice& device) : device_(device) {}
   ~PcmStream() override { Shut(); }
   PcmStream(const PcmStream&) = delete;
   PcmStream& operator=(const PcmStream&) = delete;
@@ -109,14 +90,22 @@ class PcmStream final : public SoundStream {
   void Run();
   void Play(StreamSource& source);
   std::mutex shutting_;  // one Shut at a time
+  // Opens the device at the first rate it takes: the rate, or 0 when it takes none.
+  unsigned OpenDevice();
   // Hands a block to the device; false when the device has to be given up.
   bool Deliver(std::span<const std::int16_t> block, std::chrono::steady_clock::time_point& anchor,
                std::uint64_t sent, unsigned rate);
 
-  PcmStreamDevice& device_;
+  std::unique_ptr<PcmDevice> own_;  // ALSA's, unless another is given
+  PcmDevice& device_;
   std::thread thread_;
   std::atomic<StreamSource*> source_ = nullptr;
   std::atomic<std::uint32_t> wakes_ = 0;
   std::atomic<bool> shut_ = false;
   std::atomic<bool> open_ = false;
 };
+
+// The program's sound devices, chosen at start: the listen tones' player and the live tone's
+// stream, both through ALSA's "default" device. They live until the program ends; the stream's
+// thread is ended then.
+void UseSoundDevices();

@@ -3,8 +3,8 @@
 
 #include "platform/widgets/modalbox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
-#include <QTimer>
 
 #include "platform/widgets/form.h"
 
@@ -17,11 +17,18 @@ void ModalMessageBox::Show(const std::string& caption, const std::string& text) 
 }
 
 void ShowNotice(const std::string& caption, const std::string& text) {
-  QTimer::singleShot(0, [caption, text] {
-    auto* box = new QMessageBox(QMessageBox::Information, QString::fromStdString(caption),
-                                QString::fromStdString(text), QMessageBox::Ok, MainForm());
-    box->setWindowModality(Qt::NonModal);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->show();
-  });
+  // Queued to the application's thread: a sound stream of its own may report from elsewhere.
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [caption, text] {
+        auto* box = new QMessageBox(QMessageBox::Information, QString::fromStdString(caption),
+                                    QString::fromStdString(text), QMessageBox::Ok, MainForm());
+        box->setWindowModality(Qt::NonModal);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        // The pupil's keyboard stays where it was (START during the greeting): a notice is read
+        // when the pupil turns to it, it never takes the focus from the main window.
+        box->setAttribute(Qt::WA_ShowWithoutActivating);
+        box->show();
+      },
+      Qt::QueuedConnection);
 }

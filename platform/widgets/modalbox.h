@@ -13,5 +13,6 @@ class ModalMessageBox final : public MessageBoxService {
 
 // A notice: a box with the text and one OK button that leaves the windows under it in use
 // (not modal), centred on the main window; it goes when OK is pressed. Shown as soon as the
-// message loop runs, also when called while a tone holds the thread.
+// message loop runs, also when called while a tone holds the thread or from another thread;
+// it never takes the focus from the window that has it.
 void ShowNotice(const std::string& caption, const std::string& text);

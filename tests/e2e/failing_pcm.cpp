@@ -4,15 +4,20 @@
 // A stand-in for ALSA's snd_pcm_writei that an end-to-end test preloads into the program: a
 // sound device that takes the first write only in part (at most 1000 frames) and then refuses
 // every write with the error that FAILING_PCM_ERROR names (EPIPE, ESTRPIPE or EIO; EPIPE
-// when unset), as a broken or stalled device does.
+// when unset), as a broken device does. FAILING_PCM_ERROR=STALL makes it stall instead, as a
+// hung sound server or a Bluetooth speaker gone out of reach does: a write then sleeps 20 s
+// when the device was opened blocking, and finds no room (EAGAIN) when it was opened
+// non-blocking.
 
 #include <alsa/asoundlib.h>
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace {
 int RefusalError() {
@@ -21,7 +26,22 @@ int RefusalError() {
   if (name != nullptr && std::strcmp(name, "EIO") == 0) return EIO;
   return EPIPE;
 }
+
+bool Stalls() {
+  const char* name = std::getenv("FAILING_PCM_ERROR");
+  return name != nullptr && std::strcmp(name, "STALL") == 0;
+}
+
+// Whether the program opened its last device non-blocking.
+bool nonBlocking = false;
 }  // namespace
+
+extern "C" int snd_pcm_open(snd_pcm_t** pcm, const char* name, snd_pcm_stream_t stream, int mode) {
+  using Open = int (*)(snd_pcm_t**, const char*, snd_pcm_stream_t, int);
+  static const auto real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "snd_pcm_open"));
+  nonBlocking = (mode & SND_PCM_NONBLOCK) != 0;
+  return real(pcm, name, stream, mode);
+}
 
 extern "C" snd_pcm_sframes_t snd_pcm_writei(snd_pcm_t* pcm, const void* buffer,
                                             snd_pcm_uframes_t size) {
@@ -32,5 +52,8 @@ extern "C" snd_pcm_sframes_t snd_pcm_writei(snd_pcm_t* pcm, const void* buffer,
     first = false;
     return real(pcm, buffer, std::min<snd_pcm_uframes_t>(size, 1000));
   }
-  return -RefusalError();
+  if (!Stalls()) return -RefusalError();
+  if (nonBlocking) return -EAGAIN;
+  std::this_thread::sleep_for(std::chrono::seconds(20));
+  return -EIO;
 }

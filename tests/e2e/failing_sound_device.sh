@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # A sound device that takes part of the greeting and then refuses every write: the program
-# gives up on each such tone with one warning, keeps the lesson's rhythm in silence, stays
+# gives up on each such tone, names the trouble once a run, keeps the lesson's rhythm in silence, stays
 # idle meanwhile and closes when asked.
 STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3 FAILING_PCM=$4
 source "$(dirname "$0")/harness.sh"
@@ -22,8 +22,8 @@ click_at 312 484  # START: the window answers
 sleep 0.3
 click_at 348 460  # "Lyt til de to strenge slået an samtidig!": refused from its first write
 sleep 3.5
-[ "$(grep -c -F "$warning" "$E2E_DIR/app.log")" -eq 2 ] ||
-  fail "expected a second warning for the listen tone, the log says: $(cat "$E2E_DIR/app.log")"
+[ "$(grep -c -F "$warning" "$E2E_DIR/app.log")" -eq 1 ] ||
+  fail "the listen tone repeated the warning, the log says: $(cat "$E2E_DIR/app.log")"
 
 # A device that is retried without end keeps a core busy: the program must have idled.
 read -r -a stat <"/proc/$APP_PID/stat"

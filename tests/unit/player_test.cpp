@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "instrument/tone.h"
 #include "platform/core/sound.h"
@@ -20,6 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 class AlsaPlayerTest : public testing::Test {
  protected:
@@ -57,7 +59,7 @@ class AlsaPlayerTest : public testing::Test {
 
 double SecondsToPlay(const std::vector<std::uint8_t>& image) {
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_TRUE(sndPlaySoundA(image.data(), SND_MEMORY));
+  EXPECT_TRUE(winmm::sndPlaySoundA(image.data(), winmm::SND_MEMORY));
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -78,7 +80,7 @@ TEST(WaveReader, FindsFormatAndSamples) {
   broken[42] = 0xFF;  // a data chunk longer than the image
   EXPECT_FALSE(ReadWaveImage(broken));
   EXPECT_FALSE(ReadWaveImage(std::span(image).first(20)));
-  EXPECT_FALSE(sndPlaySoundA(image.data(), 0));  // only in-memory images are played
+  EXPECT_FALSE(winmm::sndPlaySoundA(image.data(), 0));  // only in-memory images are played
 }
 
 TEST_F(AlsaPlayerTest, PlaysEverySampleAndHoldsForTheTone) {
@@ -125,7 +127,9 @@ class ScriptedDevice final : public PcmDevice {
     ++calls;
     return scripted > 0 ? std::min(scripted, long(frames)) : scripted;
   }
+  int Wait(int) override { return 1; }
   int Recover(int error) override { return recovery_ == 0 ? 0 : error; }
+  int Drain(int) override { return 0; }
   void Close() override { ++closes; }
 
   std::size_t calls = 0;
@@ -190,7 +194,8 @@ TEST(WriteFrames, GivesUpOnADeviceThatKeepsFailing) {
     SCOPED_TRACE(c.what);
     ScriptedDevice device(c.writes, c.recovery);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(WriteFrames(device, wave, [] { return false; }), c.frames);
+    EXPECT_EQ(WriteFrames(device, wave, Deadline::AfterSound(Deadline::Clock::now(), 1h)),
+              c.frames);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), c.warning);
     EXPECT_LE(device.calls, c.maxWrites);
   }
@@ -200,10 +205,9 @@ TEST(WriteFrames, GivesUpWhenTheTonesTimeIsPast) {
   const auto image = ToneImage(100, 100, 220, 249, StartValue::DefaultAmplitudes);
   const WaveImage wave = *ReadWaveImage(image);
   // One frame at a time between xruns: progress, but too slow to ever end on its own.
-  ScriptedDevice device({1, -EPIPE, 1, -EPIPE, 1, -EPIPE, 1, -EPIPE, 1, -EPIPE}, 0);
-  int asked = 0;
+  ScriptedDevice device({1, -EPIPE}, 0);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(WriteFrames(device, wave, [&] { return ++asked == 3; }), 3u);
+  EXPECT_EQ(WriteFrames(device, wave, Deadline(Deadline::Clock::now())), 1u);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "strimbel: the sound device keeps failing (Broken pipe); the rest of the tone is "
             "silent\n");
@@ -221,4 +225,89 @@ TEST(AlsaPlayer, HoldsForTheToneWhenTheDeviceFails) {
   testing::internal::GetCapturedStderr();
   EXPECT_GE(seconds, 0.3);
   EXPECT_EQ(device.closes, 1);
+}
+
+TEST(AlsaPlayer, NamesEachCauseOnceARun) {
+  const auto image = ToneImage(50, 100, 220, 249, StartValue::DefaultAmplitudes);
+  ScriptedDevice failing({100, -EPIPE}, 0);
+  ScriptedDevice broken({100, -EIO}, -1);
+  testing::internal::CaptureStderr();
+  for (int tone = 0; tone < 3; ++tone) {
+    AlsaPlayer(failing).Play(image);
+    AlsaPlayer(broken).Play(image);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "strimbel: the sound device keeps failing (Broken pipe); the rest of the tone is "
+            "silent\n"
+            "strimbel: the sound device failed (Input/output error); the rest of the tone is "
+            "silent\n");
+}
+
+namespace {
+
+// A device that stops taking sound, as a stalled sound server or a Bluetooth speaker that has
+// gone away does: every wait on it lasts as long as it may, and it never gets anywhere.
+class StalledDevice final : public PcmDevice {
+ public:
+  enum Stall { InWrite, InDrain, ClaimsRoom };
+  explicit StalledDevice(Stall stall) : stall_(stall) {}
+  int Open(const WaveImage&) override { return 0; }
+  long Write(const std::uint8_t*, std::size_t frames) override {
+    ++writes;
+    return stall_ == InDrain ? long(frames) : -EAGAIN;
+  }
+  int Wait(int milliseconds) override {
+    if (stall_ == ClaimsRoom) return 1;  // says it has room, then takes nothing
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    return 0;
+  }
+  int Recover(int error) override { return error; }
+  int Drain(int milliseconds) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    return -EAGAIN;
+  }
+  void Close() override { ++closes; }
+
+  int writes = 0;
+  int closes = 0;
+
+ private:
+  Stall stall_;
+};
+
+}  // namespace
+
+// However the device stalls, a tone holds the caller for its own length and at most the margin
+// more; the stall is named once a run and tells the pupil once.
+TEST(AlsaPlayer, NeverWaitsOnAStalledDevicePastTheTonesEnd) {
+  const auto image = ToneImage(300, 100, 220, 249, StartValue::DefaultAmplitudes);
+  const struct {
+    const char* what;
+    StalledDevice::Stall stall;
+  } cases[] = {
+      {"a write that never finds room", StalledDevice::InWrite},
+      {"a drain that never ends", StalledDevice::InDrain},
+      {"a device that says it has room and takes nothing", StalledDevice::ClaimsRoom},
+  };
+  int told = 0;
+  SetOnFirstSilence([&] { ++told; });
+  testing::internal::CaptureStderr();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StalledDevice device(c.stall);
+    AlsaPlayer player(device);
+    for (int tone = 0; tone < 2; ++tone) {
+      const auto start = std::chrono::steady_clock::now();
+      player.Play(image);
+      const double seconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      EXPECT_GE(seconds, 0.3);
+      EXPECT_LT(seconds, 0.3 + 0.25 + 0.1);
+    }
+    EXPECT_EQ(device.closes, 2);
+    EXPECT_LT(device.writes, 400);  // it paused between attempts rather than spin
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "strimbel: the sound device stalls; the rest of the tone is silent\n");
+  EXPECT_EQ(told, 1);
 }

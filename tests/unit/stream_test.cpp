@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "instrument/livetone.h"
+#include "platform/core/trouble.h"
 
 namespace {
 
@@ -19,23 +21,24 @@ using Clock = std::chrono::steady_clock;
 
 // A device that takes every sample at once, as ALSA's null and file devices do, and keeps
 // them; or one that fails in the way `trouble` says from the `failFrom`th frame on.
-class FakeDevice final : public PcmStreamDevice {
+class FakeDevice final : public PcmDevice {
  public:
   enum class Trouble { None, CannotOpen, Vanishes, KeepsRefusing, Blocks };
   explicit FakeDevice(Trouble trouble = Trouble::None, std::size_t failFrom = 4800)
       : trouble_(trouble), failFrom_(failFrom) {}
 
-  int Open(StreamFormat& format) override {
+  int Open(const WaveImage& format) override {
     const std::lock_guard guard(lock_);
-    ++opens_;
     if (trouble_ == Trouble::CannotOpen) return -ENOENT;
-    format.Rate = 44100;  // what this device offers
-    format.PeriodFrames = 220;
-    format.BufferFrames = 882;
+    // 16-bit mono at 44100 Hz is what this device offers.
+    if (format.SamplesPerSecond != 44100 || format.BitsPerSample != 16 || format.Channels != 1)
+      return -EINVAL;
+    ++opens_;
     open_ = true;
     return 0;
   }
-  long Write(const std::int16_t* samples, std::size_t frames) override {
+  long Write(const std::uint8_t* data, std::size_t frames) override {
+    const auto* samples = reinterpret_cast<const std::int16_t*>(data);
     const std::lock_guard guard(lock_);
     if (samples_.size() >= failFrom_) {
       switch (trouble_) {
@@ -60,6 +63,7 @@ class FakeDevice final : public PcmStreamDevice {
     return 1;
   }
   int Recover(int error) override { return error == -EPIPE ? 0 : error; }
+  int Drain(int) override { return 0; }
   void Close() override {
     const std::lock_guard guard(lock_);
     open_ = false;
@@ -159,8 +163,11 @@ TEST(LiveStream, AHushLetsTheDeviceGoAfterTheFade) {
 
 // A device that cannot be opened, vanishes, keeps refusing or stops taking samples ends the
 // live tone: the device is closed, the start is given up (the window's further changes do not
-// bring it back until a new start), and the warning is given once however often it recurs.
+// bring it back until a new start), the warning is given once however often it recurs, and
+// the pupil's notice once in the run.
 TEST(LiveStream, ADeviceInTroubleEndsTheToneWithOneWarning) {
+  std::atomic<int> notices = 0;
+  SetOnFirstSilence([&] { ++notices; });
   const struct {
     FakeDevice::Trouble trouble;
     const char* warning;
@@ -173,7 +180,7 @@ TEST(LiveStream, ADeviceInTroubleEndsTheToneWithOneWarning) {
       {FakeDevice::Trouble::KeepsRefusing,
        "strimbel: the sound device keeps failing (Broken pipe); the rest of the tone is silent\n"},
       {FakeDevice::Trouble::Blocks,
-       "strimbel: the sound device stopped taking samples; the rest of the tone is silent\n"},
+       "strimbel: the sound device stalls; the rest of the tone is silent\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.warning);
@@ -190,11 +197,13 @@ TEST(LiveStream, ADeviceInTroubleEndsTheToneWithOneWarning) {
         ASSERT_TRUE(Eventually([&] { return live.tone->Quiet() && !device.IsOpen(); }));
         live.tone->Sound({});
       }
-      EXPECT_EQ(device.Opens(), 2);
+      EXPECT_EQ(device.Opens(), c.trouble == FakeDevice::Trouble::CannotOpen ? 0 : 2);
     }
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(log, c.warning);  // once, though both starts met it
   }
+  EXPECT_EQ(notices.load(), 1);
+  SetOnFirstSilence(nullptr);
 }
 
 // Closing the program while the tone sounds ends the stream's thread at once.

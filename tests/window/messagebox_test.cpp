@@ -86,7 +86,9 @@ class MissingDevice final : public PcmDevice {
  public:
   int Open(const WaveImage&) override { return -ENOENT; }
   long Write(const std::uint8_t*, std::size_t) override { return -EIO; }
+  int Wait(int) override { return -EIO; }
   int Recover(int error) override { return error; }
+  int Drain(int) override { return -EIO; }
   void Close() override {}
 };
 }  // namespace
@@ -115,5 +117,6 @@ TEST(SoundNotice, TheFirstSilentToneBringsOneNotice) {
   EXPECT_EQ(notices[0]->text().toStdString(), Text::NoSound);
   EXPECT_FALSE(notices[0]->isModal());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(notices[0]->testAttribute(Qt::WA_ShowWithoutActivating));
   notices[0]->button(QMessageBox::Ok)->click();
 }
