@@ -124,6 +124,7 @@ LiveTone::~LiveTone() {
 void LiveTone::Sound(const LiveSound& sound) {
   if (sound.Sounding && !asked_) starts_.fetch_add(1);
   asked_ = sound.Sounding;
+  lastAsked_ = sound;
   latest_.Put(sound);
   hushed_.store(false);
   wanted_.store(sound.Sounding);

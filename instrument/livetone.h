@@ -115,6 +115,9 @@ class LiveTone final : public StreamSource {
   void Hush();
   // What the window last asked for sounds (and has not been given up).
   bool Sounding() const { return Wanted(); }
+  // The window last asked for a sound (given up or not), and what it asked for.
+  bool Asked() const { return asked_; }
+  const LiveSound& LastAsked() const { return lastAsked_; }
   // The device is closed: nothing of the live tone is playing or fading.
   bool Quiet() const { return !open_.load(); }
 
@@ -129,6 +132,7 @@ class LiveTone final : public StreamSource {
   SoundStream* stream_ = nullptr;  // the one woken last
   Latest<LiveSound> latest_;
   bool asked_ = false;
+  LiveSound lastAsked_;
   std::atomic<std::uint32_t> starts_ = 0;
   std::atomic<bool> wanted_ = false;
   std::atomic<bool> hushed_ = false;

@@ -114,6 +114,9 @@ inline const std::string ConsonanceTitle = QT_TRANSLATE_NOOP("Text", "Strimbel �
 inline const std::string Rough = QT_TRANSLATE_NOOP("Text", "ru");
 inline const std::string Smooth = QT_TRANSLATE_NOOP("Text", "glat");
 inline const std::string HarmonicString = QT_TRANSLATE_NOOP("Text", "Almindelig streng (1 … 8)");
+inline const std::string HoldTone = QT_TRANSLATE_NOOP("Text", "Hold tonen");
+inline const std::string HintHoldTone =
+    QT_TRANSLATE_NOOP("Text", "Lad de to strenge klinge mens du flytter klodsen (Ctrl+H)");
 inline const std::string ReadoutLength = QT_TRANSLATE_NOOP("Text", "Klodsen: længde %1");
 inline const std::string ReadoutDip = QT_TRANSLATE_NOOP("Text", "Nærmeste dal: %1");
 inline const std::string ReadoutNoDip = QT_TRANSLATE_NOOP("Text", "Kurven har ingen dale");

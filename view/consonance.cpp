@@ -83,8 +83,16 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
     *readout[i] = new TLabel(*this, names[i]);
     (*readout[i])->SetBounds(SideLeft, 40 + 16 * i, SideWidth, 14);
   }
+  HoldTonen = new TCheckBox(*this, "HoldTonen");
+  HoldTonen->SetBounds(SideLeft, 108, SideWidth, 17);
+  HoldTonen->SetCaption(Tr(Text::HoldTone));
+  HoldTonen->SetHint(Tr(Text::HintHoldTone));
+  HoldTonen->SetShowHint(true);
+  AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), [this] {
+    if (HoldTonen->Enabled()) HoldTonen->SetChecked(!HoldTonen->Checked());
+  });
   Vejledning = new TMemo(*this, "Vejledning");
-  Vejledning->SetBounds(SideLeft - 2, 110, SideWidth + 4, WindowHeight - 112);
+  Vejledning->SetBounds(SideLeft - 2, 128, SideWidth + 4, WindowHeight - 130);
   Vejledning->SetBorderless(true);
   Vejledning->SetColor(clBtnFace);
   Vejledning->SetLines(Tr(Text::ConsonanceHelp));
@@ -93,6 +101,13 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
 
   Kurve->OnPaint = [this](QPainter& painter) { KurvePaint(painter); };
   Kurve->OnClickAt = [this](QPoint at) { KurveClickAt(at); };
+  Kurve->OnDragAt = [this](QPoint at) { KurveDragAt(at); };
+  Kurve->OnDragEnd = [this] {
+    if (OnDragEnd) OnDragEnd();
+  };
+  HoldTonen->OnClick = [this] {
+    if (OnHoldTonen) OnHoldTonen();
+  };
   Kurve->OnKeyDown = [this](int key) { return KurveKeyDown(key); };
   Harmonisk->OnClick = [this] { HarmoniskClick(); };
   Beregn.OnTimer = [this] { BeregnTimer(); };
@@ -283,6 +298,13 @@ void TConsonanceWindow::KurveClickAt(QPoint at) {
     LayOutLabels();
     ShowBridge();
   }
+}
+
+// The bridge follows a drag to the places the curve is drawn at, held within the axis.
+void TConsonanceWindow::KurveDragAt(QPoint at) {
+  if (!OnDragLength) return;
+  const int x = std::clamp(at.x() + Plot.left(), LongestX(), ShortestX());
+  OnDragLength(DraggedLength(model_.BaseFrequency, x));
 }
 
 bool TConsonanceWindow::KurveKeyDown(int key) {

@@ -40,6 +40,7 @@ class TConsonanceWindow final : public TForm {
   // The window's components.
   TPaintBox* Kurve;      // the curve, the bridge's line, the dips and their labels
   TCheckBox* Harmonisk;  // the same amplitudes on an ordinary string, as a faint curve
+  TCheckBox* HoldTonen;  // the two strings keep sounding while it is on (Ctrl+H)
   TLabel* Laengde;       // the readout: the bridge's length,
   TLabel* Dal;           //   the nearest dip,
   TLabel* DalNavn;       //   its interval,
@@ -52,6 +53,12 @@ class TConsonanceWindow final : public TForm {
   // Chooses a bridge length, as a click on the curve does: the main window moves the bridge
   // there and plays the strings, or refuses while a tone or a lock holds (false).
   std::function<bool(double length)> OnChooseLength;
+  // A drag on the curve: the bridge follows the pointer (to the length given) while both
+  // strings sound, until the drag ends.
+  std::function<void(double length)> OnDragLength;
+  std::function<void()> OnDragEnd;
+  // "Hold tonen" was turned on or off.
+  std::function<void()> OnHoldTonen;
 
   // The handlers.
   void KonsonanskurveClick();  // the main window's button and Ctrl+K: open the window
@@ -61,6 +68,7 @@ class TConsonanceWindow final : public TForm {
   void HarmoniskClick();
   void KurvePaint(QPainter& painter);
   void KurveClickAt(QPoint at);  // in the curve's own pixels
+  void KurveDragAt(QPoint at);
   bool KurveKeyDown(int key);
 
   // What the window shows: the curve of the timbre (and the ordinary string's while

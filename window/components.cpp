@@ -301,6 +301,8 @@ void TForm1::CreateComponents() {
   Timer6.SetEnabled(false);
   TimerPile.SetInterval(20);
   TimerPile.SetEnabled(false);
+  LiveFade.SetInterval(10);
+  LiveFade.SetEnabled(false);
 
   // The consonance curve's button, in the free strip above the title's right end; it shows
   // once the start screen is gone; Ctrl+K is its key.
@@ -442,9 +444,10 @@ void TForm1::WireEvents() {
   disabled->OnClick = [this] { disabledClick(); };
   Enabled->OnClick = [this] { EnabledClick(); };
   TConsonanceWindow& consonance = *consonance_;
-  opdatersojler->OnClick = [&spectrum, &consonance] {
+  opdatersojler->OnClick = [this, &spectrum, &consonance] {
     spectrum.opdatersojlerClick();
     consonance.opdatersojlerClick();
+    SoundNow();
   };
   KnapPil->OnClick = [&spectrum] { spectrum.KnapPilClick(); };
 
@@ -454,6 +457,14 @@ void TForm1::WireEvents() {
        std::initializer_list<TControl*>{START, MemoOpg1, MemoOpg2, fnaskoforklaring})
     screen->OnVisibleChange = [&consonance] { consonance.ScreenChange(); };
   consonance.OnChooseLength = [this](double length) { return ConsonanceLengthChosen(length); };
+
+  // The live tone: a drag on the curve, the hold toggle, a listen button that waits for the
+  // fade, and the curve window's hiding.
+  consonance.OnDragLength = [this](double length) { ConsonanceDragTo(length); };
+  consonance.OnDragEnd = [this] { ConsonanceDragEnd(); };
+  consonance.OnHoldTonen = [this] { HoldTonenClick(); };
+  LiveFade.OnTimer = [this] { LiveFadeTimer(); };
+  consonance.installEventFilter(this);
 }
 
 std::array<TScrollBar*, PartialCount> TForm1::PartialSliders() const {

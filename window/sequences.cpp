@@ -23,6 +23,7 @@ void TForm1::EnabledClick() {
   for (TControl* control : std::initializer_list<TControl*>{PartialtonerGem, Visstreng, Visfrek,
                                                             Partialtoner, ScBredde, ScrollBar1})
     control->SetEnabled(true);
+  SoundNow();  // a held tone sounds again after a listen
 }
 
 std::array<TControl*, 12> TForm1::LockableControls() const {
@@ -37,7 +38,7 @@ bool TForm1::ListenSequenceRunning() const {
 }
 
 void TForm1::Button1Click() {
-  if (ListenSequenceRunning()) return;
+  if (ListenSequenceRunning() || ListenAfterLiveTone(*Button1)) return;
   disabled->Click();
   if (Visstreng->Checked()) {
     string1->Hide();
@@ -56,7 +57,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-  if (ListenSequenceRunning()) return;
+  if (ListenSequenceRunning() || ListenAfterLiveTone(*Button2)) return;
   string1->Hide();
   string2->Hide();
   disabled->Click();
@@ -122,9 +123,11 @@ void TForm1::RunStep(const PlayStep& step, TTimer& timer) {
 void TForm1::Timer2Timer() {
   RunStep(InstrumentModel::TogetherStep(model_.SequenceStep), Timer2);
   ++model_.SequenceStep;
+  if (!Timer2.Enabled()) SoundNow();  // a held tone sounds again after a listen
 }
 
 void TForm1::Timer6Timer() {
   RunStep(InstrumentModel::SinglyThenTogetherStep(model_.SequenceStep), Timer6);
   ++model_.SequenceStep;
+  if (!Timer6.Enabled()) SoundNow();
 }

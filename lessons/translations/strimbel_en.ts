@@ -459,6 +459,14 @@
         <translation>Ordinary string (1 … 8)</translation>
     </message>
     <message>
+        <source>Hold tonen</source>
+        <translation>Hold the tone</translation>
+    </message>
+    <message>
+        <source>Lad de to strenge klinge mens du flytter klodsen (Ctrl+H)</source>
+        <translation>Keep the two strings sounding while you move the bridge (Ctrl+H)</translation>
+    </message>
+    <message>
         <source>Klodsen: længde %1</source>
         <translation>Block: length %1</translation>
     </message>

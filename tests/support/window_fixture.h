@@ -71,6 +71,7 @@ class WindowTest : public testing::Test {
 
   char separator_ = '.';
   SoundRecorder sound_;
+  StreamRecorder stream_;
   MessageRecorder messages_;
   std::unique_ptr<TForm1> form_;
   std::vector<std::shared_ptr<int>> counters_;

@@ -10,13 +10,16 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
 
+#include "instrument/livetone.h"
 #include "instrument/tone.h"
 #include "platform/core/sound.h"
+#include "platform/core/stream.h"
 
 namespace {
 
@@ -30,6 +33,7 @@ class AlsaPlayerTest : public testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
     capture_ = dir_ / "capture.raw";
+    UseSoundDevices();  // as the program chooses them at start
   }
   void TearDown() override {
     unsetenv("ALSA_CONFIG_PATH");
@@ -104,6 +108,33 @@ TEST_F(AlsaPlayerTest, WithoutADeviceHoldsAndWarnsOnce) {
   EXPECT_EQ(errors,
             "strimbel: cannot open the sound device \"default\" (No such file or directory); "
             "tones are silent\n");
+}
+
+// The live tone through the real stream and ALSA's "default" device: 16-bit samples at 48000
+// Hz, the device that takes them at once paced by the clock, a fade at the end and then the
+// device let go.
+TEST_F(AlsaPlayerTest, TheLiveToneStreamsThroughTheDefaultDevice) {
+  CaptureIntoFile();
+  const auto start = std::chrono::steady_clock::now();
+  {
+    LiveTone tone;
+    tone.Sound({true, 220, 462, StartValue::DefaultAmplitudes});
+    std::this_thread::sleep_for(300ms);
+    tone.Hush();
+    const auto deadline = std::chrono::steady_clock::now() + 2s;
+    while (!tone.Quiet() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(tone.Quiet());
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const std::vector<std::uint8_t> bytes = Captured();
+  std::vector<std::int16_t> samples(bytes.size() / 2);
+  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+  EXPECT_GE(samples.size(), std::size_t(0.25 * 48000));
+  EXPECT_LE(samples.size(), std::size_t((seconds + 0.03) * 48000));
+  EXPECT_GT(*std::max_element(samples.begin(), samples.end()), 8000);
+  EXPECT_EQ(samples.back(), 0);
 }
 
 TEST_F(AlsaPlayerTest, EmptyToneReturnsAtOnce) {

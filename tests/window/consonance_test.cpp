@@ -396,7 +396,7 @@ TEST_F(DanishConsonanceTest, AScreenReaderHearsWhereTheBridgeStands) {
   EXPECT_EQ(Window().Ruhed->Caption(), "Ruhed: 2 % af den største");
 }
 
-TEST_F(ConsonanceTest, TabGoesBetweenTheCurveAndTheToggle) {
+TEST_F(ConsonanceTest, TabGoesBetweenTheCurveAndTheToggles) {
   form_->START->Click();
   Open();
   const auto focus = [&] { return Window().focusWidget(); };  // the window's, active or not
@@ -404,7 +404,9 @@ TEST_F(ConsonanceTest, TabGoesBetweenTheCurveAndTheToggle) {
   QTest::keyClick(Window().Kurve, Qt::Key_Tab);
   EXPECT_EQ(focus(), static_cast<QWidget*>(Window().Harmonisk));
   QTest::keyClick(Window().Harmonisk, Qt::Key_Tab);
+  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().HoldTonen));
+  QTest::keyClick(Window().HoldTonen, Qt::Key_Tab);
   EXPECT_EQ(focus(), static_cast<QWidget*>(Window().Kurve));
   QTest::keyClick(Window().Kurve, Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().Harmonisk));
+  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().HoldTonen));
 }
