@@ -8,7 +8,7 @@ ASAN_BUILD ?= build-sanitize
 JOBS       ?= $(shell nproc)
 CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 
-.PHONY: all deps configure build run test package sanitize bench format clean
+.PHONY: all deps configure build run test package sanitize bench bench-once format clean
 
 all: build
 
@@ -42,6 +42,16 @@ sanitize: deps
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 	@echo "== start-up"; bench/startup.sh $(BUILD)/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window
+
+# Every benchmark once, briefly, so that a broken one fails (CI); no time is judged.
+bench-once: build
+	@mkdir -p $(BUILD)/bench-once
+	@for b in $(BUILD)/bench/bench_*; do \
+	  echo "== $$b"; out=$(BUILD)/bench-once/$$(basename $$b).json; \
+	  $$b --benchmark_min_time=0.01 --benchmark_out=$$out --benchmark_out_format=json || exit 1; \
+	  if grep -q '"error_occurred": true' $$out; then echo "$$b: a benchmark failed" >&2; exit 1; fi; \
+	done
+	@echo "== start-up"; bench/startup.sh $(BUILD)/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window 1
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -8,13 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
+#include <QCoreApplication>
 
-#include "platform/core/regional.h"
-#include "platform/widgets/application.h"
-#include "platform/widgets/look.h"
-#include "window/form1.h"
+#include "bench/fixture.h"
 
 namespace {
 
@@ -22,18 +18,15 @@ int paints = 0;
 
 TForm1& Window() {
   static TForm1* form = [] {
-    auto* f = new TForm1;
-    f->Show();
-    QApplication::processEvents();
-    f->START->Click();
+    TForm1* f = &bench::PupilsWindow();
     f->Partialtoner->Click();
     f->Konsonanskurve->Click();
-    TPaintBox& plot = *f->Consonance().Kurve;
+    TPaintBox& plot = *f->Consonance().Plot;
     plot.OnPaint = [&plot, paint = plot.OnPaint](QPainter& painter) {
       ++paints;
       paint(painter);
     };
-    QApplication::processEvents();
+    QCoreApplication::processEvents();
     return f;
   }();
   return *form;
@@ -53,7 +46,7 @@ void SetTimbre(TForm1& form, int timbre) {
   form.ScrollBar1->SetPosition(timbre == 1 ? 4400 : 2200);
   if (timbre == 1)
     for (TScrollBar* slider : form.PartialSliders()) slider->SetPosition(0);
-  form.Consonance().Harmonisk->SetChecked(timbre == 2);
+  form.Consonance().OrdinaryString->SetChecked(timbre == 2);
   QCoreApplication::processEvents();
   UntilPainted();
 }

@@ -1,76 +1,63 @@
 // SPDX-FileCopyrightText: 2026 The Strimbel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// From the click on the listen button in the spectrum view to the first sample at the sound
-// device. The device is ALSA's "default", pointed at a file: the benchmark watches the file
-// for the first byte while the program plays the tone.
+// From the click on "Lyt til de to strenge slået an samtidig!" to the tone: handed to the
+// player, and its first sample at the sound device, in the string view (where the tone starts
+// from the play sequence's timer) and in the spectrum view (where the click plays it). The
+// device is ALSA's "default", pointed at a file: a watcher thread notes the first byte there
+// while the real player holds the window for the tone's three seconds.
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <atomic>
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <thread>
 
-#include "platform/core/regional.h"
-#include "platform/core/sound.h"
-#include "platform/core/stream.h"
-#include "platform/widgets/application.h"
-#include "platform/widgets/look.h"
-#include "platform/widgets/timer.h"
-#include "window/form1.h"
+#include "bench/fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
-const fs::path Dir = fs::temp_directory_path() / "strimbel-bench-listen";
-const fs::path Capture = Dir / "capture.raw";
-
-TForm1& SpectrumWindow() {
-  static TForm1* form = [] {
-    auto* f = new TForm1;
-    f->START->Click();
-    f->Visfrek->SetChecked(true);
-    return f;
-  }();
-  return *form;
+const char* ShowView(TForm1& form, bool spectrum) {
+  (spectrum ? form.Visfrek : form.Visstreng)->SetChecked(true);
+  QCoreApplication::processEvents();
+  return spectrum ? "spectrum view" : "string view";
 }
 
-// A player that only notes when it was handed the image.
-class Stopwatch final : public SoundPlayer {
- public:
-  void Play(std::span<const std::uint8_t>) override { handed = Clock::now(); }
-  Clock::time_point handed;
-};
-
 void BM_ClickToPlayer(benchmark::State& state) {
-  TForm1& form = SpectrumWindow();
-  Stopwatch stopwatch;
-  SoundPlayer* previous = SoundPlayers::Install(&stopwatch);
+  TForm1& form = bench::PupilsWindow();
+  state.SetLabel(ShowView(form, state.range(0) == 1));
+  bench::Tones& tones = bench::RecordedTones();
   for (auto _ : state) {
     const auto start = Clock::now();
     form.Button1->Click();
-    state.SetIterationTime(std::chrono::duration<double>(stopwatch.handed - start).count());
+    if (!bench::RunLoopUntil([&] { return tones.handed > start; })) {
+      state.SkipWithError("no tone was handed to the player");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(tones.handed - start).count());
+    if (!bench::RunLoopUntil([&] { return bench::ReadyToListen(form); })) {
+      state.SkipWithError("the listen button stayed locked");
+      break;
+    }
   }
-  SoundPlayers::Install(previous);
 }
-BENCHMARK(BM_ClickToPlayer)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickToPlayer)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ClickToFirstSampleAtTheDevice(benchmark::State& state) {
-  TForm1& form = SpectrumWindow();
+  TForm1& form = bench::PupilsWindow();
+  state.SetLabel(ShowView(form, state.range(0) == 1));
+  const bench::RealSound realSound;
+  const auto capture = bench::CaptureFile();
   for (auto _ : state) {
-    fs::remove(Capture);
+    std::filesystem::remove(capture);
     std::atomic<bool> stop = false;
-    Clock::time_point first{};
+    std::atomic<Clock::time_point> first{};
     std::thread watcher([&] {
       std::error_code error;
       while (!stop) {
-        if (fs::exists(Capture, error) && fs::file_size(Capture, error) > 0) {
+        if (std::filesystem::file_size(capture, error) > 0 && !error) {
           first = Clock::now();
           return;
         }
@@ -78,39 +65,23 @@ void BM_ClickToFirstSampleAtTheDevice(benchmark::State& state) {
       }
     });
     const auto start = Clock::now();
-    form.Button1->Click();  // holds for the tone's three seconds
+    form.Button1->Click();  // in the spectrum view it holds here for the tone's three seconds
+    const bool ready = bench::RunLoopUntil([&] { return bench::ReadyToListen(form); });
     stop = true;
     watcher.join();
-    if (first == Clock::time_point{}) {
-      state.SkipWithError("the device received nothing");
+    if (!ready || first.load() == Clock::time_point{}) {
+      state.SkipWithError(ready ? "the device received nothing"
+                                : "the listen button stayed locked");
       break;
     }
-    state.SetIterationTime(std::chrono::duration<double>(first - start).count());
+    state.SetIterationTime(std::chrono::duration<double>(first.load() - start).count());
   }
 }
 BENCHMARK(BM_ClickToFirstSampleAtTheDevice)
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  fs::create_directories(Dir);
-  std::ofstream(Dir / "asound.conf")
-      << "pcm.!default {\n  type file\n  slave.pcm { type null }\n"
-      << "  file \"" << Capture.string() << "\"\n  format \"raw\"\n}\n";
-  setenv("ALSA_CONFIG_PATH", (Dir / "asound.conf").c_str(), 1);
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication application(argc, argv);
-  ApplyToolkitLook();
-  UseWidgetServices();
-  UseSoundDevices();
-  SetDecimalSeparator('.');
-  TTimer::SetHandDriven(true);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  fs::remove_all(Dir);
-  return 0;
-}

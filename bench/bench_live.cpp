@@ -17,8 +17,11 @@
 
 #include "instrument/livetone.h"
 #include "platform/core/stream.h"
+#include "platform/core/streamed.h"
 
 namespace {
+
+using LiveTone = StreamedTone<LiveToneRenderer>;
 
 using Clock = std::chrono::steady_clock;
 

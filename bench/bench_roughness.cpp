@@ -2,13 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The roughness curve of one timbre at one base frequency, as the consonance view builds it
-// whenever the partials or the base frequency change (within 1 ms on one core), its dips,
-// and the plain pair-by-pair sum the fast curve is held to.
+// whenever the partials or the base frequency change (within 1 ms on one core): of the plain
+// partials, and of the listen tone's, folded about half its sample rate; its dips, and the
+// plain pair-by-pair sum the fast curve is held to.
 
 #include <benchmark/benchmark.h>
 
+#include "instrument/curve.h"
+#include "instrument/dips.h"
+#include "instrument/interval_names.h"
 #include "instrument/roughness.h"
 #include "instrument/state.h"
+#include "instrument/tone.h"
 
 namespace {
 
@@ -18,6 +23,16 @@ const PartialValues AllUp = {1, 1, 1, 1, 1, 1, 1, 1};
 void BM_Curve(benchmark::State& state, double base, const PartialValues& amplitudes) {
   for (auto _ : state) benchmark::DoNotOptimize(RoughnessCurve(base, Stretched, amplitudes));
 }
+
+void BM_ListenCurve(benchmark::State& state, double base, const PartialValues& amplitudes) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(RoughnessCurve(base, ToneFactors, amplitudes, ListenToneSampling()));
+}
+BENCHMARK_CAPTURE(BM_ListenCurve, Default220, 220.0, StartValue::DefaultAmplitudes)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ListenCurve, Default440, 440.0, StartValue::DefaultAmplitudes)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ListenCurve, AllPartials440, 440.0, AllUp)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Curve, Default220, 220.0, StartValue::DefaultAmplitudes)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Curve, Default440, 440.0, StartValue::DefaultAmplitudes)
@@ -34,8 +49,8 @@ void BM_HarmonicCurve440(benchmark::State& state) {
 BENCHMARK(BM_HarmonicCurve440)->Unit(benchmark::kMicrosecond);
 
 void BM_Dips(benchmark::State& state, double base, const PartialValues& amplitudes) {
-  const RoughnessCurve curve(base, Stretched, amplitudes);
-  for (auto _ : state) benchmark::DoNotOptimize(curve.Dips());
+  const RoughnessCurve curve(base, ToneFactors, amplitudes, ListenToneSampling());
+  for (auto _ : state) benchmark::DoNotOptimize(FindDips(curve, Octaves::Stretched));
 }
 BENCHMARK_CAPTURE(BM_Dips, Default220, 220.0, StartValue::DefaultAmplitudes)
     ->Unit(benchmark::kMicrosecond);

@@ -6,26 +6,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
+#include <QCoreApplication>
 
+#include "bench/fixture.h"
 #include "instrument/state.h"
-#include "platform/core/regional.h"
-#include "platform/widgets/application.h"
-#include "platform/widgets/look.h"
-#include "window/form1.h"
 
 namespace {
 
 TForm1& Window() {
-  static TForm1* form = [] {
-    auto* f = new TForm1;
-    f->Show();
-    QApplication::processEvents();
-    f->START->Click();
-    return f;
-  }();
-  return *form;
+  return bench::PupilsWindow();
 }
 
 void BM_opdatersojler(benchmark::State& state) {

@@ -4,7 +4,7 @@
 
 # Start-up of the real program under Xvfb: from launch until its window is on screen, and its
 # resident memory once the greeting has played; the same for a bare Qt Widgets window of the
-# same size, in runs interleaved with the program's, as the yardstick.
+# same size with one line of text, in runs interleaved with the program's, as the yardstick.
 # Usage: startup.sh STRIMBEL WM_CLOSE BARE_WINDOW [RUNS]
 STRIMBEL=$1 WM_CLOSE=$2 BARE_WINDOW=$3 TONE_SAMPLES=unused
 RUNS=${4:-10}

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <numeric>
 
 #include "instrument/numbers.h"
@@ -24,11 +23,12 @@ bool Preferred(std::span<const DipMark> dips, std::size_t a, std::size_t b) {
   return a < b;
 }
 
-std::optional<std::size_t> Nearest(std::span<const DipMark> dips, int x, int reach) {
+// The nearest dip to x among those whose reach holds it (every one with `anyReach`).
+std::optional<std::size_t> Nearest(std::span<const DipMark> dips, int x, bool anyReach) {
   std::optional<std::size_t> best;
   for (std::size_t i = 0; i < dips.size(); ++i) {
     const int distance = std::abs(dips[i].X - x);
-    if (distance > reach) continue;
+    if (!anyReach && distance > dips[i].Reach) continue;
     if (!best) {
       best = i;
       continue;
@@ -131,11 +131,11 @@ double DraggedLength(double base, int x) {
 }
 
 std::optional<std::size_t> SnapDip(std::span<const DipMark> dips, int x) {
-  return Nearest(dips, x, SnapPixels);
+  return Nearest(dips, x, false);
 }
 
 std::optional<std::size_t> NearestDip(std::span<const DipMark> dips, int x) {
-  return Nearest(dips, x, std::numeric_limits<int>::max());
+  return Nearest(dips, x, true);
 }
 
 std::optional<std::size_t> StepDip(std::span<const DipMark> dips,
@@ -162,27 +162,33 @@ std::vector<LabelPlace> PlaceLabels(std::span<const DipLabel> labels, int left, 
                                     int nameRows) {
   std::vector<std::size_t> order(labels.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    if (labels[a].Highlighted != labels[b].Highlighted) return labels[a].Highlighted;
-    return labels[a].Level < labels[b].Level;
-  });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return labels[a].Rank > labels[b].Rank; });
 
   std::vector<LabelPlace> places(labels.size());
-  std::vector<Span> ratios;
+  std::vector<Span> ratios(labels.size());
   std::vector<std::vector<Span>> names(static_cast<std::size_t>(std::max(nameRows, 0)));
   const auto freeIn = [](const std::vector<Span>& row, const Span& span) {
     return std::none_of(row.begin(), row.end(), [&](const Span& s) { return Crowds(s, span); });
   };
+  std::vector<Span> shown;
+  for (std::size_t i : order) {
+    const Span ratio = Centred(labels[i].X, labels[i].RatioWidth, left, right);
+    if (!freeIn(shown, ratio)) continue;
+    shown.push_back(ratio);
+    ratios[i] = ratio;
+    places[i].Shown = true;
+    places[i].RatioLeft = ratio.Left;
+  }
   for (std::size_t i : order) {
     const DipLabel& label = labels[i];
-    const Span ratio = Centred(label.X, label.RatioWidth, left, right);
-    if (!freeIn(ratios, ratio)) continue;
-    ratios.push_back(ratio);
     LabelPlace& place = places[i];
-    place.Shown = true;
-    place.RatioLeft = ratio.Left;
-    if (label.NameWidth <= 0) continue;
+    if (!place.Shown || label.NameWidth <= 0) continue;
     const Span name = Centred(label.X, label.NameWidth, left, right);
+    const bool underOther = std::any_of(order.begin(), order.end(), [&](std::size_t j) {
+      return j != i && places[j].Shown && Crowds(ratios[j], name);
+    });
+    if (underOther) continue;
     for (std::size_t row = 0; row < names.size(); ++row) {
       if (!freeIn(names[row], name)) continue;
       names[row].push_back(name);
@@ -194,36 +200,83 @@ std::vector<LabelPlace> PlaceLabels(std::span<const DipLabel> labels, int left, 
   return places;
 }
 
+double LabelRank(const RoughnessDip& dip, double largest) {
+  if (!(largest > 0.0)) return 0.0;
+  return dip.Depth / largest / static_cast<double>(dip.Meeting.Partial1 + dip.Meeting.Partial2 - 1);
+}
+
 CurveAccess CurveAccessOn(const MainScreen& screen) {
   const bool instrument = !screen.StartScreen && !screen.ExerciseOpen;
   return {instrument && !screen.ExplanationOpen, instrument};
 }
 
+namespace {
+// The pixels from x to the place of frequency F, the smaller of the two if F is off the axis.
+int PixelsTo(const RoughnessCurve& curve, int x, std::int64_t frequency) {
+  return std::abs(CurveX(BridgeLengthFor(curve.BaseFrequency(), frequency)) - x);
+}
+}  // namespace
+
 ConsonanceCurve::ConsonanceCurve(double baseFrequency, const PartialValues& factors,
-                                 const PartialValues& amplitudes)
-    : curve_(baseFrequency, factors, amplitudes), dips_(curve_.Dips()) {
+                                 const PartialValues& amplitudes, const ToneSampling& sampling,
+                                 Octaves octaves)
+    : curve_(baseFrequency, factors, amplitudes, sampling), dips_(FindDips(curve_, octaves)) {
   const double largest = curve_.Maximum();
-  for (const RoughnessDip& dip : dips_)
-    marks_.push_back({CurveX(dip.Length), curve_.AtFrequency(dip.Frequency) / largest});
+  for (const RoughnessDip& dip : dips_) {
+    const int x = CurveX(dip.Length);
+    const int half = std::min(PixelsTo(curve_, x, dip.HalfLow), PixelsTo(curve_, x, dip.HalfHigh));
+    marks_.push_back({x, curve_.AtFrequency(dip.Frequency) / largest, dip.Depth / largest,
+                      std::min(SnapPixels, half), LabelRank(dip, largest)});
+  }
   line_ = LineThrough(curve_);
+  const auto xOf = [&](std::int64_t frequency) {
+    return CurveX(std::clamp(baseFrequency * FullLength / static_cast<double>(frequency),
+                             ShortestLength, FullLength));
+  };
+  for (const SmoothStretch& stretch : SmoothStretches(curve_))
+    smooth_.push_back({xOf(stretch.First), xOf(stretch.Last)});
+  for (const Coincidence& c : Coincidences(curve_))
+    ticks_.push_back(
+        {CurveX(std::clamp(baseFrequency * FullLength / c.Frequency, ShortestLength, FullLength)),
+         c.Strength});
+  const std::int64_t highest = curve_.HighestFrequency();
+  if (const auto from = curve_.ChangedFrom()) changed_ = AxisSpan{xOf(*from), xOf(highest)};
+  if (highest < curve_.ShortestLengthFrequency())
+    refused_ = AxisSpan{xOf(highest + 1), ShortestX()};
 }
 
-double ConsonanceCurve::LevelAt(double length) const {
+bool ConsonanceCurve::Playable(double length) const {
+  return curve_.Covers(
+      PlayedFrequency2(curve_.BaseFrequency(), std::clamp(length, ShortestLength, FullLength)));
+}
+
+std::optional<double> ConsonanceCurve::LevelAt(double length) const {
+  if (!Playable(length)) return std::nullopt;
   const double largest = curve_.Maximum();
   if (!(largest > 0.0)) return 0.0;
-  return curve_.AtLength(std::clamp(length, ShortestLength, FullLength)) / largest;
+  return curve_.AtFrequency(PlayedFrequency2(curve_.BaseFrequency(),
+                                             std::clamp(length, ShortestLength, FullLength))) /
+         largest;
 }
 
 std::optional<std::size_t> ConsonanceCurve::ClickedDip(int x) const {
   return SnapDip(marks_, x);
 }
 
-double ConsonanceCurve::ClickedLength(int x) const {
+std::optional<double> ConsonanceCurve::ClickedLength(int x, const ConsonanceCurve* ghost) const {
   const std::optional<std::size_t> dip = ClickedDip(x);
-  return dip ? dips_[*dip].Length : LengthAtX(x);
+  std::optional<double> length = dip ? dips_[*dip].Length : LengthAtX(x);
+  if (ghost) {
+    if (const std::optional<std::size_t> other = ghost->ClickedDip(x))
+      if (!dip || std::abs(ghost->Marks()[*other].X - x) < std::abs(marks_[*dip].X - x))
+        length = ghost->Dips()[*other].Length;
+  }
+  if (!Playable(*length)) return std::nullopt;
+  return length;
 }
 
 BridgeReading ConsonanceCurve::Reading(double length) const {
+  const std::optional<double> level = LevelAt(length);
   return {length, NearestDip(marks_, CurveX(length)),
-          static_cast<int>(Round(100.0 * LevelAt(length)))};
+          level ? std::optional(static_cast<int>(Round(100.0 * *level))) : std::nullopt};
 }

@@ -18,7 +18,7 @@
 #include <span>
 #include <vector>
 
-#include "instrument/roughness.h"
+#include "instrument/dips.h"
 #include "instrument/state.h"
 
 // --- The axis.
@@ -37,20 +37,26 @@ double LengthAtX(int x);
 // nearest tenth; string 1 sounds at `base` Hz.
 double DraggedLength(double base, int x);
 
-// How far from a dip (in pixels) a click still takes the dip.
-inline constexpr int SnapPixels = 8;
+// How far from a dip's bottom (in pixels) a click still takes the dip: its narrow bottom,
+// or less where the dip is narrower still (its half width). Beyond it a click takes the
+// length under the pointer, so that the mistuned sides of a dip can be heard too.
+inline constexpr int SnapPixels = 3;
 
 // --- The dips on the axis.
 
 // A dip where it stands, and how rough the strings sound there: its roughness as a fraction
-// of the curve's largest (0 smooth … 1).
+// of the curve's largest (0 smooth … 1), its depth below its surroundings in the same
+// measure, how far a click takes it, and its rank for a label (the larger first).
 struct DipMark {
   int X;
   double Level;
+  double Depth = 0.0;
+  int Reach = SnapPixels;
+  double Rank = 0.0;
 };
 
-// The dip a click at x takes: the nearest within SnapPixels; of two as near, the deeper, and
-// of two as deep, the one on the left. None when no dip lies that near.
+// The dip a click at x takes: the nearest whose reach holds x; of two as near, the deeper,
+// and of two as deep, the one on the left. None when no dip lies that near.
 std::optional<std::size_t> SnapDip(std::span<const DipMark> dips, int x);
 // The dip nearest x, however far (the same order among equals); none without dips.
 std::optional<std::size_t> NearestDip(std::span<const DipMark> dips, int x);
@@ -67,14 +73,14 @@ std::optional<std::size_t> StepDip(std::span<const DipMark> dips,
 
 // --- The dip labels.
 
-// A dip's label under the curve: its ratio on one row, and its interval name (NameWidth 0
-// without one) on one of the rows below it. Widths in pixels, as the window's font sets them.
+// A dip's label under the curve: its ratio on one row, and its name (NameWidth 0 without
+// one) on one of the rows below it. Widths in pixels, as the window's font sets them (the
+// bold font of a chosen dip, for every label, so that choosing one moves none).
 struct DipLabel {
   int X;
-  double Level;
+  double Rank;  // the larger first
   int RatioWidth;
   int NameWidth;
-  bool Highlighted;  // the keyboard's dip: its label always shows
 };
 struct LabelPlace {
   bool Shown = false;  // the ratio shows, from RatioLeft
@@ -85,12 +91,17 @@ struct LabelPlace {
 // The pixels kept free between two labels of a row.
 inline constexpr int LabelGap = 6;
 // Which labels show, and where: each centred on its dip and moved inside left … right where it
-// would reach beyond. The highlighted dip comes first, then the deeper before the shallower
-// (and of two as deep, the left one): a ratio that would come closer than LabelGap to one
-// already shown is left out with its name; a name goes on the first of nameRows rows where it
-// keeps that distance, and is left out where it fits on none.
+// would reach beyond. The ratios come first, in the order of rank (of two as high, the left
+// one): a ratio that would come closer than LabelGap to one already shown is left out with
+// its name. Then the names, in the same order: each on the first of nameRows rows where it
+// keeps that distance from the names there and lies under no other dip's ratio; left out
+// where it fits on none.
 std::vector<LabelPlace> PlaceLabels(std::span<const DipLabel> labels, int left, int right,
                                     int nameRows);
+// A dip's rank for a label: its depth (as a fraction of the curve's largest value) over the
+// simplicity of its meeting pair, so that of two as deep the pair of lower partial numbers
+// comes first.
+double LabelRank(const RoughnessDip& dip, double largest);
 
 // --- The curve as a line.
 
@@ -123,28 +134,52 @@ CurveAccess CurveAccessOn(const MainScreen& screen);
 struct BridgeReading {
   double Length;                          // the bridge length
   std::optional<std::size_t> NearestDip;  // on the axis
-  int RoughnessPercent;                   // of the curve's largest value, rounded
+  std::optional<int> RoughnessPercent;    // of the curve's largest value, rounded; none
+                                          // where the tone is refused
+};
+
+// A stretch of the axis, in pixels from Left to Right (both drawn).
+struct AxisSpan {
+  int Left, Right;
+};
+// A coincidence on the axis: a tick, as strong as the weaker of the two partials.
+struct CoincidenceTick {
+  int X;
+  double Strength;
 };
 
 class ConsonanceCurve {
  public:
-  // The strings at base frequency B with partial factors and amplitudes, as RoughnessCurve.
+  // The strings at base frequency B with partial factors and amplitudes, as RoughnessCurve
+  // for a tone sampled as `sampling`; the dips named in `octaves`.
   ConsonanceCurve(double baseFrequency, const PartialValues& factors,
-                  const PartialValues& amplitudes);
+                  const PartialValues& amplitudes, const ToneSampling& sampling = {},
+                  Octaves octaves = Octaves::Stretched);
 
   const RoughnessCurve& Roughness() const { return curve_; }
-  // The marked dips, from the full length to the shortest, and where each stands.
+  // The dips, from the full length to the shortest, and where each stands.
   const std::vector<RoughnessDip>& Dips() const { return dips_; }
   const std::vector<DipMark>& Marks() const { return marks_; }
   const std::vector<CurvePoint>& Line() const { return line_; }
+  // The flat smooth stretches, the coincidences, where the tone folds (or leaves out) a
+  // partial, and where the tone is refused, on the axis.
+  const std::vector<AxisSpan>& Smooth() const { return smooth_; }
+  const std::vector<CoincidenceTick>& Ticks() const { return ticks_; }
+  std::optional<AxisSpan> Changed() const { return changed_; }
+  std::optional<AxisSpan> Refused() const { return refused_; }
 
+  // Whether the tone at a bridge length is played (not refused).
+  bool Playable(double length) const;
   // The roughness at a bridge length as a fraction of the largest (0 when the strings are
-  // silent, and the curve with them); a length beyond 30 … 1000 reads at the limit.
-  double LevelAt(double length) const;
+  // silent, and the curve with them); a length beyond 30 … 1000 reads at the limit; none
+  // where the tone is refused.
+  std::optional<double> LevelAt(double length) const;
   // A click at x: the dip it takes (SnapDip), and the length it takes the bridge to, the
-  // dip's (its played frequency's nearest tenth) or the one under the pointer.
+  // dip's (its played frequency's nearest tenth) or the one under the pointer; none on the
+  // refused stretch. With the ordinary string's curve shown (`ghost`), a click within the
+  // reach of one of its dips and nearer to it than to any dip of this curve takes that dip.
   std::optional<std::size_t> ClickedDip(int x) const;
-  double ClickedLength(int x) const;
+  std::optional<double> ClickedLength(int x, const ConsonanceCurve* ghost = nullptr) const;
   BridgeReading Reading(double length) const;
 
  private:
@@ -152,4 +187,7 @@ class ConsonanceCurve {
   std::vector<RoughnessDip> dips_;
   std::vector<DipMark> marks_;
   std::vector<CurvePoint> line_;
+  std::vector<AxisSpan> smooth_;
+  std::vector<CoincidenceTick> ticks_;
+  std::optional<AxisSpan> changed_, refused_;
 };

@@ -3,8 +3,8 @@
 
 #pragma once
 
-// The parts that the names of the stretched intervals 2.1^(m/12) are built from, in Danish,
-// each marked for Qt's translation tools like every text the pupil reads (lessons/texts.h):
+// The parts that the names of the intervals are built from, in Danish,
+// each marked for Qt's translation tools like every text the pupil reads (texts/texts.h):
 // a window shows a name in its language by translating each part (IntervalName with a
 // translation), so that a translation can put the parts in its own order.
 
@@ -35,5 +35,15 @@ inline constexpr const char* SeveralInWords[4] = {
 
 // Pseudo-octaves (%1) and an interval within one (%2) together.
 inline constexpr const char* Sum = QT_TRANSLATE_NOOP("Text", "%1 + %2");
+
+// The same on an ordinary string, whose octave is 2:1.
+inline constexpr const char* OrdinaryOne = QT_TRANSLATE_NOOP("Text", "oktav");
+inline constexpr const char* OrdinarySeveral = QT_TRANSLATE_NOOP("Text", "%1 oktaver");
+
+// The two partials that meet at a dip: string 2's partial %1 on string 1's partial %2, the
+// first folded back by the tone's sample rate in the second form.
+inline constexpr const char* Meeting = QT_TRANSLATE_NOOP("Text", "streng 2's %1. = streng 1's %2.");
+inline constexpr const char* MeetingFolded =
+    QT_TRANSLATE_NOOP("Text", "streng 2's %1. foldet = streng 1's %2.");
 
 }  // namespace IntervalPart

@@ -30,6 +30,10 @@ void LiveToneRenderer::Ramp::To(double target, std::int32_t samples) {
   Step = (target - Value) / samples;
 }
 
+ToneSampling LiveToneSampling() {
+  return {double(LiveRate), ToneSampling::Above::LeftOut, LiveBandLimit, 0.0};
+}
+
 LiveToneRenderer::LiveToneRenderer(unsigned rate)
     : rate_(rate),
       rampSamples_(Samples(LiveRampTime, rate)),
@@ -114,51 +118,4 @@ void LiveToneRenderer::Render(std::span<std::int16_t> block) {
       block[start + j] =
           std::int16_t(std::lrint(std::clamp(sum[j] * scale[j], -FullScale, FullScale)));
   }
-}
-
-LiveTone::~LiveTone() {
-  // The stream that plays it calls it no more.
-  if (stream_ != nullptr) stream_->Shut();
-}
-
-void LiveTone::Sound(const LiveSound& sound) {
-  if (sound.Sounding && !asked_) starts_.fetch_add(1);
-  asked_ = sound.Sounding;
-  lastAsked_ = sound;
-  latest_.Put(sound);
-  hushed_.store(false);
-  wanted_.store(sound.Sounding);
-  stream_ = &SoundStreams::Current();
-  stream_->Wake(*this);
-}
-
-void LiveTone::Hush() {
-  Sound({});
-  hushed_.store(true);
-}
-
-bool LiveTone::Wanted() const {
-  return wanted_.load() && abandoned_.load() != starts_.load();
-}
-
-void LiveTone::Begin(unsigned rate) {
-  open_.store(true);
-  renderer_.emplace(rate);
-  quietFrames_ = 0;
-}
-
-bool LiveTone::Fill(std::span<std::int16_t> block) {
-  const LiveSound& latest = latest_.Take();
-  renderer_->Set(Wanted() ? latest : LiveSound{});
-  renderer_->Render(block);
-  if (!renderer_->Silent()) {
-    quietFrames_ = 0;
-    return true;
-  }
-  quietFrames_ += block.size();
-  return !hushed_.load() && quietFrames_ < LingerTime * renderer_->Rate();
-}
-
-void LiveTone::Abandon() {
-  abandoned_.store(starts_.load());
 }

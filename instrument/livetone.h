@@ -15,14 +15,11 @@
 // BandLimit × the rate are left out (faded away) so that nothing folds back.
 
 #include <array>
-#include <atomic>
 #include <cstdint>
-#include <optional>
 #include <span>
 
+#include "instrument/curve.h"
 #include "instrument/state.h"
-#include "platform/core/latest.h"
-#include "platform/core/stream.h"
 
 // What sounds now: the two strings' frequencies and the partial amplitudes, or nothing.
 struct LiveSound {
@@ -36,6 +33,13 @@ struct LiveSound {
 inline constexpr double LiveRampTime = 0.012;  // seconds: a frequency or amplitude glide
 inline constexpr double LiveFadeTime = 0.030;  // seconds: fade in at a start, out at a stop
 inline constexpr double LiveBandLimit = 0.45;  // × the rate: partials above are left out
+// The rate the live tone is asked of the device at first (another where the device has not
+// that one).
+inline constexpr unsigned LiveRate = 48000;
+
+// What the live tone does with its partials, for the curve that describes it: nothing folds,
+// those at or above its band are left out, and it is played at every bridge place.
+ToneSampling LiveToneSampling();
 
 // The listen tone's loudness: its sample value is S × volume / 10 in steps of 1/127 of the
 // full range, so at full volume one unit of the partial sum S is 10 × 256 in 16 bits. Where
@@ -45,6 +49,7 @@ inline constexpr double ListenLoudness = 10.0 * 256.0;
 
 class LiveToneRenderer {
  public:
+  using Sound = LiveSound;
   explicit LiveToneRenderer(unsigned rate);
 
   unsigned Rate() const { return rate_; }
@@ -93,52 +98,4 @@ class LiveToneRenderer {
   std::array<Oscillator, Oscillators> oscillators_{};
   Ramp gain_;
   Ramp envelope_;
-};
-
-// The live tone as the window plays it: the window says what sounds now, the stream renders
-// it on its own thread. A start after a device failure is given up until the next start.
-class LiveTone final : public StreamSource {
- public:
-  // The device is kept open this long after the tone has faded out, so that the next start
-  // sounds at once.
-  static constexpr double LingerTime = 1.5;  // seconds
-
-  LiveTone() = default;
-  ~LiveTone() override;
-  LiveTone(const LiveTone&) = delete;
-  LiveTone& operator=(const LiveTone&) = delete;
-
-  // What sounds from now on; from the window's thread. Returns at once.
-  void Sound(const LiveSound& sound);
-  // Fades the tone out and lets the device go as soon as it has faded, for a listen tone
-  // that is to follow.
-  void Hush();
-  // What the window last asked for sounds (and has not been given up).
-  bool Sounding() const { return Wanted(); }
-  // The window last asked for a sound (given up or not), and what it asked for.
-  bool Asked() const { return asked_; }
-  const LiveSound& LastAsked() const { return lastAsked_; }
-  // The device is closed: nothing of the live tone is playing or fading.
-  bool Quiet() const { return !open_.load(); }
-
-  bool Wanted() const override;
-  void Begin(unsigned rate) override;
-  bool Fill(std::span<std::int16_t> block) override;
-  void Abandon() override;
-  void End() override { open_.store(false); }
-
- private:
-  // The window's side.
-  SoundStream* stream_ = nullptr;  // the one woken last
-  Latest<LiveSound> latest_;
-  bool asked_ = false;
-  LiveSound lastAsked_;
-  std::atomic<std::uint32_t> starts_ = 0;
-  std::atomic<bool> wanted_ = false;
-  std::atomic<bool> hushed_ = false;
-  // The stream's side.
-  std::atomic<std::uint32_t> abandoned_ = 0;  // starts_ when the device last failed
-  std::atomic<bool> open_ = false;
-  std::optional<LiveToneRenderer> renderer_;
-  std::uint64_t quietFrames_ = 0;
 };

@@ -229,6 +229,6 @@ Tone InstrumentModel::ToneOf(const PlayStep& step) const {
           frequency(step.OwnTone->Frequency2)};
 }
 
-void InstrumentModel::Play(const Tone& tone) const {
-  ToneBuilder(tone.Duration, tone.Volume, tone.Frequency1, tone.Frequency2, PartialAmplitudes);
+ToneSound InstrumentModel::Sound(const Tone& tone) const {
+  return BuildTone(tone.Duration, tone.Volume, tone.Frequency1, tone.Frequency2, PartialAmplitudes);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "instrument/state.h"
+#include "instrument/tone.h"
 
 // The two directions of the bridge: the right arrows shorten string 2, the left ones lengthen it.
 enum class BridgeDirection { Shorter, Longer };
@@ -186,6 +187,7 @@ class InstrumentModel {
   static const PlayStep& TogetherStep(std::int32_t step);
   static const PlayStep& SinglyThenTogetherStep(std::int32_t step);
   Tone ToneOf(const PlayStep& step) const;
-  // Plays a tone with the live amplitudes; returns when it has been heard (or refused).
-  void Play(const Tone& tone) const;
+  // The sound of a tone with the live amplitudes, for the window to play (or the refusal to
+  // tell).
+  ToneSound Sound(const Tone& tone) const;
 };

@@ -8,8 +8,6 @@
 #include <numbers>
 
 #include "instrument/numbers.h"
-#include "platform/core/messagebox.h"
-#include "platform/core/sound.h"
 
 namespace {
 
@@ -207,14 +205,9 @@ std::string ToneRefusalText(double frequency1, double frequency2) {
          std::to_string(Round(frequency1)) + "Hz or " + std::to_string(Round(frequency2)) + "Hz";
 }
 
-void ToneBuilder(std::int32_t duration, std::uint8_t volume, double frequency1, double frequency2,
-                 const PartialValues& amplitudes) {
-  if (frequency1 > ToneFrequencyLimit || frequency2 > ToneFrequencyLimit) {
-    ShowMessage(ToneRefusalText(frequency1, frequency2));
-    return;
-  }
-  const std::vector<std::uint8_t> image =
-      ToneImage(duration, volume, frequency1, frequency2, amplitudes);
-  winmm::sndPlaySoundA(image.data(), winmm::SND_MEMORY);
-  // The image is released here, after the synchronous player has returned.
+ToneSound BuildTone(std::int32_t duration, std::uint8_t volume, double frequency1,
+                    double frequency2, const PartialValues& amplitudes) {
+  if (frequency1 > ToneFrequencyLimit || frequency2 > ToneFrequencyLimit)
+    return {{}, ToneRefusalText(frequency1, frequency2)};
+  return {ToneImage(duration, volume, frequency1, frequency2, amplitudes), {}};
 }

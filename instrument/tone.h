@@ -4,7 +4,7 @@
 #pragma once
 
 // The instrument's one sound source: two strings of eight stretched partials each,
-// synthesized into an 8-bit mono RIFF/WAVE image and played through the platform.
+// synthesized into an 8-bit mono RIFF/WAVE image, which the window plays.
 
 #include <array>
 #include <cstdint>
@@ -47,8 +47,15 @@ std::vector<std::uint8_t> ToneImageReference(std::int32_t duration, std::uint8_t
 // The refusal shown when a frequency is above ToneFrequencyLimit.
 std::string ToneRefusalText(double frequency1, double frequency2);
 
-// Plays a tone of both strings with the given amplitudes and returns when it has been heard.
-// A frequency above the limit is refused with a message instead, and the call returns when
-// the pupil has closed it. Volume 0 gives a silence of the same length.
-void ToneBuilder(std::int32_t duration, std::uint8_t volume, double frequency1, double frequency2,
-                 const PartialValues& amplitudes);
+// What a tone comes to: the RIFF/WAVE image to play or, for a frequency above the limit, the
+// refusal the pupil is told instead. The model says it; the window plays or tells it.
+struct ToneSound {
+  std::vector<std::uint8_t> Image;  // empty when refused
+  std::string Refusal;              // empty when the image is to be played
+  bool Refused() const { return !Refusal.empty(); }
+};
+
+// The sound of a tone of both strings with the given amplitudes. Volume 0 gives a silence of
+// the same length; a frequency above the limit gives the refusal, whatever the volume.
+ToneSound BuildTone(std::int32_t duration, std::uint8_t volume, double frequency1,
+                    double frequency2, const PartialValues& amplitudes);

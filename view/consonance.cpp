@@ -4,11 +4,14 @@
 #include "view/consonance.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QScreen>
 
+#include "instrument/livetone.h"
 #include "instrument/numbers.h"
-#include "lessons/translate.h"
+#include "instrument/tone.h"
 #include "platform/core/regional.h"
+#include "texts/translate.h"
 
 namespace {
 
@@ -17,28 +20,35 @@ namespace {
 constexpr int WindowWidth = 754;
 constexpr int WindowHeight = 224;
 
-// The plot: the curve's white frame, the heights of the roughest and the smoothest level, the
-// rows of the dip labels under the frame (the ratios, the interval names, the ordinary
-// string's ratios) and the row with the lengths at the axis' ends.
+// The plot: the curve's white frame, the heights of the roughest and the smoothest level,
+// under the frame the band of coincidence ticks and the bars of the smooth stretches, then
+// the rows of the dip labels (the ratios, the names, the ordinary string's ratios) and the
+// row with the lengths at the axis' ends and the legend.
 // The plot stands a little inside the client area, so that the focus ring around it shows; it
 // draws in the client area's coordinates all the same.
-const QRect Plot(3, 3, 597, WindowHeight - 6);
-constexpr int FrameLeft = 34, FrameRight = 585, FrameTop = 8, FrameBottom = 140;
-constexpr int RoughY = 16, SmoothY = 134;
+const QRect PlotArea(3, 3, 597, WindowHeight - 6);
+constexpr int FrameLeft = 34, FrameRight = 585, FrameTop = 8, FrameBottom = 130;
+constexpr int RoughY = 15, SmoothY = 124;
+constexpr int TickTop = FrameBottom + 1, TickHeight = 6;  // the longest, for full amplitude
+constexpr int SmoothBarTop = TickTop + TickHeight + 1, SmoothBarHeight = 3;
 constexpr int RowHeight = 14;
-constexpr int RatioRow = 145;
+constexpr int RatioRow = SmoothBarTop + SmoothBarHeight + 1;
 constexpr int NameRows = 2;
 constexpr int FirstNameRow = RatioRow + RowHeight;
 constexpr int HarmonicRow = FirstNameRow + NameRows * RowHeight;
-constexpr int EndsRow = HarmonicRow + RowHeight + 2;
+constexpr int EndsRow = HarmonicRow + RowHeight + 1;
 
 // The readout and the help, right of the plot.
 constexpr int SideLeft = 604, SideWidth = 146;
 
-const TColor Faint(150, 175, 225);    // the ordinary string's curve
-const TColor FaintText(60, 95, 170);  // its check box
-const TColor Highlight(0, 120, 60);   // the dip the arrow keys have chosen
-const TColor NameColour(80, 80, 80);  // the interval names
+const TColor Faint(150, 175, 225);         // the ordinary string's curve
+const TColor FaintText(60, 95, 170);       // its check box and ratios
+const TColor Highlight(0, 120, 60);        // the dip the arrow keys have chosen
+const TColor NameColour(80, 80, 80);       // the interval names
+const TColor FoldedShade(255, 239, 214);   // where the tone folds a partial back
+const TColor RefusedShade(222, 222, 222);  // where the tone is refused
+const TColor SmoothBar(120, 190, 130);     // a flat smooth stretch
+const TColor TickColour(90, 90, 90);       // a coincidence
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -61,6 +71,12 @@ QPolygonF Polyline(const std::vector<CurvePoint>& points) {
   return line;
 }
 
+// How strongly a dip is drawn: from a faint small dot for a dip just deep enough to count to a
+// full black one for a third of the curve's height and more.
+double Strength(double depth) {
+  return std::clamp(depth / 0.3, 0.0, 1.0);
+}
+
 }  // namespace
 
 TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentModel& model)
@@ -70,51 +86,91 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   SetWidth(WindowWidth + FrameWidth);
   SetHeight(WindowHeight + FrameHeight);
 
-  Kurve = new TPaintBox(*this, "Kurve");
-  Kurve->SetBounds(Plot.left(), Plot.top(), Plot.width(), Plot.height());
-  Kurve->SetAccessibleName(Tr(Text::Consonance));
-  Harmonisk = new TCheckBox(*this, "Harmonisk");
-  Harmonisk->SetBounds(SideLeft, 10, SideWidth, 17);
-  Harmonisk->SetCaption(Tr(Text::HarmonicString));
-  Harmonisk->SetFont({"MS Sans Serif", 11, false, FaintText});
-  TLabel** const readout[] = {&Laengde, &Dal, &DalNavn, &Ruhed};
-  const char* const names[] = {"Laengde", "Dal", "DalNavn", "Ruhed"};
-  for (int i = 0; i < 4; ++i) {
+  Plot = new TPaintBox(*this, "Plot");
+  Plot->SetBounds(PlotArea.left(), PlotArea.top(), PlotArea.width(), PlotArea.height());
+  Plot->SetAccessibleName(Tr(Text::Consonance));
+  OrdinaryString = new TCheckBox(*this, "OrdinaryString");
+  OrdinaryString->SetBounds(SideLeft, 10, SideWidth, 17);
+  OrdinaryString->SetCaption(Tr(Text::HarmonicString));
+  OrdinaryString->SetFont({"MS Sans Serif", 11, false, FaintText});
+  TLabel** const readout[] = {&LengthReadout, &DipReadout, &DipNameReadout, &RoughnessReadout,
+                              &RoughnessScale};
+  const char* const names[] = {"LengthReadout", "DipReadout", "DipNameReadout", "RoughnessReadout",
+                               "RoughnessScale"};
+  for (int i = 0; i < 5; ++i) {
     *readout[i] = new TLabel(*this, names[i]);
-    (*readout[i])->SetBounds(SideLeft, 40 + 16 * i, SideWidth, 14);
+    (*readout[i])->SetBounds(SideLeft, 34 + 15 * i, SideWidth, 14);
   }
-  HoldTonen = new TCheckBox(*this, "HoldTonen");
-  HoldTonen->SetBounds(SideLeft, 108, SideWidth, 17);
-  HoldTonen->SetCaption(Tr(Text::HoldTone));
-  HoldTonen->SetHint(Tr(Text::HintHoldTone));
-  HoldTonen->SetShowHint(true);
-  AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), [this] {
-    if (HoldTonen->Enabled()) HoldTonen->SetChecked(!HoldTonen->Checked());
-  });
-  Vejledning = new TMemo(*this, "Vejledning");
-  Vejledning->SetBounds(SideLeft - 2, 128, SideWidth + 4, WindowHeight - 130);
-  Vejledning->SetBorderless(true);
-  Vejledning->SetColor(clBtnFace);
-  Vejledning->SetLines(Tr(Text::ConsonanceHelp));
-  Beregn.SetInterval(0);
-  Beregn.SetEnabled(false);
+  RoughnessScale->SetCaption(Tr(Text::ReadoutRoughnessScale));
+  HoldTone = new TCheckBox(*this, "HoldTone");
+  HoldTone->SetBounds(SideLeft, 111, SideWidth, 17);
+  HoldTone->SetCaption(Tr(Text::HoldTone));
+  HoldTone->SetHint(Tr(Text::HintHoldTone));
+  HoldTone->SetShowHint(true);
+  ToneShown = new TLabel(*this, "ToneShown");
+  ToneShown->SetBounds(SideLeft, 129, SideWidth, 14);
+  ToneShown->SetCaption(Tr(Text::CurveOfListenTones));
+  ToneShown->SetFont({"MS Sans Serif", 11, false, clGray});
+  Help = new TMemo(*this, "Help");
+  Help->SetBounds(SideLeft - 2, 145, SideWidth + 4, WindowHeight - 147);
+  Help->SetBorderless(true);
+  Help->SetColor(clBtnFace);
+  Help->SetLines(Tr(Text::ConsonanceHelp));
+  Recompute.SetInterval(0);
+  Recompute.SetEnabled(false);
 
-  Kurve->OnPaint = [this](QPainter& painter) { KurvePaint(painter); };
-  Kurve->OnClickAt = [this](QPoint at) { KurveClickAt(at); };
-  Kurve->OnDragAt = [this](QPoint at) { KurveDragAt(at); };
-  Kurve->OnDragEnd = [this] {
+  Plot->OnPaint = [this](QPainter& painter) { PlotPaint(painter); };
+  Plot->OnClickAt = [this](QPoint at) { PlotClickAt(at); };
+  Plot->OnDragAt = [this](QPoint at) { PlotDragAt(at); };
+  Plot->OnDragEnd = [this] {
     if (OnDragEnd) OnDragEnd();
   };
-  HoldTonen->OnClick = [this] {
-    if (OnHoldTonen) OnHoldTonen();
+  HoldTone->OnClick = [this] {
+    if (OnHoldTone) OnHoldTone();
   };
-  Kurve->OnKeyDown = [this](int key) { return KurveKeyDown(key); };
-  Harmonisk->OnClick = [this] { HarmoniskClick(); };
-  Beregn.OnTimer = [this] { BeregnTimer(); };
+  Plot->OnKeyDown = [this](int key) { return KeyDown(key); };
+  OrdinaryString->OnClick = [this] { OrdinaryStringClick(); };
+  Recompute.OnTimer = [this] { RecomputeTimer(); };
+
+  // The window's own keys reach it from every component in it; Ctrl+K closes it as it
+  // opened it, and the main window's shortcuts work here too.
+  AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), [this] { Hide(); });
+  // "Hold tonen" on and off, as a click on it does.
+  AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), [this] {
+    if (HoldTone->Enabled()) HoldTone->SetChecked(!HoldTone->Checked());
+  });
+  ShareShortcuts(
+      *c_.Main, {QKeySequence(Qt::CTRL | Qt::Key_Right), QKeySequence(Qt::CTRL | Qt::Key_Left),
+                 QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::CTRL | Qt::Key_F),
+                 QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+                 QKeySequence(Qt::CTRL | Qt::Key_Q)});
+}
+
+bool TConsonanceWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Every window's filter sees the whole application's events: only this window's keys count.
+  if (event->type() == QEvent::KeyPress && watched != Plot && watched->isWidgetType() &&
+      isAncestorOf(static_cast<QWidget*>(watched))) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Space keeps toggling the check box that has the focus, as everywhere.
+    const bool own =
+        key->modifiers() == Qt::NoModifier &&
+        !(key->key() == Qt::Key_Space && (watched == OrdinaryString || watched == HoldTone));
+    if (own && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
+                key->key() == Qt::Key_Space || key->key() == Qt::Key_Escape))
+      return KeyDown(key->key());
+  }
+  return TForm::eventFilter(watched, event);
 }
 
 TConsonanceWindow::Timbre TConsonanceWindow::Sounding() const {
-  return {model_.BaseFrequency, model_.PartialAmplitudes, Harmonisk->Checked()};
+  return {model_.BaseFrequency, model_.PartialAmplitudes, OrdinaryString->Checked(), live_};
+}
+
+void TConsonanceWindow::ShowLiveTone(bool sounding) {
+  if (sounding == live_) return;
+  live_ = sounding;
+  ToneShown->SetCaption(Tr(sounding ? Text::CurveOfLiveTone : Text::CurveOfListenTones));
+  opdatersojlerClick();
 }
 
 // --- Opening, following and hiding.
@@ -128,21 +184,25 @@ void TConsonanceWindow::KonsonanskurveClick() {
                      screen != nullptr ? screen->availableGeometry() : c_.Main->frameGeometry()));
     Show();
   }
-  BeregnTimer();
+  RecomputeTimer();
   activateWindow();
-  Kurve->SetFocus();
+  Plot->SetFocus();
 }
 
 void TConsonanceWindow::opdatersojlerClick() {
   if (!Visible()) return;
-  // The bridge's line follows at once, before a tone may hold the thread; a new timbre is
-  // computed once the burst of changes it came in is over.
-  if (!curve_ || Sounding() != timbre_) Beregn.SetEnabled(true);
+  // A new timbre is computed once the burst of changes it came in is over, and painted once
+  // then; a bridge move alone repaints the bridge's line at once, before a tone may hold the
+  // thread.
+  if (!curve_ || Sounding() != timbre_) {
+    Recompute.SetEnabled(true);
+    return;
+  }
   ShowBridge();
 }
 
-void TConsonanceWindow::BeregnTimer() {
-  Beregn.SetEnabled(false);
+void TConsonanceWindow::RecomputeTimer() {
+  Recompute.SetEnabled(false);
   if (!Visible()) return;
   if (!curve_ || Sounding() != timbre_) Rebuild();
   ShowBridge();
@@ -159,11 +219,11 @@ void TConsonanceWindow::ScreenChange() {
   } else if (access.WindowShown && reopen_) {
     reopen_ = false;
     Show();
-    BeregnTimer();
+    RecomputeTimer();
   }
 }
 
-void TConsonanceWindow::HarmoniskClick() {
+void TConsonanceWindow::OrdinaryStringClick() {
   opdatersojlerClick();
 }
 
@@ -173,10 +233,14 @@ void TConsonanceWindow::Rebuild() {
   timbre_ = Sounding();
   const std::optional<int> highlightedX =
       highlighted_ ? std::optional(curve_->Marks()[*highlighted_].X) : std::nullopt;
-  curve_.emplace(timbre_.Base, model_.PartialFactors, timbre_.Amplitudes);
+  // The curve describes the tone that is heard: the synthesis' own factors, folded about half
+  // the listen tones' sample rate, or, while the live tone sounds, left out above its band.
+  const ToneSampling sampling = timbre_.Live ? LiveToneSampling() : ListenToneSampling();
+  curve_.emplace(timbre_.Base, ToneFactors, timbre_.Amplitudes, sampling);
   line_ = Polyline(curve_->Line());
   if (timbre_.Harmonic) {
-    harmonic_.emplace(timbre_.Base, HarmonicFactors, timbre_.Amplitudes);
+    harmonic_.emplace(timbre_.Base, HarmonicFactors, timbre_.Amplitudes, sampling,
+                      Octaves::Ordinary);
     harmonicLine_ = Polyline(harmonic_->Line());
   } else {
     harmonic_.reset();
@@ -185,72 +249,92 @@ void TConsonanceWindow::Rebuild() {
   // The highlight stays with the dip nearest the one it was on.
   highlighted_ = highlightedX ? NearestDip(curve_->Marks(), *highlightedX) : std::nullopt;
   LayOutLabels();
+  Redraw();
 }
 
-std::string TConsonanceWindow::IntervalOf(std::size_t dip) const {
-  const std::optional<int> steps = curve_->Dips()[dip].Steps;
-  if (!steps) return "";
-  return IntervalName(*steps, [](const char* part) { return Tr(part); });
+std::string TConsonanceWindow::NameOf(const ConsonanceCurve& curve, std::size_t dip,
+                                      Octaves octaves) const {
+  const RoughnessDip& d = curve.Dips()[dip];
+  const auto translate = [](const char* part) { return Tr(part); };
+  if (!d.Steps)
+    return MeetingName(d.Meeting.Partial2, d.Meeting.Partial1, d.Meeting.Folded, translate);
+  return IntervalName(*d.Steps, translate, octaves);
 }
 
 QString TConsonanceWindow::DipInWords(std::size_t dip) const {
   const char separator = DecimalSeparator();
-  const double length = curve_->Dips()[dip].Length;
-  const QString ratio = Q(RatioText(length, separator));
-  const QString where = Q(LengthText(length, separator));
-  const std::string name = IntervalOf(dip);
-  if (name.empty()) return Q(Tr(Text::DescribeDipWithoutName)).arg(ratio, where);
-  return Q(Tr(Text::DescribeDip)).arg(ratio, Q(name), where);
+  const RoughnessDip& d = curve_->Dips()[dip];
+  const QString ratio = Q(RatioText(d.Length, separator));
+  const QString where = Q(LengthText(d.Length, separator));
+  const auto translate = [](const char* part) { return Tr(part); };
+  const QString meeting =
+      Q(MeetingName(d.Meeting.Partial2, d.Meeting.Partial1, d.Meeting.Folded, translate));
+  if (!d.Steps) return Q(Tr(Text::DescribeDipWithoutName)).arg(ratio, meeting, where);
+  return Q(Tr(Text::DescribeDip))
+      .arg(ratio, Q(IntervalName(*d.Steps, translate, Octaves::Stretched)), meeting, where);
 }
 
 void TConsonanceWindow::ShowBridge() {
   if (!curve_) return;
   const double length = model_.String2Length;
   const char separator = DecimalSeparator();
+  const int oldX = markerX_;
   markerX_ = CurveX(length);
   const BridgeReading reading = curve_->Reading(length);
   const QString where = Q(LengthText(length, separator));
-  const QString percent = QString::number(reading.RoughnessPercent);
+  const QString percent =
+      reading.RoughnessPercent ? QString::number(*reading.RoughnessPercent) : QString();
 
-  Laengde->SetCaption(Q(Tr(Text::ReadoutLength)).arg(where).toStdString());
-  Ruhed->SetCaption(Q(Tr(Text::ReadoutRoughness)).arg(percent).toStdString());
+  LengthReadout->SetCaption(Q(Tr(Text::ReadoutLength)).arg(where).toStdString());
+  RoughnessReadout->SetCaption(reading.RoughnessPercent
+                                   ? Q(Tr(Text::ReadoutRoughness)).arg(percent).toStdString()
+                                   : Tr(Text::ReadoutRefused));
   QString description;
   if (reading.NearestDip) {
     const std::size_t dip = *reading.NearestDip;
-    Dal->SetCaption(Q(Tr(Text::ReadoutDip))
-                        .arg(Q(RatioText(curve_->Dips()[dip].Length, separator)))
-                        .toStdString());
-    DalNavn->SetCaption(IntervalOf(dip));
-    description = Q(Tr(Text::DescribeBridge)).arg(where, percent, DipInWords(dip));
+    DipReadout->SetCaption(Q(Tr(Text::ReadoutDip))
+                               .arg(Q(RatioText(curve_->Dips()[dip].Length, separator)))
+                               .toStdString());
+    DipNameReadout->SetCaption(NameOf(*curve_, dip, Octaves::Stretched));
   } else {
-    Dal->SetCaption(Tr(Text::ReadoutNoDip));
-    DalNavn->SetCaption("");
-    description = Q(Tr(Text::DescribeBridgeNoDip)).arg(where, percent);
+    DipReadout->SetCaption(Tr(Text::ReadoutNoDip));
+    DipNameReadout->SetCaption("");
   }
+  if (!reading.RoughnessPercent)
+    description = Q(Tr(Text::DescribeBridgeRefused)).arg(where);
+  else if (reading.NearestDip)
+    description = Q(Tr(Text::DescribeBridge)).arg(where, percent, DipInWords(*reading.NearestDip));
+  else
+    description = Q(Tr(Text::DescribeBridgeNoDip)).arg(where, percent);
   if (highlighted_)
     description += ' ' + Q(Tr(Text::DescribeChosenDip)).arg(DipInWords(*highlighted_));
-  Kurve->SetAccessibleDescription(description.toStdString());
+  Plot->SetAccessibleDescription(description.toStdString());
   SetAccessibleDescription(description.toStdString());
-  Kurve->Invalidate();
+  // Only the stripes of the old and the new line are painted again.
+  Plot->update(MarkerStripe(oldX));
+  Plot->update(MarkerStripe(markerX_));
+}
+
+QRect TConsonanceWindow::MarkerStripe(int markerX) {
+  return QRect(markerX - 2 - PlotArea.left(), FrameTop + 1 - PlotArea.top(), 5,
+               FrameBottom - FrameTop - 2);
 }
 
 void TConsonanceWindow::LayOutLabels() {
-  const QFontMetrics metrics(Kurve->font());
-  const QFontMetrics chosenMetrics(LabelFont(Kurve->font(), true));
+  // Every label is measured in the chosen dip's bold font, so that choosing one moves none.
+  const QFontMetrics metrics(LabelFont(Plot->font(), true));
   const char separator = DecimalSeparator();
   std::vector<DipLabel> wanted, wantedHarmonic;
   std::vector<QString> ratios, names;
   for (std::size_t i = 0; i < curve_->Dips().size(); ++i) {
     ratios.push_back(Q(RatioText(curve_->Dips()[i].Length, separator)));
-    names.push_back(Q(IntervalOf(i)));
+    names.push_back(Q(NameOf(*curve_, i, Octaves::Stretched)));
     const DipMark& mark = curve_->Marks()[i];
-    const bool chosen = highlighted_ == i;
-    const QFontMetrics& m = chosen ? chosenMetrics : metrics;
-    wanted.push_back({mark.X, mark.Level, m.horizontalAdvance(ratios.back()),
-                      names.back().isEmpty() ? 0 : m.horizontalAdvance(names.back()), chosen});
+    wanted.push_back({mark.X, mark.Rank, metrics.horizontalAdvance(ratios.back()),
+                      metrics.horizontalAdvance(names.back())});
   }
-  const std::vector<LabelPlace> places =
-      PlaceLabels(wanted, Plot.left(), Plot.right() + 1, NameRows);
+  // Labels stay within the frame's width, the room the axis has.
+  const std::vector<LabelPlace> places = PlaceLabels(wanted, FrameLeft - 6, FrameRight, NameRows);
   labels_.clear();
   harmonicLabels_.clear();
   for (std::size_t i = 0; harmonic_ && i < harmonic_->Dips().size(); ++i) {
@@ -258,10 +342,10 @@ void TConsonanceWindow::LayOutLabels() {
     const QString ratio = Q(RatioText(harmonic_->Dips()[i].Length, separator));
     const int width = metrics.horizontalAdvance(ratio);
     harmonicLabels_.push_back({i, ratio, QRect(0, HarmonicRow, width, RowHeight), {}, {}});
-    wantedHarmonic.push_back({mark.X, mark.Level, width, 0, false});
+    wantedHarmonic.push_back({mark.X, mark.Rank, width, 0});
   }
   const std::vector<LabelPlace> harmonicPlaces =
-      PlaceLabels(wantedHarmonic, Plot.left(), Plot.right() + 1, 0);
+      PlaceLabels(wantedHarmonic, FrameLeft - 6, FrameRight, 0);
   std::erase_if(harmonicLabels_,
                 [&](const DrawnLabel& label) { return !harmonicPlaces[label.Dip].Shown; });
   for (DrawnLabel& label : harmonicLabels_)
@@ -287,38 +371,43 @@ bool TConsonanceWindow::Choose(double length) {
   return OnChooseLength && OnChooseLength(length);
 }
 
-void TConsonanceWindow::KurveClickAt(QPoint at) {
+void TConsonanceWindow::PlotClickAt(QPoint at) {
   if (!curve_) return;
-  const int x = at.x() + Plot.left();  // in the client area, the bridge's scale
-  const std::optional<std::size_t> dip = curve_->ClickedDip(x);
-  if (!Choose(curve_->ClickedLength(x))) return;
+  const int x = at.x() + PlotArea.left();  // in the client area, the bridge's scale
+  const std::optional<double> length = curve_->ClickedLength(x, Harmonic());
+  if (!length) return;  // the refused stretch takes no click
+  const std::optional<std::size_t> dip =
+      curve_->ClickedDip(x) && curve_->Dips()[*curve_->ClickedDip(x)].Length == *length
+          ? curve_->ClickedDip(x)
+          : std::nullopt;
+  if (!Choose(*length)) return;
   // The keys go on from where the click went: its dip, or the bridge off every dip.
   if (dip != highlighted_) {
     highlighted_ = dip;
-    LayOutLabels();
+    Redraw();
     ShowBridge();
   }
 }
 
 // The bridge follows a drag to the places the curve is drawn at, held within the axis.
-void TConsonanceWindow::KurveDragAt(QPoint at) {
+void TConsonanceWindow::PlotDragAt(QPoint at) {
   if (!OnDragLength) return;
-  const int x = std::clamp(at.x() + Plot.left(), LongestX(), ShortestX());
+  const int x = std::clamp(at.x() + PlotArea.left(), LongestX(), ShortestX());
   OnDragLength(DraggedLength(model_.BaseFrequency, x));
 }
 
-bool TConsonanceWindow::KurveKeyDown(int key) {
-  if (!curve_) return false;
+bool TConsonanceWindow::KeyDown(int key) {
   switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
+      if (!curve_) return true;
       highlighted_ = StepDip(curve_->Marks(), highlighted_, markerX_,
                              key == Qt::Key_Left ? Toward::Longer : Toward::Shorter);
-      LayOutLabels();
+      Redraw();
       ShowBridge();
       return true;
     case Qt::Key_Space:
-      if (highlighted_) Choose(curve_->Dips()[*highlighted_].Length);
+      if (curve_ && highlighted_) Choose(curve_->Dips()[*highlighted_].Length);
       return true;
     case Qt::Key_Escape:
       Hide();
@@ -330,10 +419,44 @@ bool TConsonanceWindow::KurveKeyDown(int key) {
 
 // --- Painting.
 
-void TConsonanceWindow::KurvePaint(QPainter& painter) {
-  painter.translate(-Plot.topLeft());  // the client area's coordinates
+void TConsonanceWindow::Redraw() {
+  pictureStale_ = true;
+  Plot->Invalidate();
+}
+
+void TConsonanceWindow::PlotPaint(QPainter& painter) {
+  const qreal scale = Plot->devicePixelRatioF();
+  const QSize size = (QSizeF(Plot->size()) * scale).toSize();
+  if (pictureStale_ || picture_.size() != size) {
+    picture_ = QPixmap(size);
+    picture_.setDevicePixelRatio(scale);
+    picture_.fill(Plot->palette().color(QPalette::Window));
+    QPainter drawing(&picture_);
+    drawing.setFont(Plot->font());
+    DrawPicture(drawing);
+    pictureStale_ = false;
+    ++picturesDrawn_;
+  }
+  painter.drawPixmap(0, 0, picture_);
+  if (!curve_) return;
+  // The bridge: a red line as wide as its middle pixel and one either side.
+  painter.fillRect(markerX_ - 1 - PlotArea.left(), FrameTop + 1 - PlotArea.top(), 3,
+                   FrameBottom - FrameTop - 2, clRed);
+}
+
+void TConsonanceWindow::DrawPicture(QPainter& painter) {
+  painter.translate(-PlotArea.topLeft());  // the client area's coordinates
   const QRect frame(FrameLeft, FrameTop, FrameRight - FrameLeft, FrameBottom - FrameTop);
   painter.fillRect(frame, clWhite);
+  const auto shade = [&](const std::optional<AxisSpan>& span, QColor colour) {
+    if (span)
+      painter.fillRect(
+          QRect(QPoint(span->Left, FrameTop + 1), QPoint(span->Right, FrameBottom - 2)), colour);
+  };
+  if (curve_) {
+    shade(curve_->Changed(), FoldedShade);
+    shade(curve_->Refused(), RefusedShade);
+  }
   painter.setPen(clBtnShadow);
   painter.drawRect(frame.adjusted(0, 0, -1, -1));
 
@@ -365,16 +488,61 @@ void TConsonanceWindow::KurvePaint(QPainter& painter) {
                      Q(Tr(Text::Length) + " " + GeneralFormat(length, DecimalSeparator())));
   if (!curve_) return;
 
+  // The legend of the marks under the axis and the shades, in the middle of that row.
+  {
+    const QFontMetrics metrics = painter.fontMetrics();
+    struct Key {
+      QColor Colour;
+      QString Text;
+      int Height;
+    };
+    std::vector<Key> keys{{SmoothBar, Q(Tr(Text::SmoothStretch)), SmoothBarHeight},
+                          {TickColour, Q(Tr(Text::PartialsMeet)), 0}};
+    if (curve_->Changed()) keys.push_back({FoldedShade, Q(Tr(Text::FoldedShade)), RowHeight - 4});
+    if (curve_->Refused()) keys.push_back({RefusedShade, Q(Tr(Text::RefusedShade)), RowHeight - 4});
+    int width = 0;
+    for (const Key& key : keys) width += 14 + metrics.horizontalAdvance(key.Text) + 10;
+    int x = (FrameLeft + FrameRight - width) / 2;
+    const int middle = EndsRow + RowHeight / 2;
+    for (const Key& key : keys) {
+      if (key.Height == 0) {
+        painter.fillRect(x + 5, middle - 3, 1, 6, key.Colour);
+      } else {
+        painter.fillRect(x, middle - key.Height / 2, 11, key.Height, key.Colour);
+      }
+      painter.setPen(clGray);
+      painter.drawText(QRect(x + 14, EndsRow, 400, RowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                       key.Text);
+      x += 14 + metrics.horizontalAdvance(key.Text) + 10;
+    }
+  }
+
+  // Under the axis: a tick where partials meet, as long as the weaker of the two is strong,
+  // and a bar under each flat smooth stretch.
+  for (const CoincidenceTick& tick : curve_->Ticks())
+    painter.fillRect(tick.X, TickTop, 1,
+                     std::max(2, static_cast<int>(std::lround(TickHeight * tick.Strength))),
+                     TickColour);
+  for (const AxisSpan& span : curve_->Smooth())
+    painter.fillRect(QRect(QPoint(span.Left, SmoothBarTop),
+                           QPoint(span.Right, SmoothBarTop + SmoothBarHeight - 1)),
+                     SmoothBar);
+
   painter.setRenderHint(QPainter::Antialiasing);
-  // A curve, and a dot on each of its marked dips.
+  // A curve, and a dot on each of its dips, the deeper the larger and darker.
   const auto drawCurve = [&](const QPolygonF& line, const ConsonanceCurve& curve, QColor colour) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(colour, 1.5));
     painter.drawPolyline(line);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    for (const DipMark& mark : curve.Marks())
-      painter.drawEllipse(QPointF(mark.X + 0.5, LevelY(mark.Level)), 2.5, 2.5);
+    for (const DipMark& mark : curve.Marks()) {
+      const double strength = Strength(mark.Depth);
+      QColor dot = colour;
+      dot.setAlphaF(0.35 + 0.65 * strength);
+      painter.setBrush(dot);
+      const double radius = 1.5 + 1.5 * strength;
+      painter.drawEllipse(QPointF(mark.X + 0.5, LevelY(mark.Level)), radius, radius);
+    }
   };
   if (harmonic_) drawCurve(harmonicLine_, *harmonic_, Faint);
   drawCurve(line_, *curve_, clBlack);
@@ -388,26 +556,23 @@ void TConsonanceWindow::KurvePaint(QPainter& painter) {
   }
   painter.setRenderHint(QPainter::Antialiasing, false);
 
-  // The labels, each with a tick from the frame to its dip's ratio.
+  // The labels, each with a tick from the axis to its dip's ratio.
   for (const DrawnLabel& label : labels_) {
     const bool chosen = highlighted_ == label.Dip;
     const int x = curve_->Marks()[label.Dip].X;
-    painter.setPen(clGray);
-    painter.drawLine(x, FrameBottom, x, RatioRow);
-    painter.setFont(LabelFont(Kurve->font(), chosen));
+    painter.setPen(chosen ? QColor(Highlight) : QColor(200, 200, 200));
+    painter.drawLine(x, SmoothBarTop + SmoothBarHeight, x, RatioRow);
+    painter.setFont(LabelFont(Plot->font(), chosen));
     painter.setPen(chosen ? Highlight : clWindowText);
     painter.drawText(label.RatioBox, Qt::AlignLeft | Qt::AlignVCenter, label.Ratio);
     if (!label.Name.isEmpty()) {
       painter.setPen(chosen ? Highlight : NameColour);
       painter.drawText(label.NameBox, Qt::AlignLeft | Qt::AlignVCenter, label.Name);
     }
-    painter.setFont(Kurve->font());
+    painter.setFont(Plot->font());
   }
 
   painter.setPen(FaintText);
   for (const DrawnLabel& label : harmonicLabels_)
     painter.drawText(label.RatioBox, Qt::AlignLeft | Qt::AlignVCenter, label.Ratio);
-
-  // The bridge: a red line as wide as its middle pixel and one either side.
-  painter.fillRect(markerX_ - 1, FrameTop + 1, 3, FrameBottom - FrameTop - 2, clRed);
 }

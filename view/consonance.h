@@ -13,6 +13,7 @@
 // (or Ctrl+K), hides while an exercise is open and comes back after it, and follows every
 // change of the instrument that ends with the column update.
 
+#include <QPixmap>
 #include <QPolygonF>
 #include <QRect>
 #include <functional>
@@ -38,17 +39,19 @@ class TConsonanceWindow final : public TForm {
   TConsonanceWindow(const Components& components, InstrumentModel& model);
 
   // The window's components.
-  TPaintBox* Kurve;      // the curve, the bridge's line, the dips and their labels
-  TCheckBox* Harmonisk;  // the same amplitudes on an ordinary string, as a faint curve
-  TCheckBox* HoldTonen;  // the two strings keep sounding while it is on (Ctrl+H)
-  TLabel* Laengde;       // the readout: the bridge's length,
-  TLabel* Dal;           //   the nearest dip,
-  TLabel* DalNavn;       //   its interval,
-  TLabel* Ruhed;         //   the roughness there
-  TMemo* Vejledning;     // how to use the curve
+  TPaintBox* Plot;            // the curve, the bridge's line, the dips and their labels
+  TCheckBox* OrdinaryString;  // the same amplitudes on an ordinary string, as a faint curve
+  TCheckBox* HoldTone;        // "Hold tonen": the two strings sound while it is on (Ctrl+H)
+  TLabel* LengthReadout;      // the readout: the bridge's length,
+  TLabel* DipReadout;         //   the nearest dip,
+  TLabel* DipNameReadout;     //   its interval or the partials that meet there,
+  TLabel* RoughnessReadout;   //   the roughness there,
+  TLabel* RoughnessScale;     //   and what it is counted against
+  TLabel* ToneShown;          // which tone the curve describes: the listen tones', or the live one
+  TMemo* Help;                // what the curve measures and how to use it
   // Recomputes the curve once a burst of changes is over (a slider dragged, a preset's eight
   // sliders): a zero-interval timer, started by each change.
-  TTimer Beregn;
+  TTimer Recompute;
 
   // Chooses a bridge length, as a click on the curve does: the main window moves the bridge
   // there and plays the strings, or refuses while a tone or a lock holds (false).
@@ -58,22 +61,27 @@ class TConsonanceWindow final : public TForm {
   std::function<void(double length)> OnDragLength;
   std::function<void()> OnDragEnd;
   // "Hold tonen" was turned on or off.
-  std::function<void()> OnHoldTonen;
+  std::function<void()> OnHoldTone;
+  // The live tone sounds, or has stopped: while it sounds the curve describes it (no folding,
+  // the partials above its band left out), else the listen tones.
+  void ShowLiveTone(bool sounding);
 
   // The handlers.
   void KonsonanskurveClick();  // the main window's button and Ctrl+K: open the window
   void opdatersojlerClick();   // the instrument changed: the bridge moved, the timbre changed
   void ScreenChange();         // the main window's screen changed
-  void BeregnTimer();
-  void HarmoniskClick();
-  void KurvePaint(QPainter& painter);
-  void KurveClickAt(QPoint at);  // in the curve's own pixels
-  void KurveDragAt(QPoint at);
-  bool KurveKeyDown(int key);
+  void RecomputeTimer();
+  void OrdinaryStringClick();
+  void PlotPaint(QPainter& painter);
+  void PlotClickAt(QPoint at);  // in the plot's own pixels
+  void PlotDragAt(QPoint at);
+  // The window's keys, wherever the focus is in it: ← and → choose a dip, Space plays the
+  // chosen one, Escape closes the window. True: used.
+  bool KeyDown(int key);
 
   // What the window shows: the curve of the timbre (and the ordinary string's while
-  // Harmonisk is on), the bridge's x, the highlighted dip and the labels drawn (the ordinary
-  // string's with their ratios only); places in the client area's pixels.
+  // OrdinaryString is on), the bridge's x, the highlighted dip and the labels drawn (the
+  // ordinary string's with their ratios only); places in the client area's pixels.
   const ConsonanceCurve& Curve() const { return *curve_; }
   const ConsonanceCurve* Harmonic() const { return harmonic_ ? &*harmonic_ : nullptr; }
   int MarkerX() const { return markerX_; }
@@ -87,6 +95,14 @@ class TConsonanceWindow final : public TForm {
   };
   const std::vector<DrawnLabel>& Labels() const { return labels_; }
   const std::vector<DrawnLabel>& HarmonicLabels() const { return harmonicLabels_; }
+  // How many times the curve's picture was drawn afresh (a new curve, a new highlight, a new
+  // scale), for the tests that hold a bridge move to the marker's stripe.
+  int PicturesDrawn() const { return picturesDrawn_; }
+  // The rectangle of the plot (in its own pixels) that a bridge move repaints.
+  static QRect MarkerStripe(int markerX);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // What the curve is computed from.
@@ -94,6 +110,7 @@ class TConsonanceWindow final : public TForm {
     double Base;
     PartialValues Amplitudes;
     bool Harmonic;
+    bool Live;  // the live tone's, not the listen tones'
     bool operator==(const Timbre&) const = default;
   };
   Timbre Sounding() const;
@@ -102,7 +119,9 @@ class TConsonanceWindow final : public TForm {
   void LayOutLabels();
   bool Choose(double length);
   QString DipInWords(std::size_t dip) const;
-  std::string IntervalOf(std::size_t dip) const;
+  std::string NameOf(const ConsonanceCurve& curve, std::size_t dip, Octaves octaves) const;
+  void DrawPicture(QPainter& painter);
+  void Redraw();
 
   Components c_;
   InstrumentModel& model_;
@@ -114,4 +133,8 @@ class TConsonanceWindow final : public TForm {
   std::optional<std::size_t> highlighted_;
   std::vector<DrawnLabel> labels_, harmonicLabels_;
   bool reopen_ = false;  // hidden by an exercise, shown again after it
+  bool live_ = false;    // the live tone sounds
+  QPixmap picture_;      // everything but the bridge's line
+  bool pictureStale_ = true;
+  int picturesDrawn_ = 0;
 };

@@ -6,8 +6,8 @@
 // instrument screen.
 
 #include "instrument/numbers.h"
-#include "lessons/translate.h"
 #include "platform/core/regional.h"
+#include "texts/translate.h"
 #include "window/form1.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // The main window's components in their initial layout, created in stacking order, and the
 // wiring of their events to the handlers.
 
-#include "lessons/translate.h"
+#include "texts/translate.h"
 #include "window/form1.h"
 #include "window/pictures.h"
 
@@ -462,7 +462,7 @@ void TForm1::WireEvents() {
   // fade, and the curve window's hiding.
   consonance.OnDragLength = [this](double length) { ConsonanceDragTo(length); };
   consonance.OnDragEnd = [this] { ConsonanceDragEnd(); };
-  consonance.OnHoldTonen = [this] { HoldTonenClick(); };
+  consonance.OnHoldTone = [this] { HoldToneClick(); };
   LiveFade.OnTimer = [this] { LiveFadeTimer(); };
   consonance.installEventFilter(this);
 }

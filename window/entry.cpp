@@ -5,9 +5,9 @@
 // a typed number; the handlers show its answer.
 
 #include "instrument/numbers.h"
-#include "lessons/translate.h"
 #include "platform/core/messagebox.h"
 #include "platform/core/regional.h"
+#include "texts/translate.h"
 #include "window/form1.h"
 
 namespace {

@@ -15,11 +15,15 @@
 #include "instrument/livetone.h"
 #include "instrument/model.h"
 #include "lessons/lessons.h"
+#include "platform/core/streamed.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/timer.h"
 #include "view/columns.h"
 #include "view/consonance.h"
 #include "view/strings.h"
+
+// The live tone: the renderer's sound, played through the stream.
+using LiveTone = StreamedTone<LiveToneRenderer>;
 
 class TForm1 final : public TForm {
  public:
@@ -190,6 +194,10 @@ class TForm1 final : public TForm {
   void Button2Click();
   void Timer2Timer();
   void Timer6Timer();
+  // A tone of the sequences: the model's sound of it played through the platform (it returns
+  // when the tone has been heard), or its refusal told to the pupil (when the message has been
+  // closed).
+  void ToneBuilder(const Tone& tone);
 
   // The consonance curve (window/consonance.cpp).
   bool ConsonanceLengthChosen(double length);
@@ -202,7 +210,7 @@ class TForm1 final : public TForm {
   void SoundNow();
   void ConsonanceDragTo(double length);
   void ConsonanceDragEnd();
-  void HoldTonenClick();
+  void HoldToneClick();
   void LiveFadeTimer();
   // A listen button pressed while the live tone sounds: true when the live tone fades out
   // first, and the button is clicked again once the device is free.

@@ -25,7 +25,7 @@ constexpr int FadeTicksAtMost = 30;
 bool TForm1::LiveWanted() const {
   if (listenAfterFade_ != nullptr || ListenSequenceRunning() || !Button1->Enabled()) return false;
   const TConsonanceWindow& curve = *consonance_;
-  return curve.Visible() && (liveDrag_ || curve.HoldTonen->Checked());
+  return curve.Visible() && (liveDrag_ || curve.HoldTone->Checked());
 }
 
 void TForm1::SoundNow() {
@@ -33,6 +33,7 @@ void TForm1::SoundNow() {
   if (sounding || live_.Asked())
     live_.Sound({sounding, model_.BaseFrequency, double(model_.PlayedFrequency2()),
                  model_.PartialAmplitudes});
+  consonance_->ShowLiveTone(sounding);
   DrawLive(sounding);
 }
 
@@ -67,7 +68,7 @@ void TForm1::ConsonanceDragEnd() {
   SoundNow();
 }
 
-void TForm1::HoldTonenClick() {
+void TForm1::HoldToneClick() {
   SoundNow();
 }
 
@@ -93,7 +94,7 @@ void TForm1::LiveFadeTimer() {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &*consonance_ && event->type() == QEvent::Hide) {
     liveDrag_ = false;
-    consonance_->HoldTonen->SetChecked(false);
+    consonance_->HoldTone->SetChecked(false);
     SoundNow();
   }
   return TForm::eventFilter(watched, event);

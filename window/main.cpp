@@ -14,9 +14,9 @@
 #include <optional>
 #include <string>
 
-#include "lessons/texts.h"
 #include "platform/core/stream.h"
 #include "platform/widgets/application.h"
+#include "texts/texts.h"
 #include "version.h"
 #include "window/form1.h"
 #include "window/pictures.h"

@@ -4,9 +4,9 @@
 // The pupil is told once, in the window's language, when there is no sound; the lesson goes
 // on under the notice.
 
-#include "lessons/translate.h"
 #include "platform/core/sound.h"
 #include "platform/widgets/modalbox.h"
+#include "texts/translate.h"
 #include "window/form1.h"
 
 void TellOfSilence() {

@@ -5,6 +5,8 @@
 // gives each sequence as a table of steps; a timer runs one step a tick, and the cues of the
 // step are carried out here on the components.
 
+#include "platform/core/messagebox.h"
+#include "platform/core/sound.h"
 #include "window/form1.h"
 
 void TForm1::disabledClick() {
@@ -51,7 +53,7 @@ void TForm1::Button1Click() {
   }
   if (Visfrek->Checked()) {
     model_.ArmTogetherTone(3000);
-    model_.Play({3000, 100, model_.PlayFrequency1, model_.PlayFrequency2});
+    ToneBuilder({3000, 100, model_.PlayFrequency1, model_.PlayFrequency2});
   }
   Enabled->Click();
 }
@@ -108,7 +110,7 @@ void TForm1::RunStep(const PlayStep& step, TTimer& timer) {
         string1->Show();
         break;
       case Cue::Play:
-        model_.Play(model_.ToneOf(step));
+        ToneBuilder(model_.ToneOf(step));
         break;
       case Cue::End:
         timer.SetEnabled(false);
@@ -130,4 +132,14 @@ void TForm1::Timer6Timer() {
   RunStep(InstrumentModel::SinglyThenTogetherStep(model_.SequenceStep), Timer6);
   ++model_.SequenceStep;
   if (!Timer6.Enabled()) SoundNow();
+}
+
+void TForm1::ToneBuilder(const Tone& tone) {
+  const ToneSound sound = model_.Sound(tone);
+  if (sound.Refused()) {
+    ShowMessage(sound.Refusal);
+    return;
+  }
+  winmm::sndPlaySoundA(sound.Image.data(), winmm::SND_MEMORY);
+  // The image is released here, after the synchronous player has returned.
 }

@@ -4,8 +4,8 @@
 // Start-up: the window's creation handler and the arrangement action GivPlads.
 
 #include "instrument/numbers.h"
-#include "lessons/translate.h"
 #include "platform/core/regional.h"
+#include "texts/translate.h"
 #include "window/form1.h"
 #include "window/pictures.h"
 

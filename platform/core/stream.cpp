@@ -84,16 +84,22 @@ void PcmStream::Play(StreamSource& source) {
   // keeps at most a buffer ahead of it.
   Clock::time_point anchor = Clock::now();
   std::uint64_t sent = 0;
-  for (bool more = true; more && !shut_.load(); sent += blockFrames) {
+  bool more = true, failed = false;
+  for (; more && !shut_.load(); sent += blockFrames) {
     const Clock::time_point due =
         anchor + FramesTime(std::int64_t(sent + blockFrames), rate) - buffer;
     if (Clock::now() < due) std::this_thread::sleep_until(due);
     more = source.Fill(block);
     if (!Deliver(block, anchor, sent, rate)) {
       source.Abandon();
+      failed = true;
       break;
     }
   }
+  // The source has ended (a fade out, then silence): what the device still holds is played
+  // before it is let go, so that the fade is heard whole; a closing program does not wait.
+  if (!failed && !shut_.load())
+    device_.Drain(int(StreamTiming::BufferMicroseconds / 1000) + StreamTiming::WaitMilliseconds);
   device_.Close();
   open_.store(false);
   source.End();

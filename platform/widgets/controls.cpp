@@ -49,13 +49,15 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   parent_.Owner().ComponentMoved();
 }
 
-void TControl::SetVisible(bool visible) {
-  const bool wasVisible = Visible();
-  Widget().setVisible(visible);
+void TControl::VisibilitySet(bool was, bool visible) {
   if (!visible) parent_.Owner().MoveFocusOnFrom(*this);
-  if (wasVisible && !visible) parent_.Owner().ComponentHidden(*this, Widget().geometry());
+  if (was && !visible) parent_.Owner().ComponentHidden(*this, Widget().geometry());
   parent_.Owner().ComponentMoved();
-  if (wasVisible != visible && OnVisibleChange) OnVisibleChange();
+  if (was != visible && OnVisibleChange) OnVisibleChange();
+}
+
+void TControl::Moved() {
+  parent_.Owner().ComponentMoved();
 }
 
 void TControl::SetClickedByKeys(bool clicked) {

@@ -20,10 +20,12 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QWidget>
 #include <functional>
@@ -81,9 +83,10 @@ class TControl {
   void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
   void SetBounds(int left, int top, int width, int height);
 
-  // The component's own flags, whatever its parent's are.
+  // The component's own flags, whatever its parent's are. Qt's own show(), hide() and
+  // setVisible() come to the same rules as these (Control<W>::setVisible).
   bool Visible() const { return !Widget().isHidden(); }
-  void SetVisible(bool visible);
+  void SetVisible(bool visible) { Widget().setVisible(visible); }
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
   bool Enabled() const { return !Widget().testAttribute(Qt::WA_ForceDisabled); }
@@ -134,6 +137,12 @@ class TControl {
       : parent_(parent), name_(std::move(name)), windowed_(windowed) {}
   // Called once the widget exists: stacks it and makes it known to its form.
   void Register();
+  // The rules of showing and hiding, after the widget's visibility has been set (`was`: it
+  // was visible before): the focus moves on from a hidden component, the drawing under a
+  // hidden windowed one is wiped, the form fits its client area, OnVisibleChange runs.
+  void VisibilitySet(bool was, bool visible);
+  // The widget has moved or changed size: the form fits its client area.
+  void Moved();
   // A mouse button (or Space) pressed on the component, and released on it: the form sees to
   // it that a release elsewhere, or on the component disabled meanwhile, still reaches
   // OnMouseUp.
@@ -157,10 +166,20 @@ class TControl {
 };
 
 // A component kind built on a Qt widget class W.
+//
+// The layer's rules hold whichever API is called: Qt's show(), hide() and setVisible() run
+// the same hooks as Show(), Hide() and SetVisible(), and Qt's move(), resize() and
+// setGeometry() fit the form as SetBounds() does (platform/widgets/README.md).
 template <class W>
 class Control : public W, public TControl {
  public:
   QWidget& Widget() override { return *this; }
+
+  void setVisible(bool visible) override {
+    const bool was = !this->isHidden();
+    W::setVisible(visible);
+    VisibilitySet(was, visible);
+  }
 
  protected:
   Control(TContainer& parent, std::string name, bool windowed)
@@ -169,6 +188,16 @@ class Control : public W, public TControl {
   }
 
   static constexpr bool IsButton = std::is_base_of_v<QAbstractButton, W>;
+
+  // A hidden widget gets these when it is shown; showing fits the form already.
+  void moveEvent(QMoveEvent* event) override {
+    W::moveEvent(event);
+    Moved();
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    W::resizeEvent(event);
+    Moved();
+  }
 
   void mousePressEvent(QMouseEvent* event) override {
     W::mousePressEvent(event);

@@ -9,75 +9,14 @@
 #include <QScrollArea>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/controls.h"
-
-// A line drawn on the canvas, in client coordinates.
-struct CanvasLine {
-  QPoint From;
-  QPoint To;
-  int Width;
-  TColor Color;
-  bool operator==(const CanvasLine&) const = default;
-};
-
-struct TPen {
-  int Width = 1;
-  TColor Color = clBlack;
-};
-
-// The form's canvas. What is drawn is kept (a display list) and painted by a transparent
-// layer that lies above the form's non-windowed components and below its windowed ones, and
-// lets clicks through. Where a windowed component of the form disappears, the form repaints
-// and the drawing under it is gone.
-//
-// Drawing is painted with the next repaint of the window, and at the latest before the thread
-// is held (ShowPendingPaints): a picture drawn before a tone is on screen while it sounds.
-class TCanvas {
- public:
-  explicit TCanvas(QWidget& layer);
-  ~TCanvas();
-  TCanvas(const TCanvas&) = delete;
-  TCanvas& operator=(const TCanvas&) = delete;
-
-  TPen Pen;
-  void MoveTo(int x, int y) { position_ = QPoint(x, y); }
-  void LineTo(int x, int y);
-
-  // Forgets what lies inside the rectangle: segments are cut at its edges.
-  void Erase(const QRect& area);
-  const std::vector<CanvasLine>& Lines() const { return lines_; }
-
-  // Paints what was drawn or erased since the last paint, now.
-  void PaintNow();
-  // Told by the layer what it has painted.
-  void Painted(const QRegion& region) { pending_ -= region; }
-
- private:
-  void Invalidate(const QRect& area);
-
-  QWidget& layer_;
-  QPoint position_;
-  std::vector<CanvasLine> lines_;
-  QRegion pending_;
-};
-
-// Brings every window on screen up to date at once: called before the thread is held.
-void ShowPendingPaints();
-
-// Where a window with the outer rectangle `frame` goes on a screen whose free area is
-// `available`: where it stands when it fits, otherwise moved just enough to fit; one larger
-// than the area starts at the area's top or left edge.
-QPoint PlaceOnScreen(const QRect& frame, const QRect& available);
-
-// Where a window of outer size `size` goes beside another window whose frame is `other`, on a
-// screen whose free area is `available`: directly below it with the same left edge where it
-// fits there, else directly above it where it fits there, else below it; in every case moved
-// just enough to lie on the area (PlaceOnScreen).
-QPoint PlaceBeside(const QRect& other, const QSize& size, const QRect& available);
+#include "platform/widgets/placement.h"
 
 // The program's main window: the first form created that still exists, or nothing.
 TForm* MainForm();
@@ -139,6 +78,9 @@ class TForm : public QScrollArea, public TContainer {
   // is open): the first within reach, in the order they were given, is clicked.
   void AddShortcut(const QKeySequence& keys, TControl& control);
   void AddShortcut(const QKeySequence& keys, std::function<void()> action);
+  // Keys of another window that work in this one too, as they do there (a window beside the
+  // main window takes the main window's shortcuts).
+  void ShareShortcuts(TForm& other, std::initializer_list<QKeySequence> keys);
   // Moves the focus on from a component that hides, as Tab would, also while the window is
   // not active (when it is, Qt does so itself).
   void MoveFocusOnFrom(const TControl& control);

@@ -35,7 +35,7 @@ eval "$(geometry "$CURVE")"
 import -window "$CURVE" "$E2E_DIR/curve-open.png"
 expect_pixel "$E2E_DIR/curve-open.png" 41 70 "255 0 0"  # the bridge at the full length
 
-xdotool mousemove --window "$CURVE" 335 60 click 1  # 4 pixels right of the dip at 331
+xdotool mousemove --window "$CURVE" 333 60 click 1  # 2 pixels right of the dip at 331, on its bottom
 wait_for_sound $((44100 + 66150)) 5
 sleep 3.5  # the tone sounds for three seconds
 
@@ -53,7 +53,7 @@ expect_pixel "$E2E_DIR/curve-moved.png" 331 70 "255 0 0"
 
 /usr/bin/python3 "$(dirname "$0")/atspi_tree.py" strimbel >"$E2E_DIR/tree" ||
   fail "could not read the accessibility tree"
-grep -q -P '^chart\tKonsonanskurve\t\tKlodsen står ved længden 476\.2, hvor ruheden er 2 % af den største\. Nærmeste dal: forholdet 2\.10 \(pseudo-oktav\)' "$E2E_DIR/tree" ||
+grep -q -P '^chart\tKonsonanskurve\t\tKlodsen står ved længden 476\.2, hvor ruheden er 3 % af kurvens højeste punkt\. Nærmeste dal: forholdet 2\.10 \(pseudo-oktav, streng 2\x27s 1\. = streng 1\x27s 2\.\)' "$E2E_DIR/tree" ||
   fail "no chart that says where the bridge stands: $(grep -i konsonans "$E2E_DIR/tree")"
 
 close_instrument

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "instrument/state.h"
+#include "instrument/tone.h"
 
 namespace {
 
@@ -71,22 +72,24 @@ TEST(ConsonanceAxis, TheLengthUnderThePointer) {
   }
 }
 
-TEST(ConsonanceDips, AClickTakesTheNearestDipWithinEightPixels) {
-  const DipMark dips[] = {{100, 0.5}, {110, 0.2}, {130, 0.9}, {138, 0.9}};
+TEST(ConsonanceDips, AClickTakesADipOnlyOnItsNarrowBottom) {
+  // Dips at 100 (reach 3), 110 (reach 1: a narrow one), 130 and 134 (reach 3, as deep).
+  const DipMark dips[] = {
+      {100, 0.5, 0.3, 3}, {110, 0.2, 0.3, 1}, {130, 0.9, 0.1, 3}, {134, 0.9, 0.1, 3}};
   const struct {
     int x;
     std::optional<std::size_t> snapped, nearest;
   } cases[] = {
       {100, 0, 0},
-      {104, 0, 0},             // 4 against 6
-      {105, 1, 1},             // 5 either side: the deeper
-      {118, 1, 1},             // 8 pixels off
-      {119, std::nullopt, 1},  // 9: beyond reach
-      {92, 0, 0},
-      {91, std::nullopt, 0},
-      {134, 2, 2},  // 4 either side, as deep: the left one
-      {146, 3, 3},
-      {147, std::nullopt, 3},
+      {103, 0, 0},             // 3 pixels off: the bottom's edge
+      {104, std::nullopt, 0},  // the dip's side: the length under the pointer
+      {97, 0, 0},
+      {96, std::nullopt, 0},
+      {105, std::nullopt, 1},  // 5 either side, neither within reach
+      {109, 1, 1},             // the narrow dip's half width
+      {108, std::nullopt, 1},
+      {132, 2, 2},  // 2 either side, as deep: the left one
+      {133, 3, 3},
       {0, std::nullopt, 0},
   };
   for (const auto& c : cases) {
@@ -123,7 +126,7 @@ TEST(ConsonanceDips, TheArrowKeysStepFromDipToDip) {
   EXPECT_EQ(StepDip({}, std::nullopt, 100, Toward::Shorter), std::nullopt);
 }
 
-TEST(ConsonanceLabels, TheDeeperDipKeepsItsLabelWhereTwoWouldCrowd) {
+TEST(ConsonanceLabels, TheHigherRankKeepsItsLabelWhereTwoWouldCrowd) {
   struct Shown {
     bool ratio;
     int ratioLeft;
@@ -137,44 +140,38 @@ TEST(ConsonanceLabels, TheDeeperDipKeepsItsLabelWhereTwoWouldCrowd) {
     int nameRows;
     std::vector<Shown> shown;
   } cases[] = {
-      {"apart",
-       {{100, 0.5, 30, 0, false}, {200, 0.2, 30, 0, false}},
-       1,
-       {{true, 85, none}, {true, 185, none}}},
+      {"apart", {{100, 0.5, 30, 0}, {200, 0.8, 30, 0}}, 1, {{true, 85, none}, {true, 185, none}}},
       {"crowding: the deeper",
-       {{100, 0.5, 30, 0, false}, {120, 0.2, 30, 0, false}},
+       {{100, 0.5, 30, 0}, {120, 0.8, 30, 0}},
        1,
        {{false, 0, none}, {true, 105, none}}},
       {"six pixels between",
-       {{100, 0.5, 30, 0, false}, {136, 0.2, 30, 0, false}},
+       {{100, 0.5, 30, 0}, {136, 0.8, 30, 0}},
        1,
        {{true, 85, none}, {true, 121, none}}},
-      {"five",
-       {{100, 0.5, 30, 0, false}, {135, 0.2, 30, 0, false}},
-       1,
-       {{false, 0, none}, {true, 120, none}}},
+      {"five", {{100, 0.5, 30, 0}, {135, 0.8, 30, 0}}, 1, {{false, 0, none}, {true, 120, none}}},
       {"as deep: the left one",
-       {{100, 0.2, 30, 0, false}, {120, 0.2, 30, 0, false}},
+       {{100, 0.8, 30, 0}, {120, 0.8, 30, 0}},
        1,
        {{true, 85, none}, {false, 0, none}}},
-      {"the highlighted first",
-       {{100, 0.5, 30, 0, true}, {120, 0.2, 30, 0, false}},
+      {"a name never under another dip's ratio",
+       {{100, 0.9, 30, 0}, {140, 0.8, 30, 120}},
        1,
-       {{true, 85, none}, {false, 0, none}}},
+       {{true, 85, none}, {true, 125, none}}},
       {"inside the ends",
-       {{5, 0.5, 30, 0, false}, {595, 0.2, 30, 0, false}},
+       {{5, 0.5, 30, 0}, {595, 0.8, 30, 0}},
        1,
        {{true, 0, none}, {true, 570, none}}},
       {"names on the rows below",
-       {{100, 0.3, 30, 120, false}, {160, 0.2, 30, 120, false}, {220, 0.1, 30, 120, false}},
+       {{100, 0.7, 30, 56}, {160, 0.8, 30, 56}, {220, 0.9, 30, 56}},
        2,
-       {{true, 85, none}, {true, 145, 1}, {true, 205, 0}}},
+       {{true, 85, 0}, {true, 145, 1}, {true, 205, 0}}},
       {"a name where there is room",
-       {{100, 0.3, 30, 120, false}, {160, 0.2, 30, 120, false}, {220, 0.1, 30, 120, false}},
-       3,
-       {{true, 85, 2}, {true, 145, 1}, {true, 205, 0}}},
+       {{100, 0.7, 30, 56}, {160, 0.8, 30, 56}, {220, 0.9, 30, 56}},
+       1,
+       {{true, 85, 0}, {true, 145, none}, {true, 205, 0}}},
       {"no name without a ratio",
-       {{100, 0.3, 30, 120, false}, {110, 0.2, 30, 0, false}},
+       {{100, 0.7, 30, 120}, {110, 0.8, 30, 0}},
        2,
        {{false, 0, none}, {true, 95, none}}},
   };
@@ -192,11 +189,10 @@ TEST(ConsonanceLabels, TheDeeperDipKeepsItsLabelWhereTwoWouldCrowd) {
 TEST(ConsonanceLabels, TheDefaultTimbresLabelsNeverCrowd) {
   for (double base : {110.0, 220.0, 440.0}) {
     SCOPED_TRACE(base);
-    const ConsonanceCurve curve(base, Stretched, AllUp);
+    const ConsonanceCurve curve(base, ToneFactors, AllUp, ListenToneSampling());
     std::vector<DipLabel> labels;
     for (std::size_t i = 0; i < curve.Dips().size(); ++i)
-      labels.push_back(
-          {curve.Marks()[i].X, curve.Marks()[i].Level, 26, curve.Dips()[i].Steps ? 90 : 0, false});
+      labels.push_back({curve.Marks()[i].X, curve.Marks()[i].Rank, 26, 90});
     const std::vector<LabelPlace> places = PlaceLabels(labels, 0, 600, 2);
     int shown = 0;
     for (std::size_t i = 0; i < places.size(); ++i) {
@@ -211,10 +207,11 @@ TEST(ConsonanceLabels, TheDefaultTimbresLabelsNeverCrowd) {
       }
     }
     EXPECT_GE(shown, 8);
-    // The smoothest dip of all keeps its label.
-    const auto deepest = std::min_element(curve.Marks().begin(), curve.Marks().end(),
-                                          [](auto& a, auto& b) { return a.Level < b.Level; });
-    EXPECT_TRUE(places[std::size_t(deepest - curve.Marks().begin())].Shown);
+    // The highest ranked dip of all keeps its label, and the unison outranks every other.
+    const auto first = std::max_element(curve.Marks().begin(), curve.Marks().end(),
+                                        [](auto& a, auto& b) { return a.Rank < b.Rank; });
+    EXPECT_TRUE(places[std::size_t(first - curve.Marks().begin())].Shown);
+    EXPECT_EQ(first - curve.Marks().begin(), 0);
   }
 }
 
@@ -239,10 +236,11 @@ TEST(ConsonanceAccess, TheButtonAndTheWindowOnEachScreen) {
   }
 }
 
-TEST(ConsonanceCurve, AClickNearThePseudoOctaveTakesTheBridgeToIt) {
-  const ConsonanceCurve curve(220, Stretched, Default);
+TEST(ConsonanceCurve, AClickTakesTheDipOnItsBottomAndTheSidesAsTheyAre) {
+  const ConsonanceCurve curve(220, ToneFactors, Default, ListenToneSampling());
   const std::size_t octave = DipOn(curve, 12);
   ASSERT_EQ(curve.Marks()[octave].X, 331);
+  ASSERT_EQ(curve.Marks()[octave].Reach, SnapPixels);
   ASSERT_EQ(curve.Dips()[octave].Length, 476.2);  // 461.99 Hz: it plays 462
   const struct {
     int x;
@@ -250,17 +248,32 @@ TEST(ConsonanceCurve, AClickNearThePseudoOctaveTakesTheBridgeToIt) {
     double length;
   } cases[] = {
       {331, octave, 476.2},
-      {323, octave, 476.2},
-      {339, octave, 476.2},
-      {322, std::nullopt, LengthAtX(322)},  // 9 pixels off, and 26 from the dip at 296
-      {340, std::nullopt, LengthAtX(340)},
-      {41, 0, 1000},            // the unison
-      {0, std::nullopt, 1000},  // left of the axis, far from the unison: the full length
+      {328, octave, 476.2},
+      {334, octave, 476.2},
+      {327, std::nullopt, LengthAtX(327)},  // the flat side: a mistuned pseudo-octave
+      {335, std::nullopt, LengthAtX(335)},  // the sharp side
+      {41, 0, 1000},                        // the unison
+      {0, std::nullopt, 1000},  // left of the axis, off the unison's bottom: the full length
   };
   for (const auto& c : cases) {
     EXPECT_EQ(curve.ClickedDip(c.x), c.dip) << c.x;
     EXPECT_EQ(curve.ClickedLength(c.x), c.length) << c.x;
   }
+  // With the ordinary string's curve shown, a click on its octave takes 2,00, the ordinary
+  // octave on the stretched string; a click nearer the stretched dip still takes that one.
+  const ConsonanceCurve ghost(220, HarmonicFactors, Default, ListenToneSampling(),
+                              Octaves::Ordinary);
+  const int ordinaryOctave = CurveX(500.0);
+  EXPECT_EQ(curve.ClickedLength(ordinaryOctave, &ghost), 500.0);
+  EXPECT_EQ(curve.ClickedLength(331, &ghost), 476.2);
+  // The tone is refused beyond 13230 Hz: at 440 Hz the shortest lengths take no click.
+  const ConsonanceCurve high(440, ToneFactors, Default, ListenToneSampling());
+  ASSERT_TRUE(high.Refused());
+  EXPECT_EQ(high.ClickedLength(ShortestX()), std::nullopt);
+  EXPECT_FALSE(high.Playable(33.2));
+  EXPECT_TRUE(high.Playable(33.3));
+  EXPECT_EQ(high.LevelAt(30), std::nullopt);
+  EXPECT_EQ(high.Reading(30).RoughnessPercent, std::nullopt);
 }
 
 TEST(ConsonanceCurve, TheOctaveDipMovesFromTwoToTwoPointOne) {

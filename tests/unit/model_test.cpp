@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "instrument/tone.h"
-#include "tests/support/recorders.h"
 
 namespace {
 
@@ -245,11 +244,10 @@ TEST(Sequences, TheirTonesFollowTheStrings) {
     EXPECT_EQ(model.ToneOf(InstrumentModel::SinglyThenTogetherStep(s)), singly[i]) << s;
 }
 
-TEST(Sequences, APlayedToneUsesTheLiveAmplitudes) {
-  SoundRecorder sound;
+TEST(Sequences, AToneSoundsWithTheLiveAmplitudes) {
   InstrumentModel model = Started();
   model.PartialAmplitudes = {1, 0, 0.45, 0, 0.56, 0, 0.48, 0};
-  model.Play({1500, 100, 220, 249});
-  ASSERT_EQ(sound.images.size(), 1u);
-  EXPECT_EQ(sound.images[0], ToneImage(1500, 100, 220, 249, model.PartialAmplitudes));
+  const ToneSound sound = model.Sound({1500, 100, 220, 249});
+  EXPECT_FALSE(sound.Refused());
+  EXPECT_EQ(sound.Image, ToneImage(1500, 100, 220, 249, model.PartialAmplitudes));
 }

@@ -20,8 +20,11 @@
 #include "instrument/tone.h"
 #include "platform/core/sound.h"
 #include "platform/core/stream.h"
+#include "platform/core/streamed.h"
 
 namespace {
+
+using LiveTone = StreamedTone<LiveToneRenderer>;
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

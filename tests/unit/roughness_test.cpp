@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "instrument/roughness.h"
+#include "instrument/curve.h"
+#include "instrument/dips.h"
+#include "instrument/interval_names.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "instrument/state.h"
+#include "instrument/tone.h"
 
 namespace {
 
@@ -97,52 +101,67 @@ TEST(Roughness, StretchedTimbreMovesEachMinimumAlong) {
 }
 
 TEST(RoughnessCurve, CoversTheBridgesRangeOfPlayedFrequencies) {
+  const ToneSampling Listen = ListenToneSampling();
+  const ToneSampling Plain{};
   const struct {
     double base;
+    const ToneSampling& sampling;
     std::int64_t lowest, highest;
-  } cases[] = {{220, 220, 7333}, {440, 440, 14667}, {110, 110, 3667}, {220.5, 220, 7350}};
+  } cases[] = {{220, Plain, 220, 7333},    {440, Plain, 440, 14667}, {110, Plain, 110, 3667},
+               {220.5, Plain, 220, 7350},  {220, Listen, 220, 7333}, {440, Listen, 440, 13230},
+               {333.3, Listen, 333, 11110}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.base);
-    const RoughnessCurve curve(c.base, Stretched, Default);
+    const RoughnessCurve curve(c.base, Stretched, Default, c.sampling);
     EXPECT_EQ(curve.LowestFrequency(), c.lowest);
     EXPECT_EQ(curve.HighestFrequency(), c.highest);
+    EXPECT_EQ(curve.ShortestLengthFrequency(), PlayedFrequency2(c.base, 30));
     EXPECT_EQ(curve.Values().size(), std::size_t(c.highest - c.lowest + 1));
     EXPECT_EQ(curve.Maximum(), *std::max_element(curve.Values().begin(), curve.Values().end()));
-    EXPECT_EQ(curve.AtLength(1000), curve.Values().front());
-    EXPECT_EQ(curve.AtLength(30), curve.Values().back());
     EXPECT_THROW(curve.AtFrequency(c.lowest - 1), std::out_of_range);
     EXPECT_THROW(curve.AtFrequency(c.highest + 1), std::out_of_range);
   }
-  // A length plays its rounded frequency: 220000 / 476.2 = 461.99 Hz.
-  const RoughnessCurve curve(220, Stretched, Default);
-  EXPECT_EQ(curve.AtLength(476.2), curve.AtFrequency(462));
-  EXPECT_EQ(curve.AtFrequency(462), curve.Values()[462 - 220]);
 }
 
-TEST(RoughnessCurve, FastCurveEqualsThePlainSum) {
+TEST(RoughnessCurve, FastCurveEqualsThePlainSumOverTheSoundingPartials) {
   const PartialValues Single = {1, 0, 0, 0, 0, 0, 0, 0};
   const PartialValues Clarinet = {1, 0, 0.45, 0, 0.56, 0, 0.48, 0};
   const PartialValues Weak = {0.01, 0.02, 0, 0.5, 0.03, 0.01, 0.01, 0.01};
+  const PartialValues Custom = {1, 0, 0, 0.8, 0, 0, 0, 0.6};
+  const ToneSampling Plain{};
+  const ToneSampling Listen = ListenToneSampling();
+  // A band-limited tone at 48000 Hz that leaves out what lies above 0.45 of the rate.
+  const ToneSampling Live{48000, ToneSampling::Above::LeftOut, 0.45, 0};
   const struct {
     double base;
     const PartialValues& factors;
     const PartialValues& amplitudes;
+    const ToneSampling& sampling;
   } cases[] = {
-      {110, Stretched, Default},     {220, Stretched, Default},  {440, Stretched, Default},
-      {110, Stretched, AllUp},       {220, Stretched, AllUp},    {440, Stretched, AllUp},
-      {333.3, Stretched, Clarinet},  {220.5, Stretched, Weak},   {440, HarmonicFactors, Default},
-      {110, HarmonicFactors, AllUp}, {247.3, Stretched, Single},
+      {110, Stretched, Default, Plain},       {220, Stretched, Default, Plain},
+      {440, Stretched, AllUp, Plain},         {333.3, Stretched, Clarinet, Plain},
+      {220.5, Stretched, Weak, Plain},        {440, HarmonicFactors, Default, Plain},
+      {110, HarmonicFactors, AllUp, Plain},   {247.3, Stretched, Single, Plain},
+      {110, ToneFactors, Default, Listen},    {220, ToneFactors, Default, Listen},
+      {440, ToneFactors, Default, Listen},    {440, ToneFactors, AllUp, Listen},
+      {333.3, ToneFactors, Clarinet, Listen}, {440, ToneFactors, Custom, Listen},
+      {220.5, ToneFactors, Weak, Listen},     {440, HarmonicFactors, Default, Listen},
+      {440, ToneFactors, AllUp, Live},        {220, ToneFactors, Custom, Live},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.base);
-    const RoughnessCurve curve(c.base, c.factors, c.amplitudes);
-    const std::vector<double> reference = RoughnessCurveReference(c.base, c.factors, c.amplitudes);
+    SCOPED_TRACE(::testing::Message() << c.base << " Hz, rate " << c.sampling.Rate);
+    const RoughnessCurve curve(c.base, c.factors, c.amplitudes, c.sampling);
+    const std::vector<double> reference =
+        RoughnessCurveReference(c.base, c.factors, c.amplitudes, c.sampling);
     ASSERT_EQ(curve.Values().size(), reference.size());
     // Equal to 1e-12 of each value; where the value all but vanishes (a lone partial far
-    // from its partner), to 1e-14 of the curve's largest.
+    // from its partner), to 1e-14 of the curve's largest. A folded partial is q F − j × 22050
+    // with q F up to 10^5, whose rounding (1e-11 Hz) moves a pair's term at a coincidence by
+    // up to some 1e-13 in either sum, so there the allowance is 1e-13 of the largest.
+    const double floor = (c.sampling.Rate > 0 ? 1e-13 : 1e-14) * curve.Maximum();
     int misses = 0;
     for (std::size_t i = 0; i < reference.size(); ++i) {
-      const double allowed = 1e-12 * reference[i] + 1e-14 * curve.Maximum();
+      const double allowed = 1e-12 * reference[i] + floor;
       if (std::fabs(curve.Values()[i] - reference[i]) > allowed && misses++ < 5)
         ADD_FAILURE() << "at " << curve.LowestFrequency() + std::int64_t(i)
                       << " Hz: " << curve.Values()[i] << " against " << reference[i];
@@ -150,72 +169,172 @@ TEST(RoughnessCurve, FastCurveEqualsThePlainSum) {
   }
 }
 
-TEST(RoughnessCurve, DefaultTimbreDipsAtStretchedIntervals) {
-  const RoughnessCurve curve(220, Stretched, Default);
-  const std::vector<RoughnessDip> dips = curve.Dips();
+TEST(RoughnessCurve, TheListenTonesPartialsAreFoldedAboutHalfTheSampleRate) {
+  // String 2 at 3301 Hz (length 133.3 at 440 Hz): 5.65 × 3301 = 18650.65 folds to 3399.35,
+  // 6.8 × 3301 = 22446.8 to 396.8, 8.18 × 3301 = 27002.18 to 4952.18, and 4.41 × 3301 and
+  // 9.26 × 3301 to 7492.59 and 8517.26.
+  const std::array<Partial, 16> partials =
+      SoundingPartials(440, 3301, ToneFactors, StartValue::DefaultAmplitudes, ListenToneSampling());
+  const double expected[16] = {440,  924,    1425.6,   1940.4,  2486,    2992,  3599.2,  4074.4,
+                               3301, 6932.1, 10695.24, 7492.59, 3399.35, 396.8, 4952.18, 8517.26};
+  for (std::size_t k = 0; k < 16; ++k) {
+    EXPECT_NEAR(partials[k].Frequency, expected[k], 1e-9) << k;
+    EXPECT_EQ(partials[k].Amplitude, StartValue::DefaultAmplitudes[k % 8]) << k;
+  }
+  // Folding again past the rate, and a band-limited tone leaving a partial out.
+  EXPECT_NEAR(*SoundingFrequency(30000, ListenToneSampling()), 30000 - 22050, 1e-9);
+  EXPECT_NEAR(*SoundingFrequency(40000, ListenToneSampling()), 44100 - 40000, 1e-9);
+  EXPECT_EQ(SoundingFrequency(21600, {48000, ToneSampling::Above::LeftOut, 0.45, 0}), std::nullopt);
+  EXPECT_EQ(SoundingFrequency(21599, {48000, ToneSampling::Above::LeftOut, 0.45, 0}), 21599);
+  // Where the curve first differs from the plain partials': with the eighth partial silent,
+  // 8.18 F passes 11025 at 1348 Hz; with all of them up, 9.26 F does at 1191 Hz.
+  EXPECT_EQ(RoughnessCurve(440, ToneFactors, Default, ListenToneSampling()).ChangedFrom(), 1348);
+  EXPECT_EQ(RoughnessCurve(440, ToneFactors, AllUp, ListenToneSampling()).ChangedFrom(), 1191);
+  EXPECT_EQ(RoughnessCurve(440, ToneFactors, Default).ChangedFrom(), std::nullopt);
+}
+
+// The dips of a timbre at a base frequency that must be there: string 2's frequency, the
+// partials that meet, the interval's name (empty where the ratio lies on no step).
+struct ExpectedDip {
+  std::int64_t frequency;
+  int partial2, partial1;
+  const char* name;
+};
+
+TEST(RoughnessDips, WherePartialsMeetAndAudiblyDeep) {
+  const PartialValues Clarinet = {1, 0, 0.45, 0, 0.56, 0, 0.48, 0};
+  const PartialValues Flute = {1, 1, 0.11, 0.18, 0.15, 0, 0, 0};
+  const PartialValues Sine = {1, 0, 0, 0, 0, 0, 0, 0};
+  const PartialValues Custom = {1, 0, 0, 0.8, 0, 0, 0, 0.6};
   const struct {
-    std::int64_t frequency;  // 220 × 2.1^(m/12), rounded
-    int steps;
-    const char* interval;
+    double base;
+    const PartialValues& amplitudes;
+    std::vector<ExpectedDip> present;
+    std::vector<std::int64_t> absent;  // no dip within 3 Hz
   } cases[] = {
-      {462, 12, "pseudo-oktav"},
-      {339, 7, "kvint"},
-      {712, 19, "pseudo-oktav + kvint"},
-      {384, 9, "stor sekst"},
-      {592, 16, "pseudo-oktav + stor terts"},
-      {970, 24, "to pseudo-oktaver"},
+      {220,
+       Default,
+       {{220, 1, 1, "prim"},
+        {339, 2, 3, "kvint"},
+        {384, 3, 5, "stor sekst"},
+        {462, 1, 2, "pseudo-oktav"},
+        {592, 2, 5, "pseudo-oktav + stor terts"},
+        {713, 1, 3, "pseudo-oktav + kvint"},
+        {970, 1, 4, "to pseudo-oktaver"},
+        {1243, 1, 5, "to pseudo-oktaver + stor terts"}},
+       {1109, 1656}},  // 5,04 and 7,52: no partials meet there
+      {440,
+       Default,
+       {{440, 1, 1, "prim"},
+        {679, 2, 3, "kvint"},
+        {924, 1, 2, "pseudo-oktav"},
+        {1425, 1, 3, "pseudo-oktav + kvint"}},
+       {1274, 2210, 3301}},
+      {110,
+       Default,
+       {{110, 1, 1, "prim"}, {231, 1, 2, "pseudo-oktav"}, {356, 1, 3, "pseudo-oktav + kvint"}},
+       {554, 828}},
+      // The clarinet has odd partials only: nothing meets at the pseudo-octave.
+      {220,
+       Clarinet,
+       {{220, 1, 1, "prim"}, {713, 1, 3, "pseudo-oktav + kvint"}},
+       {462, 288, 352, 464}},
+      {440, Clarinet, {{440, 1, 1, "prim"}}, {924, 576, 704, 928}},
+      {110, Clarinet, {{110, 1, 1, "prim"}, {356, 1, 3, "pseudo-oktav + kvint"}}, {231, 144, 176}},
+      {220, Flute, {{220, 1, 1, "prim"}, {462, 1, 2, "pseudo-oktav"}}, {}},
+      // A single partial meets only its partner at the unison.
+      {220, Sine, {{220, 1, 1, "prim"}}, {462, 713}},
+      // 2,82 lies inside a flat smooth stretch: no dip there.
+      {220, Custom, {{220, 1, 1, "prim"}, {970, 1, 4, "to pseudo-oktaver"}}, {620}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.frequency);
-    const auto dip = std::min_element(dips.begin(), dips.end(), [&](const auto& a, const auto& b) {
-      return std::llabs(a.Frequency - c.frequency) < std::llabs(b.Frequency - c.frequency);
-    });
-    ASSERT_NE(dip, dips.end());
-    EXPECT_LE(std::llabs(dip->Frequency - c.frequency), 1);
-    EXPECT_EQ(dip->Length, BridgeLengthFor(220, dip->Frequency));
-    EXPECT_EQ(dip->Ratio, 1000.0 / dip->Length);
-    EXPECT_EQ(dip->Steps, c.steps);
-    EXPECT_EQ(dip->Interval, c.interval);
+    const RoughnessCurve curve(c.base, ToneFactors, c.amplitudes, ListenToneSampling());
+    const std::vector<RoughnessDip> dips = FindDips(curve, Octaves::Stretched);
+    const auto near = [&](std::int64_t F, std::int64_t within) {
+      return std::find_if(dips.begin(), dips.end(), [&](const RoughnessDip& d) {
+        return std::llabs(d.Frequency - F) <= within;
+      });
+    };
+    for (const ExpectedDip& e : c.present) {
+      SCOPED_TRACE(::testing::Message() << c.base << " Hz, " << e.frequency << " Hz");
+      const auto dip = near(e.frequency, 0);
+      ASSERT_NE(dip, dips.end());
+      EXPECT_EQ(dip->Meeting.Partial2, e.partial2);
+      EXPECT_EQ(dip->Meeting.Partial1, e.partial1);
+      EXPECT_FALSE(dip->Meeting.Folded);
+      EXPECT_EQ(dip->Steps ? IntervalName(*dip->Steps) : "", e.name);
+      EXPECT_EQ(dip->Length, BridgeLengthFor(c.base, dip->Frequency));
+      EXPECT_EQ(dip->Ratio, 1000.0 / dip->Length);
+      EXPECT_GE(dip->Depth, RelativeDepth * (curve.AtFrequency(dip->Frequency) + dip->Depth));
+      EXPECT_LE(dip->HalfLow, dip->Frequency);
+      EXPECT_GE(dip->HalfHigh, dip->Frequency);
+    }
+    for (std::int64_t F : c.absent) EXPECT_EQ(near(F, 3), dips.end()) << c.base << " Hz, " << F;
+    // Every dip lies on a coincidence, within the curve's step.
+    const std::vector<Coincidence> meetings = Coincidences(curve);
+    for (const RoughnessDip& dip : dips)
+      EXPECT_TRUE(std::any_of(meetings.begin(), meetings.end(), [&](const Coincidence& m) {
+        return std::fabs(m.Frequency - static_cast<double>(dip.Frequency)) <= 1.0;
+      })) << dip.Frequency;
   }
-  // The pseudo-octave is where this timbre is smooth, not the true octave.
-  EXPECT_GT(curve.AtFrequency(440), 15 * curve.AtFrequency(462));
-  // The unison counts as a dip; the end of the bridge's range does not.
-  EXPECT_EQ(dips.front().Frequency, 220);
-  EXPECT_EQ(dips.front().Interval, "prim");
-  EXPECT_LT(dips.back().Frequency, 2000);
 }
 
-TEST(RoughnessCurve, HarmonicStringDipsAtJustRatios) {
-  const RoughnessCurve curve(220, HarmonicFactors, Default);
-  std::vector<std::int64_t> frequencies;
-  for (const RoughnessDip& dip : curve.Dips()) frequencies.push_back(dip.Frequency);
-  for (std::int64_t F : {264, 275, 293, 330, 367, 385, 440, 550, 660, 880})
-    EXPECT_NE(std::find(frequencies.begin(), frequencies.end(), F), frequencies.end()) << F;
-  // The octave is the smoothest interval here, far smoother than the pseudo-octave.
-  EXPECT_GT(curve.AtFrequency(462), 8 * curve.AtFrequency(440));
-}
-
-TEST(RoughnessDips, MarkedWhenDeeperThanOnePercentOfTheLargestValue) {
-  const struct {
-    std::vector<double> values;
-    std::vector<std::size_t> marked;
-  } cases[] = {
-      {{3, 1, 3}, {1}},
-      {{1, 2, 3}, {0}},                            // the first point, where the curve rises
-      {{3, 2, 1}, {}},                             // never the last
-      {{5, 2, 2, 2, 5}, {2}},                      // the middle of a run
-      {{5, 2, 2, 5}, {1}},                         //   (of an even one, the earlier middle)
-      {{10, 5, 5.05, 4.99, 10}, {3}},              // the ripple at 5 rises only 0.05 before 4.99
-      {{100, 99, 100}, {1}},                       // 1 % deep
-      {{100, 99.5, 100}, {}},                      // half of it
-      {{100, 60, 60.5, 50, 100}, {3}},             // 60 rises to 60.5 only, before 50
-      {{100, 50, 90, 60, 95, 40, 45}, {1, 3, 5}},  // 50 rises to 95 before it meets 40,
-                                                   // 60 to 90 before 50, 40 to 45 at the end
-      {{2, 2, 2}, {}},
-      {{}, {}},
+TEST(RoughnessDips, FlatSmoothStretchesAreShownAsSuch) {
+  const PartialValues Custom = {1, 0, 0, 0.8, 0, 0, 0, 0.6};
+  const PartialValues Sine = {1, 0, 0, 0, 0, 0, 0, 0};
+  // The custom timbre lies flat from about 2,47 to 3,42 at 220 Hz; a single partial from
+  // well above the unison to the end of the bridge.
+  const RoughnessCurve custom(220, ToneFactors, Custom, ListenToneSampling());
+  const std::vector<SmoothStretch> stretches = SmoothStretches(custom);
+  const auto covering = [](const std::vector<SmoothStretch>& all, std::int64_t F) {
+    return std::any_of(all.begin(), all.end(),
+                       [F](const SmoothStretch& s) { return s.First <= F && F <= s.Last; });
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(MarkedMinima(c.values), c.marked) << ::testing::PrintToString(c.values);
+  EXPECT_TRUE(covering(stretches, 620));  // 2,82
+  for (const SmoothStretch& s : stretches) {
+    const auto first = custom.Values().begin() + (s.First - custom.LowestFrequency());
+    const auto last = custom.Values().begin() + (s.Last - custom.LowestFrequency()) + 1;
+    EXPECT_LE(*std::max_element(first, last), SmoothLevel * custom.Maximum());
+    EXPECT_GE(static_cast<double>(s.Last), static_cast<double>(s.First) * Surroundings);
+  }
+  const RoughnessCurve sine(220, ToneFactors, Sine, ListenToneSampling());
+  EXPECT_TRUE(covering(SmoothStretches(sine), 2000));
+  EXPECT_FALSE(covering(SmoothStretches(sine), 225));  // the unison's beats
+  // The default timbre's rough middle has none.
+  const RoughnessCurve standard(220, ToneFactors, Default, ListenToneSampling());
+  EXPECT_FALSE(covering(SmoothStretches(standard), 300));
+}
+
+TEST(RoughnessDips, TheBeatingPairsAtAPlace) {
+  // String 2 at 249 Hz against 220 Hz with one partial each: one pair, 29 beats a second,
+  // the whole roughness; computed by hand: s = 0.24 / (0.0207 × 220 + 18.96) = 0.0102067,
+  // x = 29 s = 0.295994, e^(−1.035979) − e^(−1.701965) = 0.354879 − 0.182325 = 0.172554.
+  const PartialValues Sine = {1, 0, 0, 0, 0, 0, 0, 0};
+  const RoughnessCurve sine(220, ToneFactors, Sine, ListenToneSampling());
+  const std::vector<BeatingPair> one = BeatingPairs(sine, 249, 4);
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(one[0].Lower.String, 1);
+  EXPECT_EQ(one[0].Higher.String, 2);
+  EXPECT_DOUBLE_EQ(one[0].Beat, 29);
+  EXPECT_NEAR(one[0].Roughness, 0.172554, 1e-6);
+  EXPECT_DOUBLE_EQ(one[0].Share, 1.0);
+  // The default timbre at the pseudo-octave's mistuned side (string 2 at 470 Hz): string 2's
+  // fundamental beats 8 times a second against string 1's second partial (462 Hz), and the
+  // pairs' shares add up to no more than the whole.
+  const RoughnessCurve standard(220, ToneFactors, Default, ListenToneSampling());
+  const std::vector<BeatingPair> pairs = BeatingPairs(standard, 470, 5);
+  ASSERT_FALSE(pairs.empty());
+  double shares = 0;
+  for (const BeatingPair& p : pairs) shares += p.Share;
+  EXPECT_LE(shares, 1.0 + 1e-12);
+  const auto octave = std::find_if(pairs.begin(), pairs.end(), [](const BeatingPair& p) {
+    return p.Lower.String == 1 && p.Lower.Number == 2 && p.Higher.String == 2 &&
+           p.Higher.Number == 1;
+  });
+  ASSERT_NE(octave, pairs.end());
+  EXPECT_NEAR(octave->Beat, 8, 1e-9);
+  for (std::size_t i = 1; i < pairs.size(); ++i)
+    EXPECT_GE(pairs[i - 1].Roughness, pairs[i].Roughness);
 }
 
 TEST(RoughnessDips, BridgeLengthWhoseFrequencyIsNearest) {

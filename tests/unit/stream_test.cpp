@@ -7,14 +7,18 @@
 
 #include <atomic>
 #include <cerrno>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "instrument/livetone.h"
+#include "platform/core/streamed.h"
 #include "platform/core/trouble.h"
 
 namespace {
+
+using LiveTone = StreamedTone<LiveToneRenderer>;
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -104,7 +108,7 @@ struct Live {
   }
   PcmStream stream;
   SoundStream* previous;
-  std::optional<LiveTone> tone{std::in_place};
+  std::unique_ptr<LiveTone> tone = std::make_unique<LiveTone>();
 };
 
 const LiveSound Strings = {true, 220, 462, StartValue::DefaultAmplitudes};

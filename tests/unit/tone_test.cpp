@@ -11,8 +11,6 @@
 #include <random>
 
 #include "instrument/numbers.h"
-#include "platform/core/messagebox.h"
-#include "tests/support/recorders.h"
 
 namespace {
 
@@ -192,37 +190,32 @@ TEST(ToneImage, IsAWavFileForLibsndfile) {
   }
 }
 
-TEST(ToneBuilder, PlaysTheImageOfTheLiveAmplitudes) {
-  SoundRecorder sound;
-  MessageRecorder messages;
-  ToneBuilder(1500, 100, 220, 249, Clarinet);
-  ASSERT_EQ(sound.images.size(), 1u);
-  EXPECT_EQ(sound.images[0], ToneImage(1500, 100, 220, 249, Clarinet));
-  EXPECT_TRUE(messages.texts.empty());
+TEST(BuildTone, GivesTheImageOfTheLiveAmplitudes) {
+  const ToneSound sound = BuildTone(1500, 100, 220, 249, Clarinet);
+  EXPECT_FALSE(sound.Refused());
+  EXPECT_EQ(sound.Image, ToneImage(1500, 100, 220, 249, Clarinet));
 }
 
-TEST(ToneBuilder, RefusesFrequenciesAboveTheLimit) {
-  SetApplicationTitle("Strimbel");
-  SoundRecorder sound;
-  MessageRecorder messages;
-
-  ToneBuilder(500, 100, 220, 13230, Default);  // at the limit: played
-  ASSERT_EQ(sound.images.size(), 1u);
-  EXPECT_TRUE(messages.texts.empty());
+TEST(BuildTone, RefusesFrequenciesAboveTheLimit) {
+  const ToneSound atTheLimit = BuildTone(500, 100, 220, 13230, Default);  // played
+  EXPECT_FALSE(atTheLimit.Refused());
+  EXPECT_EQ(atTheLimit.Image, ToneImage(500, 100, 220, 13230, Default));
 
   const struct {
+    std::uint8_t volume;
     double f1, f2;
     const char* text;
   } refused[] = {
-      {220, 13231, "Sample rate of 22050 is too Low to play a tone of 220Hz or 13231Hz"},
-      {440, 14667, "Sample rate of 22050 is too Low to play a tone of 440Hz or 14667Hz"},
-      {400, 13333, "Sample rate of 22050 is too Low to play a tone of 400Hz or 13333Hz"},
-      {220.1, 14000, "Sample rate of 22050 is too Low to play a tone of 220Hz or 14000Hz"},
+      {100, 220, 13231, "Sample rate of 22050 is too Low to play a tone of 220Hz or 13231Hz"},
+      {100, 440, 14667, "Sample rate of 22050 is too Low to play a tone of 440Hz or 14667Hz"},
+      {100, 400, 13333, "Sample rate of 22050 is too Low to play a tone of 400Hz or 13333Hz"},
+      {100, 220.1, 14000, "Sample rate of 22050 is too Low to play a tone of 220Hz or 14000Hz"},
+      // A silence is refused alike.
+      {0, 220, 13231, "Sample rate of 22050 is too Low to play a tone of 220Hz or 13231Hz"},
   };
-  for (const auto& r : refused) ToneBuilder(3000, 100, r.f1, r.f2, Default);
-  ToneBuilder(500, 0, 220, 13231, Default);  // a silence is refused alike
-  EXPECT_EQ(sound.images.size(), 1u);
-  ASSERT_EQ(messages.texts.size(), 5u);
-  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(messages.texts[i], refused[i].text);
-  EXPECT_EQ(messages.captions[0], "Strimbel");
+  for (const auto& r : refused) {
+    const ToneSound sound = BuildTone(3000, r.volume, r.f1, r.f2, Default);
+    EXPECT_TRUE(sound.Image.empty()) << r.text;
+    EXPECT_EQ(sound.Refusal, r.text);
+  }
 }

@@ -50,13 +50,13 @@ class ConsonanceTest : public WindowTest {
   }
   // A click on the curve at x of the client area, at a height that does not matter.
   void ClickCurveAt(int x, int y = 60) {
-    QTest::mouseClick(Window().Kurve, Qt::LeftButton, {}, QPoint(x, y) - Window().Kurve->pos());
+    QTest::mouseClick(Window().Plot, Qt::LeftButton, {}, QPoint(x, y) - Window().Plot->pos());
   }
   // The curve as drawn, and the colour at a point of the client area.
   QColor PlotPixel(const QImage& plot, int x, int y) {
-    return plot.pixelColor(QPoint(x, y) - Window().Kurve->pos());
+    return plot.pixelColor(QPoint(x, y) - Window().Plot->pos());
   }
-  void Key(Qt::Key key) { QTest::keyClick(Window().Kurve, key); }
+  void Key(Qt::Key key) { QTest::keyClick(Window().Plot, key); }
   // The together sequence's ticks, as the listen button's timer gives them.
   void RunTogetherSequence() {
     for (int tick = 0; tick < 5 && form_->Timer2.Enabled(); ++tick) form_->Timer2.Fire();
@@ -66,8 +66,8 @@ class ConsonanceTest : public WindowTest {
   }
   // The curve of the timbre that sounds now, as the model computes it.
   std::vector<double> SoundingCurve() const {
-    return RoughnessCurve(Instrument().BaseFrequency, Instrument().PartialFactors,
-                          Instrument().PartialAmplitudes)
+    return RoughnessCurve(Instrument().BaseFrequency, ToneFactors, Instrument().PartialAmplitudes,
+                          ListenToneSampling())
         .Values();
   }
 };
@@ -91,7 +91,7 @@ TEST_F(ConsonanceTest, OpensWithItsButtonAndWithCtrlK) {
     EXPECT_EQ(Window().ClientWidth(), 754);
     EXPECT_EQ(Window().ClientWidth(), form_->ClientWidth());
     // The keys go to the curve whenever the window is active.
-    EXPECT_EQ(Window().focusWidget(), static_cast<QWidget*>(Window().Kurve));
+    EXPECT_EQ(Window().focusWidget(), static_cast<QWidget*>(Window().Plot));
     EXPECT_EQ(Window().Curve().Roughness().Values(), SoundingCurve());
     Window().close();  // closing hides it
     EXPECT_FALSE(Window().Visible());
@@ -185,7 +185,7 @@ TEST_F(ConsonanceTest, TheBridgeLineFollowsEveryMove) {
     EXPECT_EQ(Window().MarkerX(), f.klods->Left() + 4);
     EXPECT_EQ(Window().MarkerX(), CurveX(m.length));
     // Drawn red, as wide as the middle pixel and one either side.
-    const QImage plot = Window().Kurve->grab().toImage();
+    const QImage plot = Window().Plot->grab().toImage();
     const int x = Window().MarkerX();
     for (int dx : {-1, 0, 1}) EXPECT_EQ(PlotPixel(plot, x + dx, 70), clRed) << dx;
     for (int dx : {-3, 3}) EXPECT_NE(PlotPixel(plot, x + dx, 70), clRed) << dx;
@@ -208,7 +208,7 @@ TEST_F(ConsonanceTest, AClickOnTheDipMovesTheBridgeThereAndPlays) {
     Open();
     sound_.images.clear();
     int& updates = CountRuns(*f.opdatersojler);
-    ClickCurveAt(PseudoOctaveX + 6, 130);  // near the dip, low down
+    ClickCurveAt(PseudoOctaveX + 2, 130);  // on the dip's bottom, low down
     EXPECT_EQ(Instrument().String2Length, 476.2);
     EXPECT_EQ(f.klods->Left(), 327);
     EXPECT_EQ(f.streng2->Caption(), "476.2");
@@ -281,7 +281,7 @@ TEST_F(ConsonanceTest, AClickWhileATonePlaysOrALockHoldsDoesNothing) {
     sound_.images.clear();
     const double before = Instrument().String2Length;
     ClickCurveAt(PseudoOctaveX);
-    Window().Kurve->SetFocus();
+    Window().Plot->SetFocus();
     Key(Qt::Key_Right);
     Key(Qt::Key_Space);
     EXPECT_EQ(Instrument().String2Length, before);
@@ -314,10 +314,10 @@ TEST_F(ConsonanceTest, TheCurveFollowsTheTimbreAndTheBaseOnceABurstIsOver) {
     c.make();
     ASSERT_NE(SoundingCurve(), before);
     EXPECT_EQ(Window().Curve().Roughness().Values(), before);  // not within the burst
-    EXPECT_TRUE(Window().Beregn.Enabled());
-    Window().Beregn.Fire();
+    EXPECT_TRUE(Window().Recompute.Enabled());
+    Window().Recompute.Fire();
     EXPECT_EQ(Window().Curve().Roughness().Values(), SoundingCurve());
-    EXPECT_FALSE(Window().Beregn.Enabled());
+    EXPECT_FALSE(Window().Recompute.Enabled());
   }
   EXPECT_EQ(Window().Curve().Roughness().BaseFrequency(), 330);
 }
@@ -326,8 +326,8 @@ TEST_F(ConsonanceTest, TheOrdinaryStringsCurveShowsTheOctaveAtTwo) {
   form_->START->Click();
   Open();
   EXPECT_EQ(Window().Harmonic(), nullptr);
-  QTest::mouseClick(Window().Harmonisk, Qt::LeftButton);
-  Window().Beregn.Fire();
+  QTest::mouseClick(Window().OrdinaryString, Qt::LeftButton);
+  Window().Recompute.Fire();
   ASSERT_NE(Window().Harmonic(), nullptr);
   const auto shows = [](const std::vector<TConsonanceWindow::DrawnLabel>& labels,
                         const char* ratio) {
@@ -338,14 +338,14 @@ TEST_F(ConsonanceTest, TheOrdinaryStringsCurveShowsTheOctaveAtTwo) {
   EXPECT_TRUE(shows(Window().Labels(), "2.10"));
   EXPECT_FALSE(shows(Window().Labels(), "2.00"));
   // The faint curve is drawn where its octave dip lies: at length 500.
-  const QImage plot = Window().Kurve->grab().toImage();
+  const QImage plot = Window().Plot->grab().toImage();
   bool faint = false;
   for (int y = 10; y < 140; ++y)
     faint |=
         plot.pixelColor(CurveX(500), y).blue() > 200 && plot.pixelColor(CurveX(500), y).red() < 200;
   EXPECT_TRUE(faint);
-  QTest::mouseClick(Window().Harmonisk, Qt::LeftButton);
-  Window().Beregn.Fire();
+  QTest::mouseClick(Window().OrdinaryString, Qt::LeftButton);
+  Window().Recompute.Fire();
   EXPECT_EQ(Window().Harmonic(), nullptr);
   EXPECT_TRUE(Window().HarmonicLabels().empty());
 }
@@ -377,36 +377,38 @@ TEST_F(DanishConsonanceTest, LabelsInTheRegionalFormatThatNeverCrowd) {
 TEST_F(DanishConsonanceTest, AScreenReaderHearsWhereTheBridgeStands) {
   form_->START->Click();
   Open();
-  const auto description = [&] { return Window().Kurve->accessibleDescription().toStdString(); };
+  const auto description = [&] { return Window().Plot->accessibleDescription().toStdString(); };
   EXPECT_EQ(description(),
-            "Klodsen står ved længden 1000, hvor ruheden er 3 % af den største. Nærmeste dal: "
-            "forholdet 1,00 (prim) ved længden 1000.");
+            "Klodsen står ved længden 1000, hvor ruheden er 3 % af kurvens højeste punkt. Nærmeste "
+            "dal: forholdet 1,00 (prim, streng 2's 1. = streng 1's 1.) ved længden 1000.");
   ClickCurveAt(PseudoOctaveX);
   EXPECT_EQ(description(),
-            "Klodsen står ved længden 476,2, hvor ruheden er 2 % af den største. Nærmeste dal: "
-            "forholdet 2,10 (pseudo-oktav) ved længden 476,2. Valgt dal: forholdet 2,10 "
-            "(pseudo-oktav) ved længden 476,2. Mellemrum flytter klodsen derhen og spiller.");
+            "Klodsen står ved længden 476,2, hvor ruheden er 3 % af kurvens højeste punkt. "
+            "Nærmeste dal: forholdet 2,10 (pseudo-oktav, streng 2's 1. = streng 1's 2.) ved "
+            "længden 476,2. Valgt dal: forholdet 2,10 (pseudo-oktav, streng 2's 1. = streng 1's "
+            "2.) ved længden 476,2. Mellemrum flytter klodsen derhen og spiller.");
   EXPECT_EQ(Window().accessibleDescription().toStdString(), description());
-  EXPECT_EQ(Window().Kurve->accessibleName(), "Konsonanskurve");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Window().Kurve)->role(), QAccessible::Chart);
+  EXPECT_EQ(Window().Plot->accessibleName(), "Konsonanskurve");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Window().Plot)->role(), QAccessible::Chart);
   // The readout beside the curve says the same.
-  EXPECT_EQ(Window().Laengde->Caption(), "Klodsen: længde 476,2");
-  EXPECT_EQ(Window().Dal->Caption(), "Nærmeste dal: 2,10");
-  EXPECT_EQ(Window().DalNavn->Caption(), "pseudo-oktav");
-  EXPECT_EQ(Window().Ruhed->Caption(), "Ruhed: 2 % af den største");
+  EXPECT_EQ(Window().LengthReadout->Caption(), "Klodsen: længde 476,2");
+  EXPECT_EQ(Window().DipReadout->Caption(), "Nærmeste dal: 2,10");
+  EXPECT_EQ(Window().DipNameReadout->Caption(), "pseudo-oktav");
+  EXPECT_EQ(Window().RoughnessReadout->Caption(), "Ruhed: 3 %");
+  EXPECT_EQ(Window().RoughnessScale->Caption(), "af kurvens højeste punkt");
 }
 
 TEST_F(ConsonanceTest, TabGoesBetweenTheCurveAndTheToggles) {
   form_->START->Click();
   Open();
   const auto focus = [&] { return Window().focusWidget(); };  // the window's, active or not
-  ASSERT_EQ(focus(), static_cast<QWidget*>(Window().Kurve));
-  QTest::keyClick(Window().Kurve, Qt::Key_Tab);
-  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().Harmonisk));
-  QTest::keyClick(Window().Harmonisk, Qt::Key_Tab);
-  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().HoldTonen));
-  QTest::keyClick(Window().HoldTonen, Qt::Key_Tab);
-  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().Kurve));
-  QTest::keyClick(Window().Kurve, Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().HoldTonen));
+  ASSERT_EQ(focus(), static_cast<QWidget*>(Window().Plot));
+  QTest::keyClick(Window().Plot, Qt::Key_Tab);
+  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().OrdinaryString));
+  QTest::keyClick(Window().OrdinaryString, Qt::Key_Tab);
+  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().HoldTone));
+  QTest::keyClick(Window().HoldTone, Qt::Key_Tab);
+  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().Plot));
+  QTest::keyClick(Window().Plot, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().HoldTone));
 }

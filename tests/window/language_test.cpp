@@ -19,9 +19,9 @@
 #include <functional>
 #include <set>
 
-#include "lessons/texts.h"
 #include "platform/widgets/application.h"
 #include "tests/support/window_fixture.h"
+#include "texts/texts.h"
 #include "window/pictures.h"
 
 namespace {

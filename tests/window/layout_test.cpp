@@ -10,8 +10,8 @@
 #include <QSvgRenderer>
 
 #include "instrument/state.h"
-#include "lessons/texts.h"
 #include "tests/support/window_fixture.h"
+#include "texts/texts.h"
 
 namespace {
 

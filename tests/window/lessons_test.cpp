@@ -177,3 +177,27 @@ TEST_F(LessonTest, BackgroundClickPutsTheBlockBack) {
   QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, QPoint(300, 110));
   EXPECT_EQ(f.klods->Left(), 314);
 }
+
+// Qt's own show() and hide(), called where the layer's Show() and Hide() were meant, keep the
+// window's rules: an exercise so shown hides the curve's button (it would give the answer
+// away), and a panel so shown and hidden leaves no drawing where it lay.
+TEST_F(LessonTest, QtsOwnShowAndHideKeepTheWindowsRules) {
+  form_->START->Click();
+  ASSERT_TRUE(form_->Konsonanskurve->Visible());
+  form_->MemoOpg1->show();
+  EXPECT_FALSE(form_->Konsonanskurve->Visible());
+  form_->MemoOpg1->hide();
+  EXPECT_TRUE(form_->Konsonanskurve->Visible());
+
+  const QRect panel = form_->Panel1->geometry();
+  const auto under = [&] {
+    int lines = 0;
+    for (const CanvasLine& line : form_->Canvas().Lines())
+      if (QRect(line.From, line.To).normalized().intersects(panel)) ++lines;
+    return lines;
+  };
+  ASSERT_GT(under(), 0);  // the strings on the board
+  form_->Panel1->show();
+  form_->Panel1->hide();
+  EXPECT_EQ(under(), 0);
+}

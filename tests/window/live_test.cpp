@@ -39,16 +39,16 @@ class LiveToneTest : public WindowTest {
             Instrument().PartialAmplitudes};
   }
   // A point on the plot at x of the client area (the bridge's scale).
-  QPoint At(int x) const { return QPoint(x, 60) - form_->Consonance().Kurve->pos(); }
+  QPoint At(int x) const { return QPoint(x, 60) - form_->Consonance().Plot->pos(); }
   void Hold(bool on) {
-    if (Curve().HoldTonen->Checked() != on) QTest::mouseClick(Curve().HoldTonen, Qt::LeftButton);
+    if (Curve().HoldTone->Checked() != on) QTest::mouseClick(Curve().HoldTone, Qt::LeftButton);
   }
 };
 
 // A press on the curve that moves sounds both strings, the bridge following the pointer to
 // the places the curve is drawn at; the release fades the tone out; nothing of it is a listen.
 TEST_F(LiveToneTest, ADragSoundsBothStringsWithTheBridgeFollowing) {
-  TPaintBox* plot = Curve().Kurve;
+  TPaintBox* plot = Curve().Plot;
   QTest::mousePress(plot, Qt::LeftButton, {}, At(300));
   EXPECT_FALSE(Live().Asked());  // a press alone is not yet a drag
   for (int x = 310; x <= 350; x += 10) {
@@ -90,7 +90,7 @@ TEST_F(LiveToneTest, NothingSoundsByItself) {
 
 // "Hold tonen": both strings sound until it is turned off, and every change of the sound is
 // heard at once; the strings are drawn vibrating while it sounds and at rest after.
-TEST_F(LiveToneTest, HoldTonenHearsEveryChangeAtOnce) {
+TEST_F(LiveToneTest, HoldToneHearsEveryChangeAtOnce) {
   form_->streng2->Click();  // the bridge where a step changes the whole hertz
   form_->NyStrengFelt->SetText("500");
   form_->StrengLuk->Click();
@@ -121,8 +121,8 @@ TEST_F(LiveToneTest, HoldTonenHearsEveryChangeAtOnce) {
        }},
       {"the curve's keys",
        [&] {
-         QTest::keyClick(Curve().Kurve, Qt::Key_Right);
-         QTest::keyClick(Curve().Kurve, Qt::Key_Space);
+         QTest::keyClick(Curve().Plot, Qt::Key_Right);
+         QTest::keyClick(Curve().Plot, Qt::Key_Space);
        }},
   };
   for (const auto& c : changes) {
@@ -167,9 +167,9 @@ TEST_F(LiveToneTest, AListenWaitsForTheLiveToneToFade) {
 // The toggle is a control like the others: Tab reaches it, Ctrl+H turns it on and off, a
 // screen reader hears its name and state; an exercise (which hides the curve) turns it off.
 TEST_F(LiveToneTest, TheToggleByKeysAndScreenReaders) {
-  TCheckBox* toggle = Curve().HoldTonen;
-  Curve().Harmonisk->SetFocus();
-  QTest::keyClick(Curve().Harmonisk, Qt::Key_Tab);
+  TCheckBox* toggle = Curve().HoldTone;
+  Curve().OrdinaryString->SetFocus();
+  QTest::keyClick(Curve().OrdinaryString, Qt::Key_Tab);
   EXPECT_EQ(Curve().focusWidget(), static_cast<QWidget*>(toggle));
   QAccessibleInterface* access = QAccessible::queryAccessibleInterface(toggle);
   EXPECT_EQ(access->text(QAccessible::Name), "Hold tonen");

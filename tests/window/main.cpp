@@ -8,10 +8,10 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "lessons/texts.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/look.h"
 #include "platform/widgets/timer.h"
+#include "texts/texts.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -15,10 +15,10 @@
 #include <cerrno>
 
 #include "instrument/tone.h"
-#include "lessons/texts.h"
 #include "platform/core/sound.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/form.h"
+#include "texts/texts.h"
 #include "window/form1.h"
 
 TEST(MessageBox, ModalWithTheTitleAndOneOkButton) {

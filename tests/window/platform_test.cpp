@@ -130,6 +130,75 @@ TEST_F(PlatformTest, OuterSizeAndScrolling) {
   EXPECT_FALSE(form.verticalScrollBar()->isVisible());
 }
 
+// The layer's rules whichever API shows, hides or places a component: its own (Show, Hide,
+// SetBounds) or Qt's (show, hide, setGeometry), which a developer may call by mistake.
+enum class Api { Layer, Qt };
+
+class EitherApi : public PlatformTest, public testing::WithParamInterface<Api> {
+ protected:
+  static void Show(TControl& c) { GetParam() == Api::Layer ? c.Show() : c.Widget().show(); }
+  static void Hide(TControl& c) { GetParam() == Api::Layer ? c.Hide() : c.Widget().hide(); }
+  static void Place(TControl& c, const QRect& r) {
+    if (GetParam() == Api::Layer)
+      c.SetBounds(r.x(), r.y(), r.width(), r.height());
+    else
+      c.Widget().setGeometry(r);
+  }
+};
+
+TEST_P(EitherApi, HidingAWindowedComponentWipesTheDrawingUnderIt) {
+  TCanvas& canvas = form.Canvas();
+  canvas.MoveTo(200, 0);
+  canvas.LineTo(200, 199);
+  Hide(*form.panel);  // 150..249 × 20..119
+  ASSERT_EQ(canvas.Lines().size(), 2u);
+  EXPECT_EQ(canvas.Lines()[0].To, QPoint(200, 19));
+  EXPECT_EQ(canvas.Lines()[1].From, QPoint(200, 120));
+  QCoreApplication::processEvents();
+  EXPECT_NE(PixelAt(200, 60), clBlack);
+  // Shown and hidden again: the panel's own drawing-free rectangle stays free.
+  Show(*form.panel);
+  canvas.MoveTo(160, 60);
+  canvas.LineTo(240, 60);  // under the panel
+  Hide(*form.panel);
+  EXPECT_EQ(canvas.Lines().size(), 2u);
+}
+
+TEST_P(EitherApi, AChangeOfVisibilityIsReportedOnce) {
+  std::vector<bool> seen;
+  form.panel->OnVisibleChange = [&] { seen.push_back(form.panel->Visible()); };
+  Hide(*form.panel);
+  Hide(*form.panel);
+  Show(*form.panel);
+  Show(*form.panel);
+  EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+}
+
+TEST_P(EitherApi, TheFocusLeavesAComponentThatHides) {
+  form.button->SetFocus();
+  ASSERT_EQ(form.focusWidget(), &form.button->Widget());
+  Hide(*form.button);
+  EXPECT_EQ(form.focusWidget(), &form.inner->Widget());
+}
+
+TEST_P(EitherApi, TheClientAreaReachesTheFarthestComponent) {
+  form.SetWidth(216);
+  Place(*form.panel, QRect(400, 20, 100, 100));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.Host().width(), 500);
+  Hide(*form.panel);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.Host().width(), 200);  // the shape's 110 and the window's inside
+  Show(*form.panel);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.Host().width(), 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platform, EitherApi, testing::Values(Api::Layer, Api::Qt),
+                         [](const testing::TestParamInfo<Api>& info) {
+                           return info.param == Api::Layer ? "LayerApi" : "QtApi";
+                         });
+
 // Real ticks, for the timers' own tests.
 class RealTimers : public testing::Test {
  protected:

@@ -186,6 +186,7 @@ TEST_F(SequenceTest, RefusedTonesShowOneMessageEachAndKeepTheOrder) {
             (std::vector<std::string>{
                 both, "Sample rate of 22050 is too Low to play a tone of 14667Hz or 14667Hz", both,
                 both}));
+  EXPECT_EQ(messages_.captions, std::vector<std::string>(4, "Strimbel"));
   ExpectTones({{1500, 100, 440, 440}});  // string 1 alone still sounds
   EXPECT_EQ(Drawn(), "S12RRR");
   EXPECT_EQ(Locks(f), "111111111111");  // unlocked at step 12: 30 is above 2

@@ -5,7 +5,7 @@
 
 // Every text the pupil reads: captions, hints, messages and the four memos. Danish, used
 // exactly as written here, blanks and quotation marks included. Each is marked for Qt's
-// translation tools and shown through Tr() (lessons/translate.h), which gives the window's
+// translation tools and shown through Tr() (texts/translate.h), which gives the window's
 // language; a memo is translated line by line, so that each line keeps to its box.
 
 #include <QtGlobal>
@@ -115,35 +115,64 @@ inline const std::string Rough = QT_TRANSLATE_NOOP("Text", "ru");
 inline const std::string Smooth = QT_TRANSLATE_NOOP("Text", "glat");
 inline const std::string HarmonicString = QT_TRANSLATE_NOOP("Text", "Almindelig streng (1 … 8)");
 inline const std::string HoldTone = QT_TRANSLATE_NOOP("Text", "Hold tonen");
+inline const std::string CurveOfListenTones = QT_TRANSLATE_NOOP("Text", "Kurven: lyttetonerne");
+inline const std::string CurveOfLiveTone = QT_TRANSLATE_NOOP("Text", "Kurven: tonen, der klinger");
 inline const std::string HintHoldTone =
     QT_TRANSLATE_NOOP("Text", "Lad de to strenge klinge mens du flytter klodsen (Ctrl+H)");
 inline const std::string ReadoutLength = QT_TRANSLATE_NOOP("Text", "Klodsen: længde %1");
 inline const std::string ReadoutDip = QT_TRANSLATE_NOOP("Text", "Nærmeste dal: %1");
 inline const std::string ReadoutNoDip = QT_TRANSLATE_NOOP("Text", "Kurven har ingen dale");
-inline const std::string ReadoutRoughness = QT_TRANSLATE_NOOP("Text", "Ruhed: %1 % af den største");
+inline const std::string ReadoutRoughness = QT_TRANSLATE_NOOP("Text", "Ruhed: %1 %");
+inline const std::string ReadoutRoughnessScale =
+    QT_TRANSLATE_NOOP("Text", "af kurvens højeste punkt");
+inline const std::string ReadoutRefused = QT_TRANSLATE_NOOP("Text", "Tonen spilles ikke her");
+// What the marks under the axis and the shades mean, in the legend under the plot.
+inline const std::string SmoothStretch = QT_TRANSLATE_NOOP("Text", "glat strækning");
+inline const std::string PartialsMeet = QT_TRANSLATE_NOOP("Text", "partialtoner mødes");
+inline const std::string FoldedShade = QT_TRANSLATE_NOOP("Text", "foldet");
+inline const std::string RefusedShade = QT_TRANSLATE_NOOP("Text", "spilles ikke");
 inline const std::vector<std::string> ConsonanceHelp = {
     QT_TRANSLATE_NOOP("Text",
-                      "Kurven viser hvor ru de to strenge lyder sammen for hver placering af "
-                      "klodsen. I dalene klinger de glat."),
-    QT_TRANSLATE_NOOP("Text", "Klik på kurven: klodsen flytter derhen, og du hører strengene."),
-    QT_TRANSLATE_NOOP("Text", "← og → vælger en dal, mellemrum spiller den."),
+                      "Kurven viser lydens ruhed: hvor meget partialtonerne i de to strenge slår "
+                      "mod hinanden (svæver), for hver placering af klodsen."),
+    QT_TRANSLATE_NOOP("Text",
+                      "En dal er et sted, hvor en partialtone i streng 2 mødes med en i streng 1, "
+                      "så de ikke slår; stregerne under aksen viser, hvor de mødes. Jo dybere dal, "
+                      "des kraftigere prik. Den grønne bjælke: en glat strækning uden dale."),
+    QT_TRANSLATE_NOOP("Text",
+                      "Det lyse felt: her folder de høje partialtoner ned, fordi lydens "
+                      "samplefrekvens er for lav; kurven viser det, man hører. Det grå felt: "
+                      "tonen er for høj til at blive spillet."),
+    QT_TRANSLATE_NOOP("Text",
+                      "Klik på kurven: klodsen flytter derhen, og du hører strengene. ← og → "
+                      "vælger en dal, mellemrum spiller den, Escape eller Ctrl+K lukker."),
+    QT_TRANSLATE_NOOP("Text",
+                      "Træk på kurven: strengene klinger, mens klodsen følger med. »Hold tonen« "
+                      "(Ctrl+H) lader dem klinge, mens du flytter klodsen og ændrer klangen."),
+    QT_TRANSLATE_NOOP("Text",
+                      "Kurven måler kun slag mellem partialtoner, ikke om tonerne smelter "
+                      "sammen, og ikke langsomme svævninger."),
 };
 // What a screen reader is told: where the bridge stands (%1 the length, %2 the roughness in
 // percent, %3 the nearest dip), then the dip the arrow keys have chosen (%1).
 inline const std::string DescribeBridge = QT_TRANSLATE_NOOP(
-    "Text", "Klodsen står ved længden %1, hvor ruheden er %2 % af den største. Nærmeste dal: %3.");
+    "Text",
+    "Klodsen står ved længden %1, hvor ruheden er %2 % af kurvens højeste punkt. Nærmeste dal: "
+    "%3.");
 inline const std::string DescribeBridgeNoDip = QT_TRANSLATE_NOOP(
     "Text",
-    "Klodsen står ved længden %1, hvor ruheden er %2 % af den største. Kurven har ingen "
-    "dale.");
+    "Klodsen står ved længden %1, hvor ruheden er %2 % af kurvens højeste punkt. Kurven har "
+    "ingen dale.");
+inline const std::string DescribeBridgeRefused = QT_TRANSLATE_NOOP(
+    "Text", "Klodsen står ved længden %1, hvor tonen er for høj til at blive spillet.");
 inline const std::string DescribeChosenDip =
     QT_TRANSLATE_NOOP("Text", "Valgt dal: %1. Mellemrum flytter klodsen derhen og spiller.");
-// A dip in words: %1 its ratio, %2 its interval, %3 its length; without an interval, %2 its
-// length.
+// A dip in words: %1 its ratio, %2 its interval, %3 the partials that meet there, %4 its
+// length; without an interval, %2 the partials and %3 its length.
 inline const std::string DescribeDip =
-    QT_TRANSLATE_NOOP("Text", "forholdet %1 (%2) ved længden %3");
+    QT_TRANSLATE_NOOP("Text", "forholdet %1 (%2, %3) ved længden %4");
 inline const std::string DescribeDipWithoutName =
-    QT_TRANSLATE_NOOP("Text", "forholdet %1 ved længden %2");
+    QT_TRANSLATE_NOOP("Text", "forholdet %1 (%2) ved længden %3");
 
 // The start screen.
 inline const std::vector<std::string> MemoIntro = {

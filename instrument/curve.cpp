@@ -1,0 +1,403 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "instrument/curve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "instrument/numbers.h"
+#include "instrument/tone.h"
+
+namespace {
+
+using namespace PlompLevelt;
+
+// The fast curve leaves out every pair term below this fraction of the strongest amplitude.
+// With at most 120 pairs among sixteen partials, all that is left out together stays below
+// 1.2e-14 of the strongest amplitude, far below anything the curve shows.
+constexpr double NegligibleTerm = 1e-16;
+
+// A partial's sounding frequency over a run of string 2's frequencies F: Slope × F + Offset
+// from First to Last. A partial of string 1 is one track over the whole curve (Slope 0); one
+// of string 2 is one track (Slope = its factor) in a tone without sampling, and one track for
+// each stretch between two foldings where it folds (the slope's sign turning each time).
+struct Track {
+  double Slope, Offset, Amplitude;
+  std::int64_t First, Last;
+  double At(double F) const { return Slope * F + Offset; }
+};
+
+// The piece of the folding a frequency lies in: 0 below half the rate, 1 from there to the
+// rate, and so on; even pieces rise with f, odd ones fall.
+double FoldPiece(double frequency, double rate) {
+  return std::floor(frequency / (0.5 * rate));
+}
+
+// Slope and offset of q F in fold piece j.
+std::pair<double, double> FoldedLine(double q, double piece, double rate) {
+  if (std::fmod(piece, 2.0) == 0.0) return {q, -0.5 * piece * rate};
+  return {-q, 0.5 * (piece + 1.0) * rate};
+}
+
+// Adds, from F = first to last, the terms of a pair whose lower partial stays at a constant
+// frequency (one of string 1) and whose x grows (or falls) by `slope` per hertz from x0:
+// each exponential is the one before times a constant factor. Every Restart steps both start
+// afresh from the library's exp, so the products' rounding errors never pile up beyond a few
+// hundred units in the last place.
+void AddLinear(std::vector<double>& values, std::int64_t lowest, std::int64_t first,
+               std::int64_t last, double weight, double x0, double slope) {
+  constexpr std::int64_t Restart = 256;
+  const double fastStep = std::exp(-FastDecay * slope);
+  const double slowStep = std::exp(-SlowDecay * slope);
+  for (std::int64_t from = first; from <= last; from += Restart) {
+    const double x = x0 + slope * static_cast<double>(from - first);
+    double fast = std::exp(-FastDecay * x), slow = std::exp(-SlowDecay * x);
+    const std::int64_t to = std::min(last, from + Restart - 1);
+    for (std::int64_t F = from; F <= to; ++F) {
+      values[static_cast<std::size_t>(F - lowest)] += weight * (fast - slow);
+      fast *= fastStep;
+      slow *= slowStep;
+    }
+  }
+}
+
+// A pair whose lower partial is a track of string 2, with the higher one on the line
+// Slope × F + Offset (another of string 2's tracks, or one of string 1's). It counts from
+// First to Last.
+struct Member {
+  double Weight, Slope, Offset;
+  std::int64_t First, Last;
+};
+
+// The Taylor series of AddGroup: every exponent it expands stays within ±Reach, so the terms
+// beyond τ^Degree add less than Reach^13 / 13! × e^(2 Reach) < 4e-18 of the exponentials.
+constexpr double Reach = 0.25;
+constexpr std::size_t Degree = 12;
+
+constexpr auto ReciprocalFactorials = [] {
+  std::array<double, Degree + 1> coefficients{};
+  double factorial = 1.0;
+  for (std::size_t n = 0; n <= Degree; ++n) {
+    if (n > 0) factorial *= static_cast<double>(n);
+    coefficients[n] = 1.0 / factorial;
+  }
+  return coefficients;
+}();
+
+// Σ series[n] τ^n, in Estrin's order: pairs of terms first, then pairs of pairs, so that the
+// sum is a few short chains of arithmetic rather than one long one.
+double Polynomial(const std::array<double, Degree + 1>& series, double tau) {
+  static_assert(Degree == 12);
+  const double tau2 = tau * tau, tau4 = tau2 * tau2, tau8 = tau4 * tau4;
+  const double s01 = series[0] + series[1] * tau, s23 = series[2] + series[3] * tau;
+  const double s45 = series[4] + series[5] * tau, s67 = series[6] + series[7] * tau;
+  const double s89 = series[8] + series[9] * tau, s1011 = series[10] + series[11] * tau;
+  const double s0123 = s01 + s23 * tau2, s4567 = s45 + s67 * tau2;
+  const double s891011 = s89 + s1011 * tau2;
+  return (s0123 + s4567 * tau4) + (s891011 + series[12] * tau4) * tau8;
+}
+
+// Adds the terms of the pairs whose lower partial is the track `lower` of string 2. With
+// D(F) = b F + d the denominator of s at the lower partial (b = 0.0207 × its slope,
+// d = 0.0207 × its offset + 18.96), each pair's x = 0.24 (ΔSlope F + ΔOffset) / D(F), and
+// about a centre F_c, x − x_c = 0.24 w τ / D(F_c) with w = ΔSlope d − ΔOffset b and
+// τ = (F − F_c) / D(F). So each exponential e^(−c x) is e^(−c x_c) × e^(c μ τ) with
+// μ = −0.24 w / D(F_c), and on a stretch where every |c μ τ| ≤ Reach the group's
+// exponentials together are one polynomial in τ, the sum of their Taylor series: one division
+// and a dozen products per hertz for the whole group instead of two exponentials per pair.
+// Stretches also end where a pair starts or stops counting, so the pairs in a stretch count
+// all along it.
+void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& lower,
+              const std::vector<Member>& members) {
+  if (members.empty()) return;
+  const double b = ScaleSlope * lower.Slope;
+  const double d = ScaleSlope * lower.Offset + ScaleOffset;
+  const auto D = [b, d](double F) { return b * F + d; };
+
+  std::vector<std::int64_t> bounds;  // where the set of counting pairs changes
+  for (const Member& m : members) {
+    bounds.push_back(m.First);
+    bounds.push_back(m.Last + 1);
+  }
+  std::sort(bounds.begin(), bounds.end());
+
+  std::vector<const Member*> counting;
+  std::array<double, Degree + 1> series;
+  for (std::size_t at = 0; at + 1 < bounds.size(); ++at) {
+    const std::int64_t segmentEnd = bounds[at + 1] - 1;
+    for (std::int64_t start = bounds[at]; start <= segmentEnd;) {
+      counting.clear();
+      double widest = 0.0;  // the largest |w|
+      for (const Member& m : members) {
+        if (m.First > start || m.Last < start) continue;
+        counting.push_back(&m);
+        widest = std::max(widest,
+                          std::fabs((m.Slope - lower.Slope) * d - (m.Offset - lower.Offset) * b));
+      }
+      if (counting.empty()) break;
+
+      // The stretch from start to end with the centre in its middle: |F − F_c| / D(F) is
+      // largest at its ends, so it holds every |c μ τ| ≤ Reach when both ends do. The first
+      // guess takes D as constant; a stretch that misses is halved until it holds.
+      const double fastest = ScaleNumerator * SlowDecay * widest;
+      const double Fa = static_cast<double>(start);
+      std::int64_t end = segmentEnd;
+      if (fastest > 0.0)
+        end = static_cast<std::int64_t>(
+            std::min(static_cast<double>(segmentEnd),
+                     Fa + 2.0 * std::floor(Reach * D(Fa) * D(Fa) / fastest)));
+      std::int64_t centre = start + (end - start) / 2;
+      const auto holds = [&] {
+        const double c = static_cast<double>(centre), e = static_cast<double>(end);
+        const double farthest = std::max((c - Fa) / D(Fa), (e - c) / D(e));
+        return fastest * farthest / D(c) <= Reach;
+      };
+      while (end > start && !holds()) {
+        end = start + (end - start) / 2;
+        centre = start + (end - start) / 2;
+      }
+
+      series.fill(0.0);
+      const double Fc = static_cast<double>(centre);
+      const double yc = 1.0 / D(Fc);
+      for (const Member* m : counting) {
+        const double xc = ScaleNumerator * ((m->Slope * Fc + m->Offset) - lower.At(Fc)) * yc;
+        const double w = (m->Slope - lower.Slope) * d - (m->Offset - lower.Offset) * b;
+        const double rate = -ScaleNumerator * w * yc;
+        const double fast = m->Weight * std::exp(-FastDecay * xc);
+        const double slow = m->Weight * std::exp(-SlowDecay * xc);
+        double fastPower = 1.0, slowPower = 1.0;  // (c μ)^n for each c
+        for (std::size_t n = 0; n <= Degree; ++n) {
+          series[n] += (fast * fastPower - slow * slowPower) * ReciprocalFactorials[n];
+          fastPower *= FastDecay * rate;
+          slowPower *= SlowDecay * rate;
+        }
+      }
+
+      double* out = values.data() + (start - lowest);
+      const int count = static_cast<int>(end - start + 1);
+      for (int i = 0; i < count; ++i) {
+        const double F = Fa + i;
+        out[i] += Polynomial(series, (F - Fc) / D(F));
+      }
+      start = end + 1;
+    }
+  }
+}
+
+// The whole frequencies from `from` on and up to `to`, held to first … last (an empty range,
+// first > last, where none lies there).
+std::int64_t FirstFrom(double from, std::int64_t first, std::int64_t last) {
+  return static_cast<std::int64_t>(
+      std::clamp(std::ceil(from), static_cast<double>(first), static_cast<double>(last + 1)));
+}
+std::int64_t LastUpTo(double to, std::int64_t first, std::int64_t last) {
+  return static_cast<std::int64_t>(
+      std::clamp(std::floor(to), static_cast<double>(first - 1), static_cast<double>(last)));
+}
+
+// The largest x at which a pair of weight w can still add NegligibleTerm × strongest: beyond
+// it, w × e^(−FastDecay·x) is smaller, and the pair's term smaller still.
+double CutOff(double weight, double strongest) {
+  return std::log(weight / (NegligibleTerm * strongest)) / FastDecay;
+}
+
+// The tracks of string 2's partial of factor q from F = lowest to highest; sets `changed` to
+// the first F where it no longer sounds as q F, if that comes sooner.
+void AddTracks(std::vector<Track>& tracks, double q, double amplitude, const ToneSampling& sampling,
+               std::int64_t lowest, std::int64_t highest, std::optional<std::int64_t>& changed) {
+  const auto changeAt = [&](std::int64_t F) {
+    if (F <= highest && (!changed || F < *changed)) changed = F;
+  };
+  if (sampling.Rate <= 0.0) {
+    tracks.push_back({q, 0.0, amplitude, lowest, highest});
+    return;
+  }
+  if (sampling.Kind == ToneSampling::Above::LeftOut) {
+    // Sounds while q F < PassBand × Rate.
+    const double cut = sampling.PassBand * sampling.Rate;
+    std::int64_t last = LastUpTo(cut / q, lowest, highest);
+    while (last >= lowest && q * static_cast<double>(last) >= cut) --last;
+    while (last < highest && q * static_cast<double>(last + 1) < cut) ++last;
+    if (last >= lowest) tracks.push_back({q, 0.0, amplitude, lowest, last});
+    changeAt(last + 1);
+    return;
+  }
+  for (std::int64_t F = lowest; F <= highest;) {
+    const double piece = FoldPiece(q * static_cast<double>(F), sampling.Rate);
+    if (piece > 0.0) changeAt(F);
+    std::int64_t last = LastUpTo((piece + 1.0) * 0.5 * sampling.Rate / q, F, highest);
+    while (last > F && FoldPiece(q * static_cast<double>(last), sampling.Rate) > piece) --last;
+    while (last < highest && FoldPiece(q * static_cast<double>(last + 1), sampling.Rate) == piece)
+      ++last;
+    const auto [slope, offset] = FoldedLine(q, piece, sampling.Rate);
+    tracks.push_back({slope, offset, amplitude, F, last});
+    F = last + 1;
+  }
+}
+
+// The curve as a sum of three parts, each done its own cheap way:
+// - string 1 alone: one constant;
+// - a pair whose lower partial is one of string 1's: x is linear in F, AddLinear, for as long
+//   as x stays below the cut-off;
+// - a pair whose lower partial is one of string 2's tracks: AddGroup, one group for each
+//   track.
+// Each pair of tracks is split where they cross, so that which is the lower one is fixed on
+// each part, and counts where its x stays below the cut-off: x is monotonic on such a part,
+// so that is one run of frequencies, found from one linear inequality in F.
+std::vector<double> FastCurve(double base, const PartialValues& factors,
+                              const PartialValues& amplitudes, const ToneSampling& sampling,
+                              std::int64_t lowest, std::int64_t highest,
+                              std::optional<std::int64_t>& changed) {
+  double strongest = 0.0;
+  for (double a : amplitudes) strongest = std::max(strongest, a);
+  std::vector<Partial> string1;
+  std::vector<Track> tracks;  // string 1's first, then string 2's
+  for (std::size_t k = 0; k < factors.size(); ++k) {
+    if (amplitudes[k] <= 0.0) continue;
+    const double plain = factors[k] * base;
+    const std::optional<double> f = SoundingFrequency(plain, sampling);
+    if (f) {
+      string1.push_back({*f, amplitudes[k]});
+      tracks.push_back({0.0, *f, amplitudes[k], lowest, highest});
+    }
+    if (!f || *f != plain) changed = lowest;
+  }
+  const std::size_t string2From = tracks.size();
+  for (std::size_t k = 0; k < factors.size(); ++k)
+    if (amplitudes[k] > 0.0)
+      AddTracks(tracks, factors[k], amplitudes[k], sampling, lowest, highest, changed);
+
+  std::vector<double> values(static_cast<std::size_t>(highest - lowest + 1), Roughness(string1));
+  std::vector<std::vector<Member>> groups(tracks.size());
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    for (std::size_t j = std::max(i + 1, string2From); j < tracks.size(); ++j) {
+      const Track &A = tracks[i], &B = tracks[j];
+      const std::int64_t lo = std::max(A.First, B.First), hi = std::min(A.Last, B.Last);
+      if (lo > hi) continue;
+      const double weight = std::min(A.Amplitude, B.Amplitude);
+      const double cut = CutOff(weight, strongest);
+      if (cut <= 0.0) continue;
+
+      std::int64_t parts[3] = {lo, hi + 1, hi + 1};  // where the two cross, if they do
+      if (A.Slope != B.Slope) {
+        const double crossing = (B.Offset - A.Offset) / (A.Slope - B.Slope);
+        if (crossing > static_cast<double>(lo) && crossing < static_cast<double>(hi))
+          parts[1] = static_cast<std::int64_t>(std::floor(crossing)) + 1;
+      }
+      for (int p = 0; p < 2; ++p) {
+        const std::int64_t s = parts[p], e = parts[p + 1] - 1;
+        if (s > e) continue;
+        const double middle = 0.5 * static_cast<double>(s + e);
+        const bool aLower = A.At(middle) <= B.At(middle);
+        const std::size_t lowerIndex = aLower ? i : j;
+        const Track &L = aLower ? A : B, &H = aLower ? B : A;
+        // x ≤ cut: 0.24 (H − L) ≤ cut (0.0207 L + 18.96), that is slope × F ≤ bound.
+        const double slope = ScaleNumerator * (H.Slope - L.Slope) - cut * ScaleSlope * L.Slope;
+        const double bound =
+            cut * (ScaleSlope * L.Offset + ScaleOffset) - ScaleNumerator * (H.Offset - L.Offset);
+        std::int64_t first = s, last = e;
+        if (slope > 0.0)
+          last = LastUpTo(bound / slope, s, e);
+        else if (slope < 0.0)
+          first = FirstFrom(bound / slope, s, e);
+        else if (bound < 0.0)
+          continue;
+        if (first > last) continue;
+        if (L.Slope == 0.0) {
+          const double scale = Scale(L.Offset);
+          AddLinear(values, lowest, first, last, weight,
+                    scale * (H.At(static_cast<double>(first)) - L.Offset), scale * H.Slope);
+        } else {
+          groups[lowerIndex].push_back({weight, H.Slope, H.Offset, first, last});
+        }
+      }
+    }
+  }
+  for (std::size_t t = string2From; t < tracks.size(); ++t)
+    AddGroup(values, lowest, tracks[t], groups[t]);
+  return values;
+}
+
+std::int64_t HighestOf(double base, const ToneSampling& sampling) {
+  const std::int64_t lowest = Round(base);
+  std::int64_t highest = PlayedFrequency2(base, ShortestLength);
+  if (sampling.Playable > 0.0)
+    highest = std::min(highest, static_cast<std::int64_t>(std::floor(sampling.Playable)));
+  return std::max(highest, lowest);
+}
+
+}  // namespace
+
+ToneSampling ListenToneSampling() {
+  return {static_cast<double>(SampleRate), ToneSampling::Above::Folds, 0.5, ToneFrequencyLimit};
+}
+
+std::optional<double> SoundingFrequency(double frequency, const ToneSampling& sampling) {
+  if (sampling.Rate <= 0.0) return frequency;
+  if (sampling.Kind == ToneSampling::Above::LeftOut) {
+    if (frequency >= sampling.PassBand * sampling.Rate) return std::nullopt;
+    return frequency;
+  }
+  const auto [slope, offset] = FoldedLine(1.0, FoldPiece(frequency, sampling.Rate), sampling.Rate);
+  return slope * frequency + offset;
+}
+
+std::array<Partial, 16> SoundingPartials(double baseFrequency, double frequency2,
+                                         const PartialValues& factors,
+                                         const PartialValues& amplitudes,
+                                         const ToneSampling& sampling) {
+  std::array<Partial, 16> partials;
+  for (std::size_t k = 0; k < 8; ++k) {
+    const double strings[2] = {baseFrequency, frequency2};
+    for (std::size_t s = 0; s < 2; ++s) {
+      const std::optional<double> f = SoundingFrequency(factors[k] * strings[s], sampling);
+      partials[8 * s + k] = f ? Partial{*f, amplitudes[k]} : Partial{0.0, 0.0};
+    }
+  }
+  return partials;
+}
+
+RoughnessCurve::RoughnessCurve(double baseFrequency, const PartialValues& factors,
+                               const PartialValues& amplitudes, const ToneSampling& sampling)
+    : base_(baseFrequency),
+      factors_(factors),
+      amplitudes_(amplitudes),
+      sampling_(sampling),
+      lowest_(Round(baseFrequency)),
+      shortest_(PlayedFrequency2(baseFrequency, ShortestLength)) {
+  values_ = FastCurve(base_, factors, amplitudes, sampling, lowest_,
+                      HighestOf(baseFrequency, sampling), changedFrom_);
+  maximum_ = *std::max_element(values_.begin(), values_.end());
+}
+
+double RoughnessCurve::AtFrequency(std::int64_t frequency) const {
+  if (!Covers(frequency))
+    throw std::out_of_range("no roughness at " + std::to_string(frequency) + " Hz");
+  return values_[static_cast<std::size_t>(frequency - lowest_)];
+}
+
+std::vector<double> RoughnessCurveReference(double baseFrequency, const PartialValues& factors,
+                                            const PartialValues& amplitudes,
+                                            const ToneSampling& sampling) {
+  std::vector<double> values;
+  for (std::int64_t F = Round(baseFrequency); F <= HighestOf(baseFrequency, sampling); ++F)
+    values.push_back(Roughness(
+        SoundingPartials(baseFrequency, static_cast<double>(F), factors, amplitudes, sampling)));
+  return values;
+}
+
+double BridgeLengthFor(double baseFrequency, std::int64_t frequency) {
+  const double exact = baseFrequency * FullLength / static_cast<double>(frequency);
+  const double below =
+      std::clamp(std::floor(exact * 10.0), ShortestLength * 10.0, FullLength * 10.0);
+  const double above = std::min(below + 1.0, FullLength * 10.0);
+  const auto miss = [&](double tenths) {
+    return std::fabs(String2Frequency(baseFrequency, tenths / 10.0) -
+                     static_cast<double>(frequency));
+  };
+  return (miss(above) <= miss(below) ? above : below) / 10.0;
+}

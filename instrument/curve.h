@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The roughness of the two strings sounding together (instrument/roughness.h) for every whole
+// frequency that string 2 can play: the consonance curve's values, for the tone as it is
+// heard. The listen tones are synthesized at 22050 samples per second without a filter, so a
+// partial above 11025 Hz folds back (f → 22050 − f, and so on) and sounds where it lands;
+// the curve is computed from the partials the tone really contains. What the tone does with
+// its partials is a parameter (ToneSampling), so that the same model serves a tone at another
+// sample rate, a band-limited one, or the plain partials of an ideal string.
+//
+// Nothing here reads the instrument's state: the base frequency, the partial factors and the
+// amplitudes are passed in, so the same model serves the stretched string and an ordinary
+// harmonic one.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "instrument/roughness.h"
+#include "instrument/state.h"
+
+// The factors of an ordinary string, 1 … 8, for the comparison with a harmonic timbre.
+inline constexpr PartialValues HarmonicFactors = {1, 2, 3, 4, 5, 6, 7, 8};
+
+// What a tone does with its partials.
+struct ToneSampling {
+  // A partial above half the sample rate either folds back (a tone synthesized without a
+  // filter) or is left out (a band-limited tone).
+  enum class Above { Folds, LeftOut };
+  double Rate = 0.0;  // samples per second; 0: no sampling, every partial sounds as it is
+  Above Kind = Above::Folds;
+  double PassBand = 0.5;  // LeftOut: a partial sounds while below PassBand × Rate
+  // The highest frequency of string 2 the tone is played at; 0: every one on the bridge.
+  double Playable = 0.0;
+};
+// The listen tones: 22050 samples per second, no filter, refused above 0.6 × 22050 Hz.
+ToneSampling ListenToneSampling();
+
+// Where a partial of frequency f sounds in such a tone; none where it is left out.
+std::optional<double> SoundingFrequency(double frequency, const ToneSampling& sampling);
+
+// The sixteen partials of both strings as the tone contains them: string 1's at
+// factor × base, then string 2's at factor × F, each where SoundingFrequency puts it (silent
+// where it is left out).
+std::array<Partial, 16> SoundingPartials(double baseFrequency, double frequency2,
+                                         const PartialValues& factors,
+                                         const PartialValues& amplitudes,
+                                         const ToneSampling& sampling);
+
+// The roughness of both strings for every whole frequency of string 2 from Round(B), at
+// length 1000, up to Round(B × 1000 / 30), at length 30, or up to the highest the tone is
+// played at where that is lower (the lengths beyond give no tone). Each string has eight
+// partials at factor × its frequency, both with the same amplitudes; the value at F is the
+// Roughness of the sixteen SoundingPartials, string 1 at B and string 2 at F.
+class RoughnessCurve {
+ public:
+  // baseFrequency above 0; factors above 0; amplitudes from 0 (silent) to 1.
+  RoughnessCurve(double baseFrequency, const PartialValues& factors,
+                 const PartialValues& amplitudes, const ToneSampling& sampling = {});
+
+  double BaseFrequency() const { return base_; }
+  const PartialValues& Factors() const { return factors_; }
+  const PartialValues& Amplitudes() const { return amplitudes_; }
+  const ToneSampling& Sampling() const { return sampling_; }
+  std::int64_t LowestFrequency() const { return lowest_; }  // at length 1000
+  // The last frequency the curve has a value for: at length 30, or the highest played.
+  std::int64_t HighestFrequency() const {
+    return lowest_ + static_cast<std::int64_t>(values_.size()) - 1;
+  }
+  // String 2's frequency at length 30, played or not.
+  std::int64_t ShortestLengthFrequency() const { return shortest_; }
+  // The first frequency of string 2 at which a sounding partial folds or is left out: from
+  // there on the curve differs from that of the plain partials. None where none does.
+  std::optional<std::int64_t> ChangedFrom() const { return changedFrom_; }
+
+  // The roughness at LowestFrequency() + i for every i.
+  const std::vector<double>& Values() const { return values_; }
+  // The largest value, to show the curve on a scale from 0 to 1.
+  double Maximum() const { return maximum_; }
+
+  // The roughness at a played frequency; std::out_of_range outside the curve.
+  double AtFrequency(std::int64_t frequency) const;
+  bool Covers(std::int64_t frequency) const {
+    return frequency >= lowest_ && frequency <= HighestFrequency();
+  }
+  // The partials sounding with string 2 at F.
+  std::array<Partial, 16> PartialsAt(double frequency) const {
+    return SoundingPartials(base_, frequency, factors_, amplitudes_, sampling_);
+  }
+
+ private:
+  double base_;
+  PartialValues factors_, amplitudes_;
+  ToneSampling sampling_;
+  std::int64_t lowest_, shortest_;
+  std::optional<std::int64_t> changedFrom_;
+  std::vector<double> values_;
+  double maximum_ = 0.0;
+};
+
+// The same values as RoughnessCurve(...).Values(), each one the plain Roughness of the
+// sixteen SoundingPartials: the reference the fast curve is held to.
+std::vector<double> RoughnessCurveReference(double baseFrequency, const PartialValues& factors,
+                                            const PartialValues& amplitudes,
+                                            const ToneSampling& sampling = {});
+
+// The bridge length, in tenths from 30 to 1000, whose exact frequency B × 1000 / L lies
+// nearest the played frequency; of two equally near, the longer.
+double BridgeLengthFor(double baseFrequency, std::int64_t frequency);

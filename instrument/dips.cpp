@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "instrument/dips.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+namespace {
+
+// How close to a whole hertz of string 2 a coincidence must lie to make the minimum there
+// its dip: one step of the curve (half a step more at the middle of a run of equal values).
+constexpr double MeetingReach = 1.0;
+
+// Of two meetings at one dip, the one that names it: the stronger, then the simpler (lower
+// partial numbers), then the lower frequency.
+bool Names(const Coincidence& a, const Coincidence& b) {
+  if (a.Strength != b.Strength) return a.Strength > b.Strength;
+  if (a.Partial1 + a.Partial2 != b.Partial1 + b.Partial2)
+    return a.Partial1 + a.Partial2 < b.Partial1 + b.Partial2;
+  return a.Frequency < b.Frequency;
+}
+
+}  // namespace
+
+std::vector<Coincidence> Coincidences(const RoughnessCurve& curve) {
+  std::vector<Coincidence> found;
+  const double lowest = static_cast<double>(curve.LowestFrequency());
+  const double highest = static_cast<double>(curve.HighestFrequency());
+  const ToneSampling& sampling = curve.Sampling();
+  for (int k1 = 1; k1 <= 8; ++k1) {
+    const double a1 = curve.Amplitudes()[k1 - 1];
+    if (a1 <= 0.0) continue;
+    const std::optional<double> p =
+        SoundingFrequency(curve.Factors()[k1 - 1] * curve.BaseFrequency(), sampling);
+    if (!p) continue;
+    for (int k2 = 1; k2 <= 8; ++k2) {
+      const double a2 = curve.Amplitudes()[k2 - 1];
+      if (a2 <= 0.0) continue;
+      const double q = curve.Factors()[k2 - 1];
+      // q F = p, and where the tone folds, q F = j × rate ± p for every j.
+      std::vector<std::pair<double, bool>> at{{*p / q, false}};
+      if (sampling.Rate > 0.0 && sampling.Kind == ToneSampling::Above::Folds)
+        for (double j = 1.0; (j * sampling.Rate - *p) / q <= highest; ++j) {
+          at.push_back({(j * sampling.Rate - *p) / q, true});
+          at.push_back({(j * sampling.Rate + *p) / q, true});
+        }
+      for (const auto& [F, folded] : at) {
+        if (F < lowest - 0.5 || F > highest + 0.5) continue;
+        if (sampling.Rate > 0.0 && sampling.Kind == ToneSampling::Above::LeftOut &&
+            q * F >= sampling.PassBand * sampling.Rate)
+          continue;
+        found.push_back({F, k2, k1, std::min(a1, a2), folded});
+      }
+    }
+  }
+  std::sort(found.begin(), found.end(),
+            [](const Coincidence& a, const Coincidence& b) { return a.Frequency < b.Frequency; });
+  return found;
+}
+
+std::vector<RoughnessDip> FindDips(const RoughnessCurve& curve, Octaves octaves) {
+  const std::vector<double>& values = curve.Values();
+  const std::size_t n = values.size();
+  const double largest = curve.Maximum();
+  const std::int64_t lowest = curve.LowestFrequency();
+  const std::vector<Coincidence> meetings = Coincidences(curve);
+  std::vector<RoughnessDip> dips;
+  if (!(largest > 0.0)) return dips;
+
+  for (std::size_t i = 0; i < n;) {
+    // A run of equal values, i … j.
+    std::size_t j = i;
+    while (j + 1 < n && values[j + 1] == values[i]) ++j;
+    const double v = values[i];
+    const bool belowLeft = i == 0 || values[i - 1] > v;  // the first point counts from its right
+    const bool belowRight = j + 1 < n && values[j + 1] > v;
+    const std::size_t runFirst = i, runLast = j;
+    i = j + 1;
+    if (!belowLeft || !belowRight) continue;
+
+    const std::size_t middle = (runFirst + runLast) / 2;
+    const double F = static_cast<double>(lowest + static_cast<std::int64_t>(middle));
+    const double reach = MeetingReach + 0.5 * static_cast<double>(runLast - runFirst);
+    const Coincidence* meeting = nullptr;
+    for (const Coincidence& c : meetings)
+      if (std::fabs(c.Frequency - F) <= reach && (!meeting || Names(c, *meeting))) meeting = &c;
+    if (!meeting) continue;
+
+    // The surroundings: the highest point within a stretched semitone on each side, up to a
+    // lower point.
+    const auto highestTowards = [&](std::size_t from, int step, double limit) {
+      double top = v;
+      for (std::size_t k = from;;) {
+        if (step < 0 ? k == 0 : k + 1 >= n) break;
+        k = step < 0 ? k - 1 : k + 1;
+        const double at = static_cast<double>(lowest + static_cast<std::int64_t>(k));
+        if (step < 0 ? at < limit : at > limit) break;
+        if (values[k] < v) break;
+        top = std::max(top, values[k]);
+      }
+      return top;
+    };
+    const double right = highestTowards(runLast, +1, F * Surroundings);
+    const double rim =
+        runFirst == 0 ? right : std::min(right, highestTowards(runFirst, -1, F / Surroundings));
+    const double depth = rim - v;
+    if (depth < RelativeDepth * rim || depth < AbsoluteDepth * largest) continue;
+
+    const auto halfWay = [&](std::size_t from, int step) {
+      std::size_t k = from;
+      while ((step < 0 ? k > 0 : k + 1 < n) && values[k] < v + 0.5 * depth)
+        k = step < 0 ? k - 1 : k + 1;
+      return lowest + static_cast<std::int64_t>(k);
+    };
+
+    RoughnessDip dip;
+    dip.Frequency = lowest + static_cast<std::int64_t>(middle);
+    dip.Length = BridgeLengthFor(curve.BaseFrequency(), dip.Frequency);
+    dip.Ratio = FullLength / dip.Length;
+    dip.Depth = depth;
+    dip.HalfLow = halfWay(runFirst, -1);
+    dip.HalfHigh = halfWay(runLast, +1);
+    dip.Meeting = *meeting;
+    dip.Steps = StepsOf(dip.Ratio, octaves);
+    dips.push_back(dip);
+  }
+  return dips;
+}
+
+std::vector<SmoothStretch> SmoothStretches(const RoughnessCurve& curve) {
+  const std::vector<double>& values = curve.Values();
+  const double largest = curve.Maximum();
+  const double tolerance = FlatVariation * largest, ceiling = SmoothLevel * largest;
+  const std::int64_t lowest = curve.LowestFrequency();
+  std::vector<SmoothStretch> stretches;
+  // For every right end r, the first left end l at which values[l … r] vary by no more than
+  // the tolerance (the window's lowest and highest kept in two monotonic queues); a window
+  // that spans a semitone and stays low makes its frequencies part of a stretch.
+  std::deque<std::size_t> lows, highs;
+  std::size_t l = 0;
+  for (std::size_t r = 0; r < values.size(); ++r) {
+    while (!lows.empty() && values[lows.back()] >= values[r]) lows.pop_back();
+    while (!highs.empty() && values[highs.back()] <= values[r]) highs.pop_back();
+    lows.push_back(r);
+    highs.push_back(r);
+    while (values[highs.front()] - values[lows.front()] > tolerance) {
+      ++l;
+      if (lows.front() < l) lows.pop_front();
+      if (highs.front() < l) highs.pop_front();
+    }
+    const std::int64_t first = lowest + static_cast<std::int64_t>(l);
+    const std::int64_t last = lowest + static_cast<std::int64_t>(r);
+    if (values[highs.front()] > ceiling ||
+        static_cast<double>(last) < static_cast<double>(first) * Surroundings)
+      continue;
+    if (!stretches.empty() && first <= stretches.back().Last + 1)
+      stretches.back().Last = last;
+    else
+      stretches.push_back({first, last});
+  }
+  return stretches;
+}
+
+std::vector<BeatingPair> BeatingPairs(const RoughnessCurve& curve, double frequency2,
+                                      std::size_t count) {
+  const std::array<Partial, 16> partials = curve.PartialsAt(frequency2);
+  const auto describe = [&](std::size_t index) {
+    const int string = index < 8 ? 1 : 2;
+    const std::size_t k = index % 8;
+    const double plain = curve.Factors()[k] * (string == 1 ? curve.BaseFrequency() : frequency2);
+    return SoundingPartial{string, static_cast<int>(k) + 1, partials[index].Frequency,
+                           partials[index].Frequency != plain};
+  };
+  std::vector<BeatingPair> pairs;
+  double total = 0.0;
+  for (std::size_t i = 0; i < partials.size(); ++i)
+    for (std::size_t j = i + 1; j < partials.size(); ++j) {
+      const double r = PairRoughness(partials[i], partials[j]);
+      if (!(r > 0.0)) continue;
+      total += r;
+      SoundingPartial a = describe(i), b = describe(j);
+      if (b.Frequency < a.Frequency) std::swap(a, b);
+      pairs.push_back({a, b, b.Frequency - a.Frequency, r, 0.0});
+    }
+  std::stable_sort(pairs.begin(), pairs.end(), [](const BeatingPair& a, const BeatingPair& b) {
+    return a.Roughness > b.Roughness;
+  });
+  std::erase_if(pairs, [total](const BeatingPair& p) { return p.Roughness < 0.01 * total; });
+  if (pairs.size() > count) pairs.resize(count);
+  for (BeatingPair& p : pairs) p.Share = p.Roughness / total;
+  return pairs;
+}

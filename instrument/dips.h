@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What the roughness curve (instrument/curve.h) says about the sound: where a partial of
+// string 2 meets one of string 1, the dips that such a meeting makes (the consonances of the
+// timbre: smooth because partials that would beat coincide), the flat smooth stretches where
+// nothing beats at all, and the pairs of partials that beat at a given place.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "instrument/curve.h"
+#include "instrument/interval_names.h"
+
+// A place where a sounding partial of string 2 meets a sounding partial of string 1.
+struct Coincidence {
+  double Frequency;  // string 2's frequency F at which the two are equal (not whole)
+  int Partial2;      // string 2's partial, 1 … 8
+  int Partial1;      // string 1's partial, 1 … 8
+  double Strength;   // the smaller of the two amplitudes
+  bool Folded;       // string 2's partial meets it folded back by the sample rate
+};
+// Every coincidence on the curve's range, the lowest frequency first.
+std::vector<Coincidence> Coincidences(const RoughnessCurve& curve);
+
+// A dip of the curve: a minimum where partials meet, audibly smoother than its surroundings.
+struct RoughnessDip {
+  std::int64_t Frequency;  // string 2's played frequency, whole Hz
+  double Length;           // the bridge length for it, BridgeLengthFor(base, Frequency)
+  double Ratio;            // 1000 / Length
+  double Depth;            // how much rougher its surroundings are, in the curve's own units
+  std::int64_t HalfLow, HalfHigh;  // where the curve has risen by half the depth either side
+  Coincidence Meeting;             // the pair that meets there
+  std::optional<int> Steps;        // the interval (of the curve's octaves) it lies on, if any
+};
+
+// How rough the surroundings of a dip are: the highest the curve climbs within one stretched
+// semitone (a factor 2.1^(1/12) of string 2's frequency) to either side before it reaches a
+// lower point, the lower of the two sides (the right one alone for the unison, where the
+// curve begins).
+inline constexpr double Surroundings = 1.0638836598400875;  // 2.1^(1/12)
+
+// A minimum is a dip when
+// - a sounding partial of string 2 meets one of string 1 within one hertz of it (the curve's
+//   resolution: it is computed for whole hertz of string 2), and
+// - it lies at least RelativeDepth below its surroundings and AbsoluteDepth of the curve's
+//   largest value below them.
+// Roughness differences of less than about a tenth are hard to hear even side by side, so a
+// shallower minimum is no smooth place a pupil can find by ear; and where the surroundings
+// themselves are all but smooth (a hundredth of the roughest place), nothing beats that could
+// stop beating, however the ratio of two near-zero values goes.
+inline constexpr double RelativeDepth = 0.10;
+inline constexpr double AbsoluteDepth = 0.01;
+
+// The dips, lowest frequency first; names count in `octaves`.
+std::vector<RoughnessDip> FindDips(const RoughnessCurve& curve, Octaves octaves);
+
+// A flat smooth stretch: at least a stretched semitone wide, where the curve varies by no
+// more than FlatVariation of its largest value and stays below SmoothLevel of it. Nothing
+// beats there to speak of, and no place in it is smoother than the next.
+struct SmoothStretch {
+  std::int64_t First, Last;  // string 2's frequencies
+};
+inline constexpr double FlatVariation = 0.01;
+inline constexpr double SmoothLevel = 0.2;
+std::vector<SmoothStretch> SmoothStretches(const RoughnessCurve& curve);
+
+// One of the sixteen partials, as the tone contains it.
+struct SoundingPartial {
+  int String;        // 1 or 2
+  int Number;        // 1 … 8
+  double Frequency;  // where it sounds (folded back where the tone folds it)
+  bool Folded;
+};
+// A pair of sounding partials and what it adds to the roughness at one place.
+struct BeatingPair {
+  SoundingPartial Lower, Higher;
+  double Beat;       // |f1 − f2|, beats per second
+  double Roughness;  // its term
+  double Share;      // of the roughness of all pairs there, 0 … 1
+};
+// The pairs that add most to the roughness with string 2 at F, most first, at most `count`;
+// pairs that add less than a hundredth of the whole are left out.
+std::vector<BeatingPair> BeatingPairs(const RoughnessCurve& curve, double frequency2,
+                                      std::size_t count);

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Where the form goes on the screen, and the client area fitted to the components.
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "platform/widgets/form.h"
+#include "platform/widgets/form_parts.h"
+#include "platform/widgets/placement.h"
+
+QPoint PlaceOnScreen(const QRect& frame, const QRect& available) {
+  const auto fit = [](int start, int length, int areaStart, int areaLength) {
+    return std::max(std::min(start, areaStart + areaLength - length), areaStart);
+  };
+  return QPoint(fit(frame.left(), frame.width(), available.left(), available.width()),
+                fit(frame.top(), frame.height(), available.top(), available.height()));
+}
+
+QPoint PlaceBeside(const QRect& other, const QSize& size, const QRect& available) {
+  const QPoint below(other.left(), other.bottom() + 1);
+  const QPoint above(other.left(), other.top() - size.height());
+  const auto fits = [&](QPoint at) {
+    return at.y() >= available.top() && at.y() + size.height() <= available.bottom() + 1;
+  };
+  const QPoint at = fits(below) || !fits(above) ? below : above;
+  return PlaceOnScreen(QRect(at, size), available);
+}
+
+void TForm::SetSecondaryOf(TForm& main) {
+  setParent(&main, Qt::Window);
+  setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void TForm::Show() {
+  const QScreen* screen = QGuiApplication::screenAt(pos());
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen != nullptr)
+    move(PlaceOnScreen(QRect(Left(), Top(), Width(), Height()), screen->availableGeometry()));
+  show();
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  FitClientArea();
+}
+
+void TForm::FitClientArea() {
+  fitPending_ = false;
+  // The client area is at least the window's inside and reaches the farthest visible
+  // component; the window scrolls where it is smaller than that. The frame allowance is fixed
+  // while real frames differ, so a component sized flush with the window's outer size may
+  // reach a pixel beyond the inside: that pixel is clipped rather than scrolled to.
+  constexpr int Clipped = 1;
+  QRect extent(0, 0, 0, 0);
+  for (TControl* control : Controls())
+    if (control->Visible()) extent |= control->Widget().geometry();
+  const QSize inside = size();
+  int w = std::max(extent.right() + 1, 0), h = std::max(extent.bottom() + 1, 0);
+  if (w <= inside.width() + Clipped) w = std::min(w, inside.width());
+  if (h <= inside.height() + Clipped) h = std::min(h, inside.height());
+  const bool horizontal = w > inside.width();
+  const bool vertical = h > inside.height();
+  const int barW = vertical ? verticalScrollBar()->sizeHint().width() : 0;
+  const int barH = horizontal ? horizontalScrollBar()->sizeHint().height() : 0;
+  client_->resize(std::max(w, inside.width() - barW), std::max(h, inside.height() - barH));
+}
