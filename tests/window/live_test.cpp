@@ -54,6 +54,7 @@ TEST_F(LiveToneTest, ADragSoundsBothStringsWithTheBridgeFollowing) {
   for (int x = 310; x <= 350; x += 10) {
     SCOPED_TRACE(x);
     QTest::mouseMove(plot, At(x));
+    if (Curve().Recompute.Enabled()) Curve().Recompute.Fire();  // as the message loop would
     const double length = Instrument().String2Length;
     EXPECT_EQ(length, DraggedLength(Instrument().BaseFrequency, x));
     EXPECT_EQ(CurveX(length), x);
@@ -66,8 +67,14 @@ TEST_F(LiveToneTest, ADragSoundsBothStringsWithTheBridgeFollowing) {
   }
   // Across the pseudo-octave's dip: string 2 rose through 462 Hz, string 1's second partial.
   EXPECT_GT(Instrument().PlayedFrequency2(), 462);
+  // Meanwhile the curve is the live tone's (nothing folds), and says so.
+  EXPECT_EQ(Curve().Curve().Roughness().Sampling().Kind, ToneSampling::Above::LeftOut);
+  EXPECT_EQ(Curve().ToneShown->Caption(), "Kurven: tonen, der klinger");
   QTest::mouseRelease(plot, Qt::LeftButton, {}, At(350));
   EXPECT_FALSE(Live().LastAsked().Sounding);
+  Curve().Recompute.Fire();
+  EXPECT_EQ(Curve().Curve().Roughness().Sampling().Kind, ToneSampling::Above::Folds);
+  EXPECT_EQ(Curve().ToneShown->Caption(), "Kurven: lyttetonerne");
   EXPECT_TRUE(sound_.images.empty());
   EXPECT_FALSE(form_->LiveFade.Enabled());
 
