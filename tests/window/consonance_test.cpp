@@ -27,11 +27,7 @@ class ConsonanceTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    ShowWindow();
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_->windowHandle()));
-    RunGreeting();
-    sound_.images.clear();  // the greeting's tone
+    ShowActiveAfterGreeting();
   }
 
   TConsonanceWindow& Window() { return form_->Consonance(); }

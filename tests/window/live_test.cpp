@@ -21,11 +21,8 @@ class LiveToneTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    ShowWindow();
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_->windowHandle()));
-    LeaveTheStartScreen();
-    sound_.images.clear();  // the greeting's tone
+    ShowActiveAfterGreeting();
+    form_->START->Click();
     QTest::mouseClick(form_->Konsonanskurve, Qt::LeftButton);
     ASSERT_TRUE(Curve().Visible());
   }
