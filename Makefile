@@ -54,7 +54,7 @@ bench-once: build
 	@echo "== start-up"; bench/startup.sh $(BUILD)/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window 1
 
 format:
-	clang-format -i $$(git ls-files '*.cpp' '*.h')
+	clang-format -i $$(scripts/shipped-files | grep -E '\.(cpp|h)$$')
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -13,7 +13,7 @@ bool TForm1::ConsonanceLengthChosen(double length) {
   if (!Button1->Enabled() || ListenSequenceRunning()) return false;
   model_.String2Length = length;
   RefreshBridge();
-  opdatersojler->Click();
+  opdatersojler.Run();
   if (!live_.Asked()) Button1->Click();
   return true;
 }

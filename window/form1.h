@@ -16,6 +16,7 @@
 #include "instrument/model.h"
 #include "lessons/lessons.h"
 #include "platform/core/streamed.h"
+#include "platform/widgets/action.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/timer.h"
 #include "view/columns.h"
@@ -90,7 +91,8 @@ class TForm1 final : public TForm {
   TPanel* Panel3;
   TPanel* Panel6;
 
-  // The partials editor.
+  // The partials editor; its preset buttons are made from the table PartialPresets, and
+  // these four are among them.
   TPanel* partialtonerPanel;
   TPanel* Panel7;
   TButton* BTDefault;
@@ -122,17 +124,18 @@ class TForm1 final : public TForm {
   // The button that opens the consonance curve window.
   TButton* Konsonanskurve;
 
-  // Hidden buttons that carry the named actions.
-  TButton* GivPlads;
-  TButton* Button33;
-  TButton* SvingStreng;
-  TButton* StopStreng;
-  TButton* SvingStreng1;
-  TButton* SvingStreng2;
-  TButton* disabled;
-  TButton* Enabled;
-  TButton* opdatersojler;
-  TButton* KnapPil;
+  // The named actions: no widgets, run by name, each wired to its handler.
+  TAction GivPlads{"GivPlads"};
+  TAction Button33{"Button33"};
+  TAction SvingStreng{"SvingStreng"};
+  TAction StopStreng{"StopStreng"};
+  TAction SvingStreng1{"SvingStreng1"};
+  TAction SvingStreng2{"SvingStreng2"};
+  TAction disabled{"disabled"};
+  TAction Enabled{"Enabled"};
+  TAction opdatersojler{"opdatersojler"};
+  TAction KnapPil{"KnapPil"};
+  std::array<TAction*, 10> Actions();
 
   // Timers.
   TTimer Timer1;
@@ -158,6 +161,8 @@ class TForm1 final : public TForm {
   std::array<TShape*, ColumnCount> ColumnShapes() const;
   std::array<TPanel*, ColumnCount> ColumnLabels() const;
   std::array<TPanel*, ColumnCount> EditorLabels() const;
+  // The button of a preset, by its name in PartialPresets.
+  TButton* PresetButton(std::string_view name) const;
 
   // Start-up (window/startup.cpp).
   void FormCreate();
@@ -243,6 +248,7 @@ class TForm1 final : public TForm {
   void RunStep(const PlayStep& step, TTimer& timer);
 
   InstrumentModel model_;
+  std::vector<TButton*> presetButtons_;  // in the order of PartialPresets
   std::optional<TStringView> strings_;
   std::optional<TSpectrumView> spectrum_;
   std::optional<TPartialsEditor> editor_;

@@ -45,10 +45,10 @@ void TForm1::DrawLive(bool sounding) {
     return;
   }
   if (sounding) {
-    SvingStreng->Click();
+    SvingStreng.Run();
     liveDrawn_ = true;
   } else if (std::exchange(liveDrawn_, false)) {
-    StopStreng->Click();
+    StopStreng.Run();
     string2->Show();
     string1->Show();
   }
@@ -60,7 +60,7 @@ void TForm1::ConsonanceDragTo(double length) {
   liveDrag_ = true;
   model_.String2Length = length;
   RefreshBridge();
-  opdatersojler->Click();
+  opdatersojler.Run();
 }
 
 void TForm1::ConsonanceDragEnd() {

@@ -41,7 +41,7 @@ bool TForm1::ListenSequenceRunning() const {
 
 void TForm1::Button1Click() {
   if (ListenSequenceRunning() || ListenAfterLiveTone(*Button1)) return;
-  disabled->Click();
+  disabled.Run();
   if (Visstreng->Checked()) {
     string1->Hide();
     string2->Hide();
@@ -55,17 +55,17 @@ void TForm1::Button1Click() {
     model_.ArmTogetherTone(3000);
     ToneBuilder({3000, 100, model_.PlayFrequency1, model_.PlayFrequency2});
   }
-  Enabled->Click();
+  Enabled.Run();
 }
 
 void TForm1::Button2Click() {
   if (ListenSequenceRunning() || ListenAfterLiveTone(*Button2)) return;
   string1->Hide();
   string2->Hide();
-  disabled->Click();
+  disabled.Run();
   model_.SequenceStep = 0;
   Timer6.SetEnabled(true);
-  Enabled->Click();
+  Enabled.Run();
   if (Visstreng->Checked()) {
     string1->Show();
     string2->Show();
@@ -76,13 +76,13 @@ void TForm1::RunStep(const PlayStep& step, TTimer& timer) {
   for (Cue cue : step.Cues) {
     switch (cue) {
       case Cue::Lock:
-        disabled->Click();
+        disabled.Run();
         break;
       case Cue::Unlock:
-        Enabled->Click();
+        Enabled.Run();
         break;
       case Cue::UnlockOffStartScreen:
-        if (!START->Visible()) Enabled->Click();
+        if (!START->Visible()) Enabled.Run();
         break;
       case Cue::UnlockBridgeAndListen:
         EnableBridgeAndListen();
@@ -94,16 +94,16 @@ void TForm1::RunStep(const PlayStep& step, TTimer& timer) {
         EraseStep(*Panel1);
         break;
       case Cue::DrawBoth:
-        SvingStreng->Click();
+        SvingStreng.Run();
         break;
       case Cue::DrawString1:
-        SvingStreng1->Click();
+        SvingStreng1.Run();
         break;
       case Cue::DrawString2:
-        SvingStreng2->Click();
+        SvingStreng2.Run();
         break;
       case Cue::DrawAtRest:
-        StopStreng->Click();
+        StopStreng.Run();
         break;
       case Cue::ShowStrings:
         string2->Show();

@@ -59,15 +59,10 @@ class WindowTest : public testing::Test {
     form_->START->Click();
   }
 
-  // Counts the runs of a named action (a hidden button's click) and still runs it.
-  int& CountRuns(TButton& action) {
-    auto counter = std::make_shared<int>(0);
-    counters_.push_back(counter);
-    action.OnClick = [counter, run = action.OnClick] {
-      ++*counter;
-      run();
-    };
-    return *counter;
+  // Counts the runs of a named action from now on.
+  static int& CountRuns(TAction& action) {
+    action.Runs = 0;
+    return action.Runs;
   }
 
   // The instrument the window shows.
@@ -84,7 +79,6 @@ class WindowTest : public testing::Test {
   StreamRecorder stream_;
   MessageRecorder messages_;
   std::unique_ptr<TForm1> form_;
-  std::vector<std::shared_ptr<int>> counters_;
 };
 
 // The caption or text of a component of any kind, or nothing for kinds without one.

@@ -203,7 +203,7 @@ TEST_F(ConsonanceTest, AClickOnTheDipMovesTheBridgeThereAndPlays) {
     f.RefreshBridge();
     Open();
     sound_.images.clear();
-    int& updates = CountRuns(*f.opdatersojler);
+    int& updates = CountRuns(f.opdatersojler);
     ClickCurveAt(PseudoOctaveX + 2, 130);  // on the dip's bottom, low down
     EXPECT_EQ(Instrument().String2Length, 476.2);
     EXPECT_EQ(f.klods->Left(), 327);
@@ -267,7 +267,7 @@ TEST_F(ConsonanceTest, AClickWhileATonePlaysOrALockHoldsDoesNothing) {
     const char* hold;
     std::function<void()> make;
   } holds[] = {
-      {"listen button locked", [&] { f.disabled->Click(); }},
+      {"listen button locked", [&] { f.disabled.Run(); }},
       {"together sequence running", [&] { f.Button1->Click(); }},
       {"singly-then-together sequence running", [&] { f.Button2->Click(); }},
   };
@@ -286,7 +286,7 @@ TEST_F(ConsonanceTest, AClickWhileATonePlaysOrALockHoldsDoesNothing) {
     // The hold ends.
     f.Timer2.SetEnabled(false);
     f.Timer6.SetEnabled(false);
-    f.Enabled->Click();
+    f.Enabled.Run();
   }
 }
 

@@ -98,8 +98,8 @@ TEST_F(LiveToneTest, HoldToneHearsEveryChangeAtOnce) {
   form_->streng2->Click();  // the bridge where a step changes the whole hertz
   form_->NyStrengFelt->SetText("500");
   form_->StrengLuk->Click();
-  int& vibrating = CountRuns(*form_->SvingStreng);
-  int& atRest = CountRuns(*form_->StopStreng);
+  int& vibrating = CountRuns(form_->SvingStreng);
+  int& atRest = CountRuns(form_->StopStreng);
   Hold(true);
   EXPECT_EQ(Live().LastAsked(), Strings());
   EXPECT_EQ(vibrating, 1);

@@ -32,10 +32,10 @@ class SequenceTest : public WindowTest {
     ShowWindow();  // a hidden window's components send no hide events
     LeaveTheStartScreen();
     sound_.images.clear();
-    vibrating_ = &CountRuns(*form_->SvingStreng);
-    vibrating1_ = &CountRuns(*form_->SvingStreng1);
-    vibrating2_ = &CountRuns(*form_->SvingStreng2);
-    resting_ = &CountRuns(*form_->StopStreng);
+    vibrating_ = &CountRuns(form_->SvingStreng);
+    vibrating1_ = &CountRuns(form_->SvingStreng1);
+    vibrating2_ = &CountRuns(form_->SvingStreng2);
+    resting_ = &CountRuns(form_->StopStreng);
     erasing_ = 0;
     // Every erase step shows and hides the eraser panel.
     form_->Panel1->Widget().installEventFilter(&eraseCounter_);
@@ -196,12 +196,12 @@ TEST_F(SequenceTest, RefusedTonesShowOneMessageEachAndKeepTheOrder) {
 TEST_F(SequenceTest, TheUnlockFollowsTheLengthLimits) {
   TForm1& f = *form_;
   Instrument().String2Length = 1000;
-  f.disabled->Click();
-  f.Enabled->Click();
+  f.disabled.Run();
+  f.Enabled.Run();
   EXPECT_EQ(Locks(f).substr(0, 4), "1010");
-  f.disabled->Click();
+  f.disabled.Run();
   Instrument().String2Length = 30;
-  f.Enabled->Click();
+  f.Enabled.Run();
   EXPECT_EQ(Locks(f).substr(0, 4), "1111");
 }
 
@@ -247,7 +247,7 @@ TEST_F(GreetingTest, StartUpUpdatesTheColumnsSevenTimes) {
   TForm1& f = *form_;
   const int initial[] = {0, 80, 90, 95, 98, 99, 100, 100};
   for (int k = 0; k < 8; ++k) f.PartialSliders()[k]->SetPosition(initial[k]);
-  int& updates = CountRuns(*f.opdatersojler);
+  int& updates = CountRuns(f.opdatersojler);
   f.FormCreate();
   EXPECT_EQ(updates, 7);
 }
