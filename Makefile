@@ -5,10 +5,12 @@
 # `make test` does the same set-up and runs every test.
 BUILD      ?= build
 ASAN_BUILD ?= build-sanitize
+CLANG_BUILD ?= build-clang
+PROGRAM_BUILD ?= build-program
 JOBS       ?= $(shell nproc)
 CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 
-.PHONY: all deps configure build run test package sanitize bench bench-once format clean
+.PHONY: all deps configure build run test package sanitize clang program-only bench bench-once format clean
 
 all: build
 
@@ -39,6 +41,17 @@ sanitize: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir $(ASAN_BUILD) $(CTEST_ARGS)
 
+# Everything built with Clang as well (its warnings are errors too).
+clang: deps
+	cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+
+# The program alone, as packagers configure it: no tests, no benchmarks, none of their
+# libraries.
+program-only: deps
+	cmake -S . -B $(PROGRAM_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTRIMBEL_PROGRAM_ONLY=ON
+	cmake --build $(PROGRAM_BUILD) -j $(JOBS)
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 	@echo "== start-up"; bench/startup.sh $(BUILD)/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window
@@ -57,4 +70,4 @@ format:
 	clang-format -i $$(scripts/shipped-files | grep -E '\.(cpp|h)$$')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(PROGRAM_BUILD)
