@@ -25,7 +25,7 @@ build: configure
 
 # Starts the instrument.
 run: build
-	$(BUILD)/strimbel
+	$(BUILD)/window/strimbel
 
 test: build
 	ctest --test-dir $(BUILD) $(CTEST_ARGS)
@@ -54,7 +54,7 @@ program-only: deps
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
-	@echo "== start-up"; bench/startup.sh $(BUILD)/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window
+	@echo "== start-up"; bench/startup.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window
 
 # Every benchmark once, briefly, so that a broken one fails (CI); no time is judged.
 bench-once: build
@@ -64,7 +64,7 @@ bench-once: build
 	  $$b --benchmark_min_time=0.01 --benchmark_out=$$out --benchmark_out_format=json || exit 1; \
 	  if grep -q '"error_occurred": true' $$out; then echo "$$b: a benchmark failed" >&2; exit 1; fi; \
 	done
-	@echo "== start-up"; bench/startup.sh $(BUILD)/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window 1
+	@echo "== start-up"; bench/startup.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window 1
 
 format:
 	clang-format -i $$(scripts/shipped-files | grep -E '\.(cpp|h)$$')
