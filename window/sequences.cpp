@@ -23,8 +23,7 @@ std::vector<TControl*> TForm1::LockableControls() const {
 void TForm1::EnableBridgeAndListen() {
   for (BridgeDirection direction : {BridgeDirection::Shorter, BridgeDirection::Longer})
     if (model_.UnlocksBridge(direction)) SetArrowsEnabled(direction, true);
-  for (const PlaySequence& sequence : PlaySequences())
-    FindComponent(std::string(sequence.Button))->SetEnabled(true);
+  for (const PlaySequence& sequence : PlaySequences()) SequenceButton(sequence).SetEnabled(true);
 }
 
 // Every lockable control comes free again, but the bridge's arrows only where the length
@@ -39,6 +38,7 @@ void TForm1::EnabledClick() {
   };
   for (TControl* control : LockableControls())
     if (!arrow(control)) control->SetEnabled(true);
+  SoundNow();  // a held tone sounds again after a listen
 }
 
 // A listen click that reaches a button while a sequence still runs (it was queued while a
@@ -50,6 +50,10 @@ bool TForm1::ListenSequenceRunning() const {
   return false;
 }
 
+TButton& TForm1::SequenceButton(const PlaySequence& sequence) const {
+  return dynamic_cast<TButton&>(*FindComponent(std::string(sequence.Button)));
+}
+
 TTimer& TForm1::SequenceTimer(const PlaySequence& sequence) {
   if (sequence.Timer == "Timer2") return Timer2;
   if (sequence.Timer == "Timer6") return Timer6;
@@ -59,7 +63,7 @@ TTimer& TForm1::SequenceTimer(const PlaySequence& sequence) {
 }
 
 void TForm1::Button1Click() {
-  if (ListenSequenceRunning()) return;
+  if (ListenSequenceRunning() || ListenAfterLiveTone(*Button1)) return;
   disabled.Run();
   if (Visstreng->Checked()) {
     string1->Hide();
@@ -82,7 +86,7 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::StartSequence(const PlaySequence& sequence) {
-  if (ListenSequenceRunning()) return;
+  if (ListenSequenceRunning() || ListenAfterLiveTone(SequenceButton(sequence))) return;
   string1->Hide();
   string2->Hide();
   disabled.Run();
@@ -148,6 +152,7 @@ void TForm1::RunStep(const PlayStep& step, TTimer& timer) {
 void TForm1::SequenceTick(const PlaySequence& sequence) {
   RunStep(sequence.Step(model_.SequenceStep), SequenceTimer(sequence));
   ++model_.SequenceStep;
+  if (!SequenceTimer(sequence).Enabled()) SoundNow();  // a held tone sounds again after a listen
 }
 
 void TForm1::ToneBuilder(const Tone& tone) {
@@ -156,6 +161,6 @@ void TForm1::ToneBuilder(const Tone& tone) {
     ShowMessage(sound.Refusal);
     return;
   }
-  sndPlaySoundA(sound.Image.data(), SND_MEMORY);
+  winmm::sndPlaySoundA(sound.Image.data(), winmm::SND_MEMORY);
   // The image is released here, after the synchronous player has returned.
 }
