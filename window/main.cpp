@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/core/printable.h"
+#include "platform/core/stream.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/session.h"
 #include "texts/texts.h"
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
   WithoutSessionBusIfNone();
   DropUnusableScaleFactor();
 
+  UseSoundDevices();
   TApplication application(argc, argv);
   application.UseLanguage(commandLine.language, ":/translations/strimbel");
   application.SetTitle(Text::ApplicationTitle);
