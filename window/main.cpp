@@ -8,9 +8,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
-#include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -18,6 +16,7 @@
 #include "texts/texts.h"
 #include "version.h"
 #include "window/form1.h"
+#include "window/language.h"
 #include "window/pictures.h"
 
 namespace {
@@ -44,14 +43,11 @@ constexpr ToolkitOption ToolkitOptions[] = {
 };
 
 // What the command line asks for: an end at once with an exit status (0 after help or
-// version, 2 after a bad command line), or the window in a language.
+// version, 2 after a bad command line), or the window, in a language when it names one.
 struct CommandLine {
   std::optional<int> exitStatus;
-  std::string language = "da";
+  std::optional<std::string> language{};
 };
-
-// The languages the window speaks: Danish, as the instrument was written, and English.
-constexpr const char* Languages[] = {"da", "en"};
 
 // Reads the command line before anything of the window system starts, so that --help,
 // --version and a mistyped option need no display.
@@ -68,8 +64,10 @@ CommandLine ReadCommandLine(int argc, char** argv) {
   const QCommandLineOption help({"h", "help"}, "Print this help and exit.");
   const QCommandLineOption version({"v", "version"}, "Print the version number and exit.");
   const QCommandLineOption language(
-      "language", "Show the window in LANGUAGE: da (Danish, the default) or en (English).",
-      "LANGUAGE", "da");
+      "language",
+      "Show the window in LANGUAGE: da (Danish, the default) or en (English). Without it, "
+      "Language= in ~/.config/strimbel/strimbel.conf or /etc/xdg/strimbel/strimbel.conf.",
+      "LANGUAGE");
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(language);
@@ -85,8 +83,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     error = parser.errorText();
   } else if (!parser.positionalArguments().isEmpty()) {
     error = QString("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
-  } else if (std::find(std::begin(Languages), std::end(Languages),
-                       parser.value(language).toStdString()) == std::end(Languages)) {
+  } else if (parser.isSet(language) && !WindowLanguage(parser.value(language).toStdString())) {
     error = QString("Unknown language '%1': use da or en.").arg(parser.value(language));
   }
   if (!error.isEmpty()) {
@@ -102,7 +99,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     std::printf("strimbel %s\n", Version::Number);
     return {0};
   }
-  return {std::nullopt, parser.value(language).toStdString()};
+  if (!parser.isSet(language)) return {};
+  return {std::nullopt, WindowLanguage(parser.value(language).toStdString())};
 }
 
 }  // namespace
@@ -111,8 +109,19 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = ReadCommandLine(argc, argv);
   if (commandLine.exitStatus) return *commandLine.exitStatus;
 
+  // The command line wins; else the settings files say, the user's over the machine's.
+  std::string language;
+  if (commandLine.language) {
+    language = *commandLine.language;
+  } else {
+    const LanguageChoice configured = ConfiguredLanguage(ReadSetting("Language"));
+    for (const std::string& warning : configured.warnings)
+      std::fprintf(stderr, "strimbel: %s\n", warning.c_str());
+    language = configured.language;
+  }
+
   TApplication application(argc, argv);
-  application.UseLanguage(commandLine.language, ":/translations/strimbel");
+  application.UseLanguage(language, ":/translations/strimbel");
   application.SetTitle(Text::ApplicationTitle);
   application.SetVersion(Version::Number);
   application.SetDesktopFileName(DesktopId);
