@@ -1,29 +1,38 @@
 # SPDX-FileCopyrightText: 2026 The Strimbel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Strimbel: `make run` installs what is missing, builds and starts the instrument;
-# `make test` does the same set-up and runs every test.
+# Strimbel: `make run` installs what building and running need (scripts/install-deps run),
+# builds the program and starts it; `make test` installs the rest too (install-deps test),
+# builds everything and runs every test. Both use build/: `make run` configures it for the
+# program alone, `make test` for everything, and each switch reconfigures it.
 BUILD      ?= build
 ASAN_BUILD ?= build-sanitize
 JOBS       ?= $(shell nproc)
 CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 
-.PHONY: all deps configure build run test package sanitize bench bench-once format clean
+.PHONY: all deps deps-run configure configure-run build run test package sanitize bench bench-once format clean
 
 all: build
 
 deps:
-	@bash scripts/install-deps
+	@bash scripts/install-deps test
+
+deps-run:
+	@bash scripts/install-deps run
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DSTRIMBEL_PROGRAM_ONLY=OFF
+
+configure-run: deps-run
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DSTRIMBEL_PROGRAM_ONLY=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Starts the instrument.
-run: build
-	$(BUILD)/strimbel
+# Builds the program alone and starts it.
+run: configure-run
+	cmake --build $(BUILD) -j $(JOBS)
+	$(BUILD)/window/strimbel
 
 test: build
 	ctest --test-dir $(BUILD) $(CTEST_ARGS)
@@ -41,7 +50,7 @@ sanitize: deps
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
-	@echo "== start-up"; bench/startup.sh $(BUILD)/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window
+	@echo "== start-up"; bench/startup.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window
 
 # Every benchmark once, briefly, so that a broken one fails (CI); no time is judged.
 bench-once: build
@@ -51,7 +60,7 @@ bench-once: build
 	  $$b --benchmark_min_time=0.01 --benchmark_out=$$out --benchmark_out_format=json || exit 1; \
 	  if grep -q '"error_occurred": true' $$out; then echo "$$b: a benchmark failed" >&2; exit 1; fi; \
 	done
-	@echo "== start-up"; bench/startup.sh $(BUILD)/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window 1
+	@echo "== start-up"; bench/startup.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window 1
 
 format:
 	clang-format -i $$(scripts/shipped-files | grep -E '\.(cpp|h)$$')
