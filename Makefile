@@ -2,15 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Strimbel: `make run` installs what building and running need (scripts/install-deps run),
-# builds the program and starts it; `make test` installs the rest too (install-deps test),
-# builds everything and runs every test. Both use build/: `make run` configures it for the
-# program alone, `make test` for everything, and each switch reconfigures it.
+# builds the program alone in build-program/ and starts it; `make test` installs the rest too
+# (install-deps test), builds everything in build/ and runs every test.
 BUILD      ?= build
 ASAN_BUILD ?= build-sanitize
+CLANG_BUILD ?= build-clang
+PROGRAM_BUILD ?= build-program
 JOBS       ?= $(shell nproc)
 CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 
-.PHONY: all deps deps-run configure configure-run build run test package sanitize bench bench-once format clean
+.PHONY: all deps deps-run configure build run test package sanitize clang program-only bench bench-once format clean
 
 all: build
 
@@ -21,17 +22,15 @@ deps-run:
 	@bash scripts/install-deps run
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DSTRIMBEL_PROGRAM_ONLY=OFF
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 
-configure-run: deps-run
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DSTRIMBEL_PROGRAM_ONLY=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Builds the program alone and starts it.
-run: configure-run
-	cmake --build $(BUILD) -j $(JOBS)
+# Builds the program alone (in $(PROGRAM_BUILD), as packagers configure it) and starts it.
+run: program-only
+	$(PROGRAM_BUILD)/window/strimbel
 	$(BUILD)/window/strimbel
 
 test: build
@@ -47,6 +46,17 @@ sanitize: deps
 	      -DSTRIMBEL_BENCHMARKS=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir $(ASAN_BUILD) $(CTEST_ARGS)
+
+# Everything built with Clang as well (its warnings are errors too).
+clang: deps
+	cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+
+# The program alone, as packagers configure it: no tests, no benchmarks, none of their
+# libraries, and so only the packages that building and running need.
+program-only: deps-run
+	cmake -S . -B $(PROGRAM_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTRIMBEL_PROGRAM_ONLY=ON
+	cmake --build $(PROGRAM_BUILD) -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
@@ -66,4 +76,4 @@ format:
 	clang-format -i $$(scripts/shipped-files | grep -E '\.(cpp|h)$$')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(PROGRAM_BUILD)

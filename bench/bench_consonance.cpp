@@ -22,7 +22,7 @@ TForm1& Window() {
     f->Partialtoner->Click();
     f->Konsonanskurve->Click();
     TPaintBox& plot = *f->Consonance().Plot;
-    plot.OnPaint = [&plot, paint = plot.OnPaint](QPainter& painter) {
+    plot.OnPaint = [paint = plot.OnPaint](QPainter& painter) {
       ++paints;
       paint(painter);
     };

@@ -132,8 +132,10 @@ void TForm1::CreateComponents() {
   Streng1 = MakePanel(form, "Streng1", 616, 144, 57, 33, "1000", raised);
   BitBtn1 = MakeBitBtn(form, "BitBtn1", 376, 410, 73, 30, Picture::GlyphManyRight,
                        Tr(Text::HintManyRight));
+  BitBtn1->SetLockable(true);
   BitBtn2 =
       MakeBitBtn(form, "BitBtn2", 248, 410, 65, 30, Picture::GlyphManyLeft, Tr(Text::HintManyLeft));
+  BitBtn2->SetLockable(true);
   BitBtn2->SetEnabled(false);
   frek1 = MakePanel(form, "frek1", 680, 144, 57, 33, "220Hz", raised);
   streng2 = MakePanel(form, "streng2", 616, 212, 57, 33, "1000", raised);
@@ -143,11 +145,14 @@ void TForm1::CreateComponents() {
   Panel2 = MakePanel(form, "Panel2", 616, 180, 57, 27, Tr(Text::Length), flat);
   Panel4 = MakePanel(form, "Panel4", 679, 180, 57, 27, Tr(Text::Frequency), flat);
   Button1 = MakeButton(form, "Button1", 176, 448, 345, 25, Tr(Text::ListenTogether));
+  Button1->SetLockable(true);
   Button1->SetFont({"MS Sans Serif", 19});
   BitBtn3 =
       MakeBitBtn(form, "BitBtn3", 456, 410, 67, 30, Picture::GlyphOneRight, Tr(Text::HintOneRight));
+  BitBtn3->SetLockable(true);
   BitBtn4 =
       MakeBitBtn(form, "BitBtn4", 176, 410, 65, 30, Picture::GlyphOneLeft, Tr(Text::HintOneLeft));
+  BitBtn4->SetLockable(true);
   BitBtn4->SetEnabled(false);
   Panel1 = MakePanel(form, "Panel1", 296, 200, 57, 25, "", flat);
   Memo1 = MakeMemo(form, "Memo1", 294, 210, 425, 81, Tr(Text::Memo1));
@@ -161,8 +166,10 @@ void TForm1::CreateComponents() {
   LukOpg2 = MakeButton(form, "LukOpg2", 8, 256, 75, 25, Tr(Text::Back));
   LukOpg2->Hide();
   ScrollBar1 = MakeScrollBar(form, "ScrollBar1", 496, 64, 193, 9, Qt::Horizontal, 1100, 4400, 2200);
+  ScrollBar1->SetLockable(true);
   Edit1 = MakeEdit(form, "Edit1", 696, 61, 41, 21, "Edit1", true);
   Button2 = MakeButton(form, "Button2", 176, 480, 345, 25, Tr(Text::ListenSingly));
+  Button2->SetLockable(true);
   Button2->SetFont({"MS Sans Serif", 19});
   Button2->Hide();
   Panel3 = MakePanel(form, "Panel3", 448, 200, 177, 177, "", flat);
@@ -170,6 +177,7 @@ void TForm1::CreateComponents() {
   Panel6 = MakePanel(form, "Panel6", 592, 240, 33, 49, "", flat);
   Panel6->Hide();
   Partialtoner = MakeButton(form, "Partialtoner", 488, 16, 201, 17, Tr(Text::EditPartials));
+  Partialtoner->SetLockable(true);
   Partialtoner->SetEnabled(false);
 
   // The partials editor.
@@ -213,12 +221,15 @@ void TForm1::CreateComponents() {
     }
   }
   PartialtonerGem = MakeButton(form, "PartialtonerGem", 544, 336, 65, 41, Tr(Text::Back));
+  PartialtonerGem->SetLockable(true);
   PartialtonerGem->Hide();
 
   Visfrek = Make<TRadioButton>(form, "Visfrek", 640, 288, 89, 17);
+  Visfrek->SetLockable(true);
   Visfrek->SetCaption(Tr(Text::ShowFrequencies));
   Visfrek->SetEnabled(false);
   ScBredde = MakeScrollBar(form, "ScBredde", 536, 288, 81, 9, Qt::Horizontal, 800, 2400, 1200);
+  ScBredde->SetLockable(true);
   ScBredde->Hide();
 
   // The column labels, scattered over the board like the columns.
@@ -236,6 +247,7 @@ void TForm1::CreateComponents() {
   PLzoom = MakePanel(form, "PLzoom", 520, 269, 97, 17, Tr(Text::Zoom), flat);
   PLzoom->Hide();
   Visstreng = Make<TRadioButton>(form, "Visstreng", 640, 272, 73, 17);
+  Visstreng->SetLockable(true);
   Visstreng->SetCaption(Tr(Text::ShowString));
   Visstreng->SetChecked(true);
   Visstreng->SetEnabled(false);

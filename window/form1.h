@@ -186,7 +186,9 @@ class TForm1 final : public TForm {
   void ScrollBar1Change();
 
   // Play sequences and locking (window/sequences.cpp).
-  std::array<TControl*, 12> LockableControls() const;
+  // The controls the window locks while a tone sounds: those that are Lockable(), in the
+  // order they were made.
+  std::vector<TControl*> LockableControls() const;
   void disabledClick();
   void EnabledClick();
   void Button1Click();

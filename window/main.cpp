@@ -8,11 +8,15 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 
+#include "platform/core/printable.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/session.h"
 #include "texts/texts.h"
 #include "version.h"
 #include "window/form1.h"
@@ -43,11 +47,25 @@ constexpr ToolkitOption ToolkitOptions[] = {
 };
 
 // What the command line asks for: an end at once with an exit status (0 after help or
-// version, 2 after a bad command line), or the window, in a language when it names one.
+// version, 1 when they could not be written, 2 after a bad command line), or the window, in a
+// language when it names one, with what it tells Qt about the window system.
 struct CommandLine {
   std::optional<int> exitStatus;
   std::optional<std::string> language{};
+  WindowSystemArguments windowSystem;
 };
+
+// Writes the help or the version text: the exit status, 1 (with a message) when the text did
+// not arrive, as on a full disk or a closed pipe.
+int Print(const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) ==
+                           std::size_t(bytes.size()) &&
+                       std::fflush(stdout) == 0;
+  if (written) return 0;
+  std::fprintf(stderr, "strimbel: cannot write to the standard output: %s\n", std::strerror(errno));
+  return 1;
+}
 
 // Reads the command line before anything of the window system starts, so that --help,
 // --version and a mistyped option need no display.
@@ -78,29 +96,33 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     parser.addOption(toolkit);
   }
 
+  // What the pupil or a script typed is quoted back only in part and with its control
+  // characters escaped: it may be long, or hold a terminal's escape codes.
+  const auto quoted = [](const QString& text) {
+    return QString::fromStdString(PrintableExcerpt(text.toStdString()));
+  };
   QString error;
   if (!parser.parse(QCoreApplication::arguments())) {
-    error = parser.errorText();
+    error = parser.unknownOptionNames().isEmpty()
+                ? quoted(parser.errorText())
+                : QString("Unknown option '%1'.").arg(quoted(parser.unknownOptionNames().first()));
   } else if (!parser.positionalArguments().isEmpty()) {
-    error = QString("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
-  } else if (parser.isSet(language) && !WindowLanguage(parser.value(language).toStdString())) {
-    error = QString("Unknown language '%1': use da or en.").arg(parser.value(language));
+    error = QString("Unexpected argument '%1'.").arg(quoted(parser.positionalArguments().first()));
+  } else if (parser.isSet(language) &&  // any case: EN, En, en
+             !WindowLanguage(parser.value(language).toStdString())) {
+    error = QString("Unknown language '%1': use da or en.").arg(quoted(parser.value(language)));
   }
   if (!error.isEmpty()) {
     std::fprintf(stderr, "strimbel: %s\nTry 'strimbel --help' for more information.\n",
                  qPrintable(error));
-    return {2};
+    return {2, {}, {}};
   }
-  if (parser.isSet(help)) {
-    std::fputs(qPrintable(parser.helpText()), stdout);
-    return {0};
-  }
-  if (parser.isSet(version)) {
-    std::printf("strimbel %s\n", Version::Number);
-    return {0};
-  }
-  if (!parser.isSet(language)) return {};
-  return {std::nullopt, WindowLanguage(parser.value(language).toStdString())};
+  if (parser.isSet(help)) return {Print(parser.helpText()), {}, {}};
+  if (parser.isSet(version)) return {Print(QString("strimbel %1\n").arg(Version::Number)), {}, {}};
+  return {
+      std::nullopt,
+      parser.isSet(language) ? WindowLanguage(parser.value(language).toStdString()) : std::nullopt,
+      {parser.value("platform").toStdString(), parser.value("display").toStdString()}};
 }
 
 }  // namespace
@@ -108,6 +130,15 @@ CommandLine ReadCommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
   const CommandLine commandLine = ReadCommandLine(argc, argv);
   if (commandLine.exitStatus) return *commandLine.exitStatus;
+  if (const auto why = WhyNoDisplay(commandLine.windowSystem)) {
+    std::fprintf(stderr,
+                 "strimbel: no display to open the window on (%s); start it from a desktop "
+                 "session\n",
+                 why->c_str());
+    return 1;
+  }
+  WithoutSessionBusIfNone();
+  DropUnusableScaleFactor();
 
   // The command line wins; else the settings files say, the user's over the machine's.
   std::string language;

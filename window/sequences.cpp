@@ -13,6 +13,13 @@ void TForm1::disabledClick() {
   for (TControl* control : LockableControls()) control->SetEnabled(false);
 }
 
+std::vector<TControl*> TForm1::LockableControls() const {
+  std::vector<TControl*> lockable;
+  for (TControl* control : Components())
+    if (control->Lockable()) lockable.push_back(control);
+  return lockable;
+}
+
 void TForm1::EnableBridgeAndListen() {
   for (BridgeDirection direction : {BridgeDirection::Shorter, BridgeDirection::Longer})
     if (model_.UnlocksBridge(direction)) SetArrowsEnabled(direction, true);
@@ -20,16 +27,18 @@ void TForm1::EnableBridgeAndListen() {
   Button2->SetEnabled(true);
 }
 
+// Every lockable control comes free again, but the bridge's arrows only where the length
+// lies inside their direction's limit.
 void TForm1::EnabledClick() {
   EnableBridgeAndListen();
-  for (TControl* control : std::initializer_list<TControl*>{PartialtonerGem, Visstreng, Visfrek,
-                                                            Partialtoner, ScBredde, ScrollBar1})
-    control->SetEnabled(true);
-}
-
-std::array<TControl*, 12> TForm1::LockableControls() const {
-  return {BitBtn1,         BitBtn2,   BitBtn3, BitBtn4,      Button1,    Button2,
-          PartialtonerGem, Visstreng, Visfrek, Partialtoner, ScrollBar1, ScBredde};
+  const auto arrow = [this](const TControl* control) {
+    for (BridgeDirection direction : {BridgeDirection::Shorter, BridgeDirection::Longer})
+      for (const TBitBtn* a : Arrows(direction))
+        if (a == control) return true;
+    return false;
+  };
+  for (TControl* control : LockableControls())
+    if (!arrow(control)) control->SetEnabled(true);
 }
 
 // A listen click that reaches a button while a sequence still runs (it was queued while a

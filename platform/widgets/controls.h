@@ -90,6 +90,10 @@ class TControl {
   void Hide() { SetVisible(false); }
   bool Enabled() const { return !Widget().testAttribute(Qt::WA_ForceDisabled); }
   void SetEnabled(bool enabled) { Widget().setEnabled(enabled); }
+  // Whether the window locks the component with the others while it is busy (a tone
+  // sounds); the window's lock and unlock go through the components that say so.
+  bool Lockable() const { return lockable_; }
+  void SetLockable(bool lockable) { lockable_ = lockable; }
 
   // The hint shows as a tooltip on hover, only while ShowHint is on, with the keys of the
   // component's shortcut after it.
@@ -159,6 +163,7 @@ class TControl {
   std::string hint_;
   bool showHint_ = false;
   bool clickedByKeys_ = false;
+  bool lockable_ = false;
   std::string shortcutText_;
   std::string accessibleName_;
   std::string caption_;

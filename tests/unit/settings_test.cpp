@@ -31,8 +31,8 @@ std::map<QString, std::pair<qint64, qint64>> Listing(const QString& root) {
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QFileInfo info(it.next());
-    files[QDir(root).relativeFilePath(info.filePath())] = {
-        info.size(), info.lastModified().toMSecsSinceEpoch()};
+    files[QDir(root).relativeFilePath(info.filePath())] = {info.size(),
+                                                           info.lastModified().toMSecsSinceEpoch()};
   }
   return files;
 }
@@ -48,8 +48,8 @@ void Write(const QString& path, const QByteArray& text) {
 // (<config>/strimbel.conf) are always there, and never to be read.
 struct Case {
   const char* name;
-  std::optional<const char*> user;     // the user's strimbel/strimbel.conf
-  std::optional<const char*> machine;  // the machine's
+  std::optional<const char*> user;                            // the user's strimbel/strimbel.conf
+  std::optional<const char*> machine;                         // the machine's
   std::vector<std::pair<std::string, std::string>> expected;  // file ("user", "machine"), value
 };
 
@@ -73,10 +73,10 @@ TEST_P(SettingsFiles, TheUsersFileOverTheMachinesAndNothingElse) {
 
   std::vector<std::pair<std::string, std::string>> read;
   for (const Setting& setting : got) {
-    const std::string where = QString::fromStdString(setting.file).startsWith(user) ? "user"
-                                                                                     : "machine";
-    EXPECT_EQ(setting.file, (where == "user" ? user : machine).toStdString() +
-                                "/strimbel/strimbel.conf");
+    const std::string where =
+        QString::fromStdString(setting.file).startsWith(user) ? "user" : "machine";
+    EXPECT_EQ(setting.file,
+              (where == "user" ? user : machine).toStdString() + "/strimbel/strimbel.conf");
     read.emplace_back(where, setting.value);
   }
   EXPECT_EQ(read, c.expected) << c.name;
@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"machine", std::nullopt, "Language=en\n", {{"machine", "en"}}},
         Case{"user", "Language=da\n", std::nullopt, {{"user", "da"}}},
         Case{"both", "Language=da\n", "Language=en\n", {{"user", "da"}, {"machine", "en"}}},
-        Case{"blanks and a section", "[General]\nLanguage =  en \n", std::nullopt,
-             {{"user", "en"}}},
+        Case{
+            "blanks and a section", "[General]\nLanguage =  en \n", std::nullopt, {{"user", "en"}}},
         Case{"other keys only", "Colour=red\n", "Language=en\n", {{"machine", "en"}}},
         Case{"another section", "[Window]\nLanguage=en\n", std::nullopt, {}}),
     [](const auto& info) {
