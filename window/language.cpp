@@ -25,8 +25,10 @@ LanguageChoice ConfiguredLanguage(const std::vector<Setting>& settings) {
       choice.language = *language;
       break;
     }
-    choice.warnings.push_back(setting.file + ": Language=" + setting.value +
-                              " is not a language of the window (da or en); passed by");
+    choice.warnings.push_back(
+        QString("%1: Language=%2 is not a language of the window (da or en); passed by")
+            .arg(QString::fromStdString(setting.file), QString::fromStdString(setting.value))
+            .toStdString());
   }
   return choice;
 }

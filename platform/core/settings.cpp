@@ -16,14 +16,14 @@ std::vector<std::string> SettingsFolders() {
           QLibraryInfo::path(QLibraryInfo::SettingsPath).toStdString()};
 }
 
-std::vector<Setting> ReadSetting(const std::string& key, const std::vector<std::string>& folders) {
+std::vector<Setting> ReadSetting(const char* key, const std::vector<std::string>& folders) {
   std::vector<Setting> found;
   for (const std::string& folder : folders) {
     const QString file = QString::fromStdString(folder) + "/strimbel/strimbel.conf";
     // Qt's native format is INI text on Linux. Read only: a QSettings that is given no value
     // writes nothing, and takes no lock.
     const QSettings settings(file, QSettings::NativeFormat);
-    const QVariant value = settings.value(QString::fromStdString(key));
+    const QVariant value = settings.value(QString::fromUtf8(key));
     if (value.isValid())
       found.push_back({value.toString().trimmed().toStdString(), file.toStdString()});
   }

@@ -20,5 +20,5 @@ std::vector<std::string> SettingsFolders();
 
 // Every value that the files <folder>/strimbel/strimbel.conf give `key` (e.g. "Language"), in
 // the order of the folders; files that do not set it are passed by.
-std::vector<Setting> ReadSetting(const std::string& key,
+std::vector<Setting> ReadSetting(const char* key,
                                  const std::vector<std::string>& folders = SettingsFolders());
