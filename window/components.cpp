@@ -302,6 +302,8 @@ void TForm1::CreateComponents() {
   Timer6.SetEnabled(false);
   TimerPile.SetInterval(20);
   TimerPile.SetEnabled(false);
+  LiveFade.SetInterval(10);
+  LiveFade.SetEnabled(false);
 
   // The consonance curve's button, in the free strip above the title's right end; it shows
   // once the start screen is gone; Ctrl+K is its key.
@@ -443,9 +445,10 @@ void TForm1::WireEvents() {
   disabled.OnRun = [this] { disabledClick(); };
   Enabled.OnRun = [this] { EnabledClick(); };
   TConsonanceWindow& consonance = *consonance_;
-  opdatersojler.OnRun = [&spectrum, &consonance] {
+  opdatersojler.OnRun = [this, &spectrum, &consonance] {
     spectrum.opdatersojlerClick();
     consonance.opdatersojlerClick();
+    SoundNow();
   };
   KnapPil.OnRun = [&spectrum] { spectrum.KnapPilClick(); };
 
@@ -455,6 +458,14 @@ void TForm1::WireEvents() {
        std::initializer_list<TControl*>{START, MemoOpg1, MemoOpg2, fnaskoforklaring})
     screen->OnVisibleChange = [&consonance] { consonance.ScreenChange(); };
   consonance.OnChooseLength = [this](double length) { return ConsonanceLengthChosen(length); };
+
+  // The live tone: a drag on the curve, the hold toggle, a listen button that waits for the
+  // fade, and the curve window's hiding.
+  consonance.OnDragLength = [this](double length) { ConsonanceDragTo(length); };
+  consonance.OnDragEnd = [this] { ConsonanceDragEnd(); };
+  consonance.OnHoldTone = [this] { HoldToneClick(); };
+  LiveFade.OnTimer = [this] { LiveFadeTimer(); };
+  consonance.installEventFilter(this);
 }
 
 TButton* TForm1::PresetButton(std::string_view name) const {

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A length chosen on the consonance curve: the bridge goes there as a typed length does, and
-// the two strings sound as the listen button plays them.
+// the two strings sound as the listen button plays them; while the tone is held, the live
+// tone glides there instead.
 
 #include "window/form1.h"
 
@@ -13,6 +14,6 @@ bool TForm1::ConsonanceLengthChosen(double length) {
   model_.String2Length = length;
   RefreshBridge();
   opdatersojler.Run();
-  Button1->Click();
+  if (!live_.Asked()) Button1->Click();
   return true;
 }

@@ -12,14 +12,19 @@
 #include <optional>
 
 #include "editor/partials.h"
+#include "instrument/livetone.h"
 #include "instrument/model.h"
 #include "lessons/lessons.h"
+#include "platform/core/streamed.h"
 #include "platform/widgets/action.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/timer.h"
 #include "view/columns.h"
 #include "view/consonance.h"
 #include "view/strings.h"
+
+// The live tone: the renderer's sound, played through the stream.
+using LiveTone = StreamedTone<LiveToneRenderer>;
 
 class TForm1 final : public TForm {
  public:
@@ -139,6 +144,7 @@ class TForm1 final : public TForm {
   TTimer Timer4;
   TTimer Timer6;
   TTimer TimerPile;
+  TTimer LiveFade;  // a listen button waits for the live tone to fade out
 
   // The instrument the window shows.
   InstrumentModel& Model() { return model_; }
@@ -203,6 +209,20 @@ class TForm1 final : public TForm {
   // The consonance curve (window/consonance.cpp).
   bool ConsonanceLengthChosen(double length);
 
+  // The live tone (window/live.cpp): both strings sounding while the pupil drags on the curve
+  // or holds the tone, following every change.
+  const LiveTone& Live() const { return live_; }
+  // The one place that tells the live tone what sounds now; every change of the bridge, the
+  // base frequency and the partials ends here (through opdatersojler).
+  void SoundNow();
+  void ConsonanceDragTo(double length);
+  void ConsonanceDragEnd();
+  void HoldToneClick();
+  void LiveFadeTimer();
+  // A listen button pressed while the live tone sounds: true when the live tone fades out
+  // first, and the button is clicked again once the device is free.
+  bool ListenAfterLiveTone(TButton& button);
+
  private:
   void CreateComponents();
   void CreateSubsystems();
@@ -224,6 +244,9 @@ class TForm1 final : public TForm {
 
   void EnableBridgeAndListen();
   bool ListenSequenceRunning() const;
+  bool LiveWanted() const;
+  void DrawLive(bool sounding);
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void RunStep(const PlayStep& step, TTimer& timer);
 
   InstrumentModel model_;
@@ -233,6 +256,11 @@ class TForm1 final : public TForm {
   std::optional<TPartialsEditor> editor_;
   std::optional<TLessons> lessons_;
   std::optional<TConsonanceWindow> consonance_;
+  LiveTone live_;
+  bool liveDrag_ = false;   // the pupil drags on the curve
+  bool liveDrawn_ = false;  // the strings are drawn vibrating for the live tone
+  TButton* listenAfterFade_ = nullptr;
+  int fadeTicks_ = 0;
 };
 
 // The second window: created at start-up and never shown.

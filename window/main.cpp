@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/core/printable.h"
+#include "platform/core/stream.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/session.h"
 #include "texts/texts.h"
@@ -139,6 +140,8 @@ int main(int argc, char** argv) {
   }
   WithoutSessionBusIfNone();
   DropUnusableScaleFactor();
+
+  UseSoundDevices();
 
   // The command line wins; else the settings files say, the user's over the machine's.
   std::string language;

@@ -39,6 +39,7 @@ void TForm1::EnabledClick() {
   };
   for (TControl* control : LockableControls())
     if (!arrow(control)) control->SetEnabled(true);
+  SoundNow();  // a held tone sounds again after a listen
 }
 
 // A listen click that reaches a button while a sequence still runs (it was queued while a
@@ -48,7 +49,7 @@ bool TForm1::ListenSequenceRunning() const {
 }
 
 void TForm1::Button1Click() {
-  if (ListenSequenceRunning()) return;
+  if (ListenSequenceRunning() || ListenAfterLiveTone(*Button1)) return;
   disabled.Run();
   if (Visstreng->Checked()) {
     string1->Hide();
@@ -67,7 +68,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-  if (ListenSequenceRunning()) return;
+  if (ListenSequenceRunning() || ListenAfterLiveTone(*Button2)) return;
   string1->Hide();
   string2->Hide();
   disabled.Run();
@@ -133,11 +134,13 @@ void TForm1::RunStep(const PlayStep& step, TTimer& timer) {
 void TForm1::Timer2Timer() {
   RunStep(InstrumentModel::TogetherStep(model_.SequenceStep), Timer2);
   ++model_.SequenceStep;
+  if (!Timer2.Enabled()) SoundNow();  // a held tone sounds again after a listen
 }
 
 void TForm1::Timer6Timer() {
   RunStep(InstrumentModel::SinglyThenTogetherStep(model_.SequenceStep), Timer6);
   ++model_.SequenceStep;
+  if (!Timer6.Enabled()) SoundNow();
 }
 
 void TForm1::ToneBuilder(const Tone& tone) {
@@ -146,6 +149,6 @@ void TForm1::ToneBuilder(const Tone& tone) {
     ShowMessage(sound.Refusal);
     return;
   }
-  sndPlaySoundA(sound.Image.data(), SND_MEMORY);
+  winmm::sndPlaySoundA(sound.Image.data(), winmm::SND_MEMORY);
   // The image is released here, after the synchronous player has returned.
 }

@@ -27,11 +27,7 @@ class ConsonanceTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    ShowWindow();
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_->windowHandle()));
-    RunGreeting();
-    sound_.images.clear();  // the greeting's tone
+    ShowActiveAfterGreeting();
   }
 
   TConsonanceWindow& Window() { return form_->Consonance(); }
@@ -398,7 +394,7 @@ TEST_F(DanishConsonanceTest, AScreenReaderHearsWhereTheBridgeStands) {
   EXPECT_EQ(Window().RoughnessScale->Caption(), "af kurvens højeste punkt");
 }
 
-TEST_F(ConsonanceTest, TabGoesBetweenTheCurveAndTheToggle) {
+TEST_F(ConsonanceTest, TabGoesBetweenTheCurveAndTheToggles) {
   form_->START->Click();
   Open();
   const auto focus = [&] { return Window().focusWidget(); };  // the window's, active or not
@@ -406,7 +402,9 @@ TEST_F(ConsonanceTest, TabGoesBetweenTheCurveAndTheToggle) {
   QTest::keyClick(Window().Plot, Qt::Key_Tab);
   EXPECT_EQ(focus(), static_cast<QWidget*>(Window().OrdinaryString));
   QTest::keyClick(Window().OrdinaryString, Qt::Key_Tab);
+  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().HoldTone));
+  QTest::keyClick(Window().HoldTone, Qt::Key_Tab);
   EXPECT_EQ(focus(), static_cast<QWidget*>(Window().Plot));
   QTest::keyClick(Window().Plot, Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().OrdinaryString));
+  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().HoldTone));
 }
