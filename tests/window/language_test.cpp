@@ -152,6 +152,10 @@ TEST_F(EnglishWindowTest, TextsComeOutInEnglish) {
   f.frek2->Click();
   const std::string rangeOfFrequencies = f.NyFrekStrengTekst->Caption();
   f.frek1->Click();  // where the base frequency is set: a message
+  f.NyFrekFelt->SetText("0");
+  f.FrekLuk->Click();  // no frequency: a message
+  f.NyFrekFelt->SetText("abc");
+  f.FrekLuk->Click();  // not a number: a message
 
   const struct {
     const char* what;
@@ -178,6 +182,8 @@ TEST_F(EnglishWindowTest, TextsComeOutInEnglish) {
       {"base frequency", messages_.texts.at(1),
        "You change the base frequency of the two strings with the slider in the top right "
        "corner!"},
+      {"frequency of 0", messages_.texts.at(2), "Enter a frequency greater than 0."},
+      {"not a number", messages_.texts.at(3), "Enter a number, e.g. 462."},
       {"introduction", f.MemoIntro->Lines().at(1),
        "good together. The Strimbel we have here, however, is a bit \"off kilter\", "
        "because its overtones do not follow "},
@@ -189,7 +195,7 @@ TEST_F(EnglishWindowTest, TextsComeOutInEnglish) {
       {"explanation picture", f.Image2->Picture().toStdString(), ":/assets/explanation_en.svg"},
   };
   for (const auto& row : rows) EXPECT_EQ(row.shown, row.english) << row.what;
-  EXPECT_EQ(messages_.captions, (std::vector<std::string>{"Strimbel", "Strimbel"}));
+  EXPECT_EQ(messages_.captions, std::vector<std::string>(4, "Strimbel"));
   // The English table is drawn to the Danish one's size, so it takes the same place.
   EXPECT_EQ(QSvgRenderer(f.Image2->Picture()).defaultSize(),
             QSvgRenderer(QString(Picture::Explanation)).defaultSize());
