@@ -32,15 +32,22 @@ struct BridgeView {
   std::string Frequency;  // frek2
 };
 
-// A typed length or frequency, checked: accepted (the length is now in force), rejected (out of
-// range: the pupil is told and the entry stays open) or failed (not a number: the entry closes
-// and the length before it stays).
+// A typed length or frequency, checked: accepted (the length is now in force), or not, and then
+// the pupil is told why and the entry stays open with nothing changed: rejected (a number out of
+// range), not a number (nor empty, nor with the other decimal mark: the message shows one of
+// the entry's kind, LengthExample or FrequencyExample), or a frequency of zero (no length
+// sounds at it).
 struct TypedEntry {
-  enum class Outcome { Accepted, Rejected, Failed };
+  enum class Outcome { Accepted, Rejected, NotANumber, ZeroFrequency };
   Outcome Result;
   double Length = 0;     // the accepted length
   double Frequency = 0;  // the typed frequency, for a frequency entry
 };
+
+// The numbers that the message for an entry that is not a number shows as an example: a length
+// with its decimal, and the pseudo-octave's frequency over 220 Hz.
+inline constexpr double LengthExample = 733.3;
+inline constexpr double FrequencyExample = 462;
 
 // One spectrum column and its label, by string and partial.
 struct ColumnPlace {
@@ -116,13 +123,29 @@ struct PlayStep {
   std::optional<ToneStep> OwnTone = std::nullopt;  // none: the armed tone (ArmTogetherTone)
 };
 
+// A play sequence, one of PlaySequences: the listen button that starts it, the timer that
+// runs it a step a tick at its interval, and its steps. Past its last step a tick runs the
+// last one again, which does nothing more.
+struct PlaySequence {
+  std::string_view Button;
+  std::string_view Timer;
+  std::int32_t Interval;  // ms
+  std::vector<PlayStep> Steps;
+  const PlayStep& Step(std::int32_t step) const;
+};
+// Every sequence the window offers. The window makes a timer for each one that has none of
+// its own, starts it by its button, and locks and frees that button with the bridge's.
+const std::vector<PlaySequence>& PlaySequences();
+// The sequence a listen button starts; there is one for every name the window's handlers use.
+const PlaySequence& SequenceOf(std::string_view button);
+
 class InstrumentModel {
  public:
   // --- The state: plain values, read and written directly.
 
   double BaseFrequency = 0;       // string 1's frequency in Hz, the base slider's position / 10
   double String2Length = 0;       // string 2's length, 30..1000 (a bridge step may overshoot)
-  double SavedString2Length = 0;  // taken when an entry opens; restored after a failed one
+  double SavedString2Length = 0;  // taken when an entry opens; shown again after a rejected one
 
   PartialValues PartialFactors{};     // 2.1^(e/12), e = 0, 12, 19, 24, 28, 31, 34, 36
   PartialValues DefaultAmplitudes{};  // the default preset
@@ -206,8 +229,12 @@ class InstrumentModel {
   void ArmTogetherTone(std::int32_t duration);
   // The together sequence (both strings for the armed tone; also the greeting) and the
   // singly-then-together sequence, step by step; past its end a step does nothing more.
-  static const PlayStep& TogetherStep(std::int32_t step);
-  static const PlayStep& SinglyThenTogetherStep(std::int32_t step);
+  static const PlayStep& TogetherStep(std::int32_t step) {
+    return SequenceOf("Button1").Step(step);
+  }
+  static const PlayStep& SinglyThenTogetherStep(std::int32_t step) {
+    return SequenceOf("Button2").Step(step);
+  }
   Tone ToneOf(const PlayStep& step) const;
   // The sound of a tone with the live amplitudes, for the window to play (or the refusal to
   // tell).

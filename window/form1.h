@@ -9,11 +9,15 @@
 // sequences; each asks the model and applies its answer to the components.
 
 #include <array>
+#include <map>
+#include <memory>
 #include <optional>
 
 #include "editor/partials.h"
+#include "instrument/livetone.h"
 #include "instrument/model.h"
 #include "lessons/lessons.h"
+#include "platform/core/streamed.h"
 #include "platform/widgets/action.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/timer.h"
@@ -22,6 +26,18 @@
 #include "view/strings.h"
 #include "window/help.h"
 
+// The live tone: the renderer's sound, played through the stream.
+using LiveTone = StreamedTone<LiveToneRenderer>;
+
+// Ownership. The form owns every component it holds: each is made with `new` as a Qt child of
+// the form's client area or of one of its panels, and Qt deletes it with the form. The
+// pointers below only name the components; nothing deletes one by hand (the timers and the
+// actions are plain members). The subsystems are owned by the optionals at the end, made once
+// the components exist. The curve window is owned once, by consonance_: it is a Qt child of
+// this window only so that it keeps above it on the desktop. Like every member, consonance_
+// is destroyed before the QWidget base deletes its children, which takes the curve window out
+// of them before Qt could delete it; being the last subsystem, it goes while the components,
+// the model and the other subsystems it refers to still exist.
 class TForm1 final : public TForm {
  public:
   TForm1();
@@ -142,6 +158,7 @@ class TForm1 final : public TForm {
   TTimer Timer4;
   TTimer Timer6;
   TTimer TimerPile;
+  TTimer LiveFade;  // a listen button waits for the live tone to fade out
 
   // The instrument the window shows.
   InstrumentModel& Model() { return model_; }
@@ -203,8 +220,14 @@ class TForm1 final : public TForm {
   void EnabledClick();
   void Button1Click();
   void Button2Click();
-  void Timer2Timer();
-  void Timer6Timer();
+  void Timer2Timer() { SequenceTick(SequenceOf("Button1")); }
+  void Timer6Timer() { SequenceTick(SequenceOf("Button2")); }
+  // Any sequence of PlaySequences: started by its button as Button2 starts its own, and run
+  // a step a tick of its timer.
+  void StartSequence(const PlaySequence& sequence);
+  void SequenceTick(const PlaySequence& sequence);
+  TTimer& SequenceTimer(const PlaySequence& sequence);
+  TButton& SequenceButton(const PlaySequence& sequence) const;
   // A tone of the sequences: the model's sound of it played through the platform (it returns
   // when the tone has been heard), or its refusal told to the pupil (when the message has been
   // closed).
@@ -212,6 +235,20 @@ class TForm1 final : public TForm {
 
   // The consonance curve (window/consonance.cpp).
   bool ConsonanceLengthChosen(double length);
+
+  // The live tone (window/live.cpp): both strings sounding while the pupil drags on the curve
+  // or holds the tone, following every change.
+  const LiveTone& Live() const { return live_; }
+  // The one place that tells the live tone what sounds now; every change of the bridge, the
+  // base frequency and the partials ends here (through opdatersojler).
+  void SoundNow();
+  void ConsonanceDragTo(double length);
+  void ConsonanceDragEnd();
+  void HoldToneClick();
+  void LiveFadeTimer();
+  // A listen button pressed while the live tone sounds: true when the live tone fades out
+  // first, and the button is clicked again once the device is free.
+  bool ListenAfterLiveTone(TButton& button);
 
  private:
   void CreateComponents();
@@ -238,16 +275,26 @@ class TForm1 final : public TForm {
 
   void EnableBridgeAndListen();
   bool ListenSequenceRunning() const;
+  bool LiveWanted() const;
+  void DrawLive(bool sounding);
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void RunStep(const PlayStep& step, TTimer& timer);
 
   InstrumentModel model_;
   std::vector<TButton*> presetButtons_;  // in the order of PartialPresets
+  // The timers of the sequences that have none among the members above.
+  std::map<std::string_view, std::unique_ptr<TTimer>> moreSequenceTimers_;
   std::optional<TStringView> strings_;
   std::optional<TSpectrumView> spectrum_;
   std::optional<TPartialsEditor> editor_;
   std::optional<TLessons> lessons_;
   std::optional<TConsonanceWindow> consonance_;
   std::optional<THelpWindow> help_;
+  LiveTone live_;
+  bool liveDrag_ = false;   // the pupil drags on the curve
+  bool liveDrawn_ = false;  // the strings are drawn vibrating for the live tone
+  TButton* listenAfterFade_ = nullptr;
+  int fadeTicks_ = 0;
 };
 
 // The second window: created at start-up and never shown.

@@ -4,6 +4,7 @@
 #include "platform/widgets/controls.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
@@ -11,6 +12,8 @@
 #include <QSvgRenderer>
 #include <QTextBlock>
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "platform/widgets/form.h"
 
@@ -367,7 +370,11 @@ void TMemo::SetColor(TColor color) {
   SetTextGround(*this, color);
 }
 
-TEdit::TEdit(TContainer& parent, std::string name) : Control(parent, std::move(name), true) {}
+TEdit::TEdit(TContainer& parent, std::string name) : Control(parent, std::move(name), true) {
+  // The whole of what is typed or pasted reaches the program: Qt would silently cut a paste
+  // at 32767 characters, and what is left might read as a number the whole does not.
+  setMaxLength(std::numeric_limits<int>::max());
+}
 
 void TEdit::SetBorderless(bool borderless) {
   setFrame(!borderless);
@@ -411,10 +418,40 @@ void TPaintBox::paintEvent(QPaintEvent*) {
   OnPaint(painter);
 }
 
+void TPaintBox::mousePressEvent(QMouseEvent* event) {
+  Control::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) pressedAt_ = event->position().toPoint();
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
+  Control::mouseMoveEvent(event);
+  event->accept();
+  if (!pressedAt_ || !(event->buttons() & Qt::LeftButton)) return;
+  const QPoint at = event->position().toPoint();
+  if (!dragging_ && (at - *pressedAt_).manhattanLength() < QApplication::startDragDistance())
+    return;
+  dragging_ = true;
+  if (OnDragAt) OnDragAt(at);
+}
+
 void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
   Control::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton) return;
+  const bool dragged = dragging_;
+  EndDrag();
   const QPoint at = event->position().toPoint();
-  if (event->button() == Qt::LeftButton && rect().contains(at) && OnClickAt) OnClickAt(at);
+  if (!dragged && rect().contains(at) && OnClickAt) OnClickAt(at);
+}
+
+void TPaintBox::hideEvent(QHideEvent* event) {
+  Control::hideEvent(event);
+  EndDrag();
+}
+
+void TPaintBox::EndDrag() {
+  pressedAt_.reset();
+  if (!std::exchange(dragging_, false)) return;
+  if (OnDragEnd) OnDragEnd();
 }
 
 // The box draws its focus itself, from Focused(): a change of focus repaints it.

@@ -38,6 +38,16 @@ class WindowTest : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->windowHandle()));
   }
 
+  // Shown and the active window, as the pupil has it once the greeting is over, its tone
+  // forgotten.
+  void ShowActiveAfterGreeting() {
+    ShowWindow();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_->windowHandle()));
+    RunGreeting();
+    sound_.images.clear();
+  }
+
   // The greeting as the message loop runs it: Timer2's five ticks.
   void RunGreeting() {
     for (int tick = 0; tick < 5; ++tick) form_->Timer2.Fire();
@@ -66,6 +76,7 @@ class WindowTest : public testing::Test {
 
   char separator_ = '.';
   SoundRecorder sound_;
+  StreamRecorder stream_;
   MessageRecorder messages_;
   std::unique_ptr<TForm1> form_;
 };
