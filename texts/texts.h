@@ -329,4 +329,25 @@ inline const std::vector<std::string> MemoOpg2 = {
     QT_TRANSLATE_NOOP("Text", "andre?"),
 };
 
+// The explanation picture in words, for a screen reader: its three tables, a line each.
+inline const std::vector<std::string> ExplanationInWords = {
+    QT_TRANSLATE_NOOP("Text",
+                      "Billedet viser tre partialtonerækker for en streng på 220 Hz, partialtone "
+                      "1 til 8."),
+    QT_TRANSLATE_NOOP(
+        "Text",
+        "Den rigtige partialtonerække: 220, 440, 660, 880, 1100, 1320, 1540 og 1760 Hz, tonerne "
+        "A −2, A −1, E 0, A 0, C 1, E 1, G 1 og A 1; over den første: oktav, oktav + kvint, 2 "
+        "oktaver, 2 okt. + storterts, 2 okt. + kvint, 2 okt. + \"lille sept\", 3 okt."),
+    QT_TRANSLATE_NOOP(
+        "Text",
+        "Den tilnærmede ligesvævende partialtonerække: 2 opløftet i 0, 12, 19, 24, 28, 31, 34 og "
+        "36 tolvtedele er 1, 2, 3,00, 4,00, 5,04, 5,99, 7,13 og 8; frekvenserne 220, 440, 659,3, "
+        "880, 1108,73, 1318,5, 1567,98 og 1760 Hz."),
+    QT_TRANSLATE_NOOP(
+        "Text",
+        "Den \"strukne\" partialtonerække: 2,1 opløftet i 0, 12, 19, 24, 28, 31, 34 og 36 "
+        "tolvtedele er 1, 2,10, 3,24, 4,41, 5,65, 6,80, 8,18 og 9,26; frekvenserne 220, 462,00, "
+        "712,20, 970,2, 1242,42, 1495,62, 1800,43 og 2037,42 Hz."),
+};
 }  // namespace Text

@@ -63,6 +63,13 @@ void TForm1::DescribeForKeysAndScreenReaders() {
   Image1->SetAccessibleName(Tr(Text::NameFace));
   Portrix->SetAccessibleName(Tr(Text::NamePortrait));
   Image2->SetAccessibleName(Tr(Text::WhereFrom));
+  // The explanation picture's text alternative: its tables in words, read when the panel
+  // opens (the picture takes the focus) and again by Tab.
+  std::string inWords;
+  for (const std::string& line : Tr(Text::ExplanationInWords))
+    inWords += (inWords.empty() ? "" : "\n") + line;
+  Image2->SetAccessibleDescription(inWords);
+  Image2->SetTabStop(true);
   // The panels that open over the instrument are groupings with a name, which a screen reader
   // announces as the focus enters them.
   partialtonerPanel->SetAccessibleName(Tr(Text::EditPartials));

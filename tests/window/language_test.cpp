@@ -193,6 +193,14 @@ TEST_F(EnglishWindowTest, TextsComeOutInEnglish) {
        "DAM - dam)"},
       {"exercise 2", f.MemoOpg2->Lines().at(0), "Ex. 2 - Finding the critical bandwidth."},
       {"explanation picture", f.Image2->Picture().toStdString(), ":/assets/explanation_en.svg"},
+      {"explanation in words",
+       f.Image2->Widget().accessibleDescription().section('\n', 2, 2).left(60).toStdString(),
+       "The equal-tempered approximation of the partial series: 2 to"},
+      {"keyboard help", THelpWindow::Lines(HelpScreen::Instrument).at(1),
+       "Tab / Shift+Tab: next / previous button or text"},
+      {"about", THelpWindow::Lines(HelpScreen::Start).back(),
+       "Libraries: Qt 6 (LGPL-3.0), ALSA (LGPL-2.1), Fontconfig (MIT). Pictures and glyphs are "
+       "drawn for Strimbel."},
   };
   for (const auto& row : rows) EXPECT_EQ(row.shown, row.english) << row.what;
   EXPECT_EQ(messages_.captions, std::vector<std::string>(4, "Strimbel"));

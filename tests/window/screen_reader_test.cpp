@@ -68,14 +68,10 @@ TEST_F(ScreenReaderTest, TheFocusStaysOnALockAndEntersAPanel) {
   const struct {
     TControl* open;
     const char* focused;
-  } panels[] = {{f.Partialtoner, "SBpar1"},
-                {f.PartialtonerGem, "Partialtoner"},
-                {f.Opg1, "MemoOpg1"},
-                {f.LukOpg1, "Opg1"},
-                {f.HvorforPaaFnasko, "LukFnasko"},
-                {f.LukFnasko, "HvorforPaaFnasko"},
-                {f.streng2, "NyStrengFelt"},
-                {f.StrengLuk, "streng2"}};
+  } panels[] = {{f.Partialtoner, "SBpar1"},     {f.PartialtonerGem, "Partialtoner"},
+                {f.Opg1, "MemoOpg1"},           {f.LukOpg1, "Opg1"},
+                {f.HvorforPaaFnasko, "Image2"}, {f.LukFnasko, "HvorforPaaFnasko"},
+                {f.streng2, "NyStrengFelt"},    {f.StrengLuk, "streng2"}};
   for (const auto& panel : panels) {
     SCOPED_TRACE(panel.open->Name());
     panel.open->Click();
@@ -181,4 +177,14 @@ TEST_F(ScreenReaderTest, TheWindowIsNamedWithoutPaddingBlanks) {
   const std::string name = form_->accessibleName().toStdString();
   EXPECT_EQ(name, "Strimbel på fnasko! Et undervisningsinstrument til fysik og musik");
   EXPECT_NE(form_->Caption().find("     "), std::string::npos);  // on screen it keeps them
+}
+
+// The explanation picture's tables in words: a line a table, after a line that says what the
+// picture is.
+TEST_F(ScreenReaderTest, TheExplanationPictureHasItsTablesInWords) {
+  const QStringList lines = form_->Image2->Widget().accessibleDescription().split('\n');
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_TRUE(lines[1].startsWith("Den rigtige partialtonerække: 220, 440, 660"));
+  EXPECT_TRUE(lines[2].contains("3,00, 4,00, 5,04, 5,99, 7,13 og 8"));
+  EXPECT_TRUE(lines[3].contains("1, 2,10, 3,24, 4,41, 5,65, 6,80, 8,18 og 9,26"));
 }
