@@ -154,9 +154,8 @@ std::vector<LabelPlace> PlaceLabels(std::span<const DipLabel> labels, int left, 
                                     int nameRows) {
   std::vector<std::size_t> order(labels.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return labels[a].Rank > labels[b].Rank;
-  });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return labels[a].Rank > labels[b].Rank; });
 
   std::vector<LabelPlace> places(labels.size());
   std::vector<Span> ratios, allNames;
