@@ -5,10 +5,12 @@
 # `make test` does the same set-up and runs every test.
 BUILD      ?= build
 ASAN_BUILD ?= build-sanitize
+CLANG_BUILD ?= build-clang
+PROGRAM_BUILD ?= build-program
 JOBS       ?= $(shell nproc)
 CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 
-.PHONY: all deps configure build run test package sanitize bench bench-once format clean
+.PHONY: all deps configure build run test package sanitize clang program-only bench bench-once format clean
 
 all: build
 
@@ -23,7 +25,7 @@ build: configure
 
 # Starts the instrument.
 run: build
-	$(BUILD)/strimbel
+	$(BUILD)/window/strimbel
 
 test: build
 	ctest --test-dir $(BUILD) $(CTEST_ARGS)
@@ -39,9 +41,20 @@ sanitize: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir $(ASAN_BUILD) $(CTEST_ARGS)
 
+# Everything built with Clang as well (its warnings are errors too).
+clang: deps
+	cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+
+# The program alone, as packagers configure it: no tests, no benchmarks, none of their
+# libraries.
+program-only: deps
+	cmake -S . -B $(PROGRAM_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTRIMBEL_PROGRAM_ONLY=ON
+	cmake --build $(PROGRAM_BUILD) -j $(JOBS)
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
-	@echo "== start-up"; bench/startup.sh $(BUILD)/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window
+	@echo "== start-up"; bench/startup.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window
 
 # Every benchmark once, briefly, so that a broken one fails (CI); no time is judged.
 bench-once: build
@@ -51,10 +64,10 @@ bench-once: build
 	  $$b --benchmark_min_time=0.01 --benchmark_out=$$out --benchmark_out_format=json || exit 1; \
 	  if grep -q '"error_occurred": true' $$out; then echo "$$b: a benchmark failed" >&2; exit 1; fi; \
 	done
-	@echo "== start-up"; bench/startup.sh $(BUILD)/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window 1
+	@echo "== start-up"; bench/startup.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window 1
 
 format:
-	clang-format -i $$(git ls-files '*.cpp' '*.h')
+	clang-format -i $$(scripts/shipped-files | grep -E '\.(cpp|h)$$')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(PROGRAM_BUILD)

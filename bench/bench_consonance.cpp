@@ -22,7 +22,7 @@ TForm1& Window() {
     f->Partialtoner->Click();
     f->Konsonanskurve->Click();
     TPaintBox& plot = *f->Consonance().Plot;
-    plot.OnPaint = [&plot, paint = plot.OnPaint](QPainter& painter) {
+    plot.OnPaint = [paint = plot.OnPaint](QPainter& painter) {
       ++paints;
       paint(painter);
     };
@@ -80,7 +80,7 @@ void BM_opdatersojlerWithTheCurveOpen(benchmark::State& state) {
   double L = 1000;
   for (auto _ : state) {
     form.Model().String2Length = L = L > 31 ? L - 1 : 1000;
-    form.opdatersojler->Click();
+    form.opdatersojler.Run();
   }
 }
 BENCHMARK(BM_opdatersojlerWithTheCurveOpen)->Unit(benchmark::kMicrosecond);

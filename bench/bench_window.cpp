@@ -25,7 +25,7 @@ void BM_opdatersojler(benchmark::State& state) {
   for (auto _ : state) {
     // A bridge step's worth of change, so that every column really moves.
     form.Model().String2Length = L = L > 31 ? L - 1 : 1000;
-    form.opdatersojler->Click();
+    form.opdatersojler.Run();
   }
   state.SetLabel(state.range(0) == 1 ? "spectrum view" : "string view");
 }
@@ -50,7 +50,7 @@ BENCHMARK(BM_BridgeTickPainted)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_SvingStreng(benchmark::State& state) {
   TForm1& form = Window();
   form.Visstreng->SetChecked(true);
-  for (auto _ : state) form.SvingStreng->Click();
+  for (auto _ : state) form.SvingStreng.Run();
 }
 BENCHMARK(BM_SvingStreng)->Unit(benchmark::kMillisecond);
 

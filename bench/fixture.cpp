@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/core/regional.h"
+#include "platform/core/stream.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/look.h"
 
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   ApplyToolkitLook();
   UseWidgetServices();
+  UseSoundDevices();
   SetDecimalSeparator('.');
   bench::RecordedTones();
   benchmark::Initialize(&argc, argv);

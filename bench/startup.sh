@@ -15,7 +15,8 @@ source "$(dirname "$0")/../tests/e2e/harness.sh"
 launch() {
   local start shown
   start=$(date +%s.%N)
-  XDG_RUNTIME_DIR="$E2E_DIR" "$1" >/dev/null 2>&1 &
+  # Without a session bus both start as the program does: no bus autolaunched.
+  XDG_RUNTIME_DIR="$E2E_DIR" DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:} "$1" >/dev/null 2>&1 &
   APP_PID=$!
   until WINDOW=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n1) &&
     [ -n "$WINDOW" ]; do

@@ -46,7 +46,8 @@ add_custom_target(icons ALL DEPENDS ${icon_files})
 install(FILES assets/strimbel.svg RENAME ${STRIMBEL_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# The manual page and the Debian changelog, compressed as Debian wants them: gzip -9n, no
+# The manual page and the changelog (debian/changelog: the package is native, its one changelog
+# is the project's), compressed as Debian wants them: gzip -9n, no
 # name and no time stamp inside, so that the same sources give the same bytes.
 function(strimbel_gzip source output)
   get_filename_component(name ${output} NAME_WLE)
@@ -60,41 +61,27 @@ function(strimbel_gzip source output)
     VERBATIM)
 endfunction()
 strimbel_gzip(${PROJECT_SOURCE_DIR}/assets/strimbel.1 ${PROJECT_BINARY_DIR}/doc/strimbel.1.gz)
-strimbel_gzip(${PROJECT_SOURCE_DIR}/assets/changelog ${PROJECT_BINARY_DIR}/doc/changelog.gz)
+strimbel_gzip(${PROJECT_SOURCE_DIR}/debian/changelog ${PROJECT_BINARY_DIR}/doc/changelog.gz)
 add_custom_target(docs ALL DEPENDS ${PROJECT_BINARY_DIR}/doc/strimbel.1.gz
                                    ${PROJECT_BINARY_DIR}/doc/changelog.gz)
 
 install(TARGETS strimbel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES assets/${STRIMBEL_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES assets/${STRIMBEL_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES debian/strimbel.lintian-overrides RENAME strimbel
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 install(FILES ${PROJECT_BINARY_DIR}/doc/strimbel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES assets/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz
+# The documents for the teacher under /usr/share/doc/strimbel, beside the package's copyright
+# and changelog. They stay uncompressed Markdown, as debian/rules keeps them too.
+install(FILES debian/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz README.md
+              docs/teachers-guide.md
         DESTINATION ${STRIMBEL_DOCDIR})
 
-# Hardening as Debian builds its packages: checked buffer functions (where the compiler
-# optimises; glibc warns otherwise) and a read-only, fully bound relocation table. Applied to
-# every target compiled here, so also to the libraries the program is linked from, once all of
-# them exist (at the end of the top-level CMakeLists.txt); not in the sanitizer build, whose
-# run-time library does its own checking.
-function(strimbel_harden directory)
-  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
-  foreach(target IN LISTS targets)
-    get_target_property(type ${target} TYPE)
-    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY)$")
-      target_compile_definitions(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
-    endif()
-    if(type STREQUAL "EXECUTABLE")
-      target_link_options(${target} PRIVATE LINKER:-z,relro LINKER:-z,now)
-    endif()
-  endforeach()
-  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
-  foreach(subdirectory IN LISTS subdirectories)
-    strimbel_harden(${subdirectory})
-  endforeach()
-endfunction()
-if(NOT STRIMBEL_SANITIZE)
-  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL strimbel_harden ${PROJECT_SOURCE_DIR})
-endif()
+# The English translation is compiled into the program; a copy stands where AppStream looks for
+# the translations of a Qt program (<translation type="qt"> in the metainfo), so that a software
+# centre lists English beside Danish from the real file.
+install(FILES $<TARGET_PROPERTY:strimbel_texts,BINARY_DIR>/strimbel_en.qm RENAME strimbel.qm
+        DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/en/LC_MESSAGES)
 
 # The Debian package: strimbel_<version>_<arch>.deb.
 set(CPACK_GENERATOR DEB)
@@ -102,30 +89,46 @@ set(CPACK_PACKAGE_NAME strimbel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Strimbel developers")
 set(CPACK_PACKAGE_CONTACT "The Strimbel developers <udviklere@strimbel.dk>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "teaching instrument with two strings and stretched partials")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Strimbel is a teaching instrument for physics and music lessons: two strings
-over a board, and a red bridge that shortens the second string. Its tone is
-built from eight partials on a stretched series instead of the harmonic one,
-so the consonant intervals lie elsewhere than on an ordinary string.
-
-Pupils move the bridge or type a length or a frequency, listen to the strings
-together or one by one, see the partials of both strings as columns on two
-frequency axes, edit the amplitudes of the partials and solve two exercises.
-The instrument's texts are Danish.")
+# The summary and the description are those of debian/control, read from there, so that both
+# packages say the same.
+file(STRINGS ${PROJECT_SOURCE_DIR}/debian/control control_lines ENCODING UTF-8)
+set(CPACK_PACKAGE_DESCRIPTION "")
+set(in_description FALSE)
+foreach(line IN LISTS control_lines)
+  if(line MATCHES "^Description: (.*)$")
+    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_MATCH_1}")
+    set(in_description TRUE)
+  elseif(in_description AND line STREQUAL " .")
+    string(APPEND CPACK_PACKAGE_DESCRIPTION "\n")
+  elseif(in_description AND line MATCHES "^ (.*)$")
+    string(APPEND CPACK_PACKAGE_DESCRIPTION "${CMAKE_MATCH_1}\n")
+  else()
+    set(in_description FALSE)
+  endif()
+endforeach()
+string(STRIP "${CPACK_PACKAGE_DESCRIPTION}" CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# Stripped as dh_strip does it (cmake/StripPackage.cmake), not by CPack's plain strip.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_STRIMBEL_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/StripPackage.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-alsa | libasound2-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-alsa | libasound2-plugins, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The same bytes from the same sources: the files' times are SOURCE_DATE_EPOCH, taken when the
+# package is made from the last commit (or, outside a git checkout, from debian/changelog),
+# unless the caller set it.
+configure_file(cmake/SourceDate.cmake.in ${PROJECT_BINARY_DIR}/SourceDate.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/SourceDate.cmake)
 include(CPack)
 
 # The checks of all this, except in the sanitizer build, which is about the program's memory.
-if(NOT STRIMBEL_PROGRAM_ONLY AND NOT STRIMBEL_SANITIZE)
+# The program-only build keeps those that need nothing but the program (dh_auto_test runs them).
+if(NOT STRIMBEL_SANITIZE)
+  enable_testing()
   add_subdirectory(tests/packaging)
 endif()

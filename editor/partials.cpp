@@ -25,7 +25,7 @@ void TPartialsEditor::SBparChange(int partial) {
   const int position = c_.Sliders[k]->Position();
   model_.SetAmplitudeFromSlider(partial, position);
   c_.Values[k]->SetCaption(std::to_string(InstrumentModel::Percent(position)));
-  c_.opdatersojler->Click();
+  c_.opdatersojler->Run();
 }
 
 void TPartialsEditor::SetPartialSliders(const SliderPositions& positions) {
@@ -36,17 +36,6 @@ void TPartialsEditor::SetPartialSlidersFromDefaults() {
   SetPartialSliders(model_.DefaultPositions());
 }
 
-void TPartialsEditor::BTsinusClick() {
-  SetPartialSliders(InstrumentModel::PresetPositions(Preset::Sine));
-}
-void TPartialsEditor::KlarinetClick() {
-  SetPartialSliders(InstrumentModel::PresetPositions(Preset::Clarinet));
-}
-void TPartialsEditor::BTfluteClick() {
-  SetPartialSliders(InstrumentModel::PresetPositions(Preset::Flute));
-}
-
-void TPartialsEditor::BTDefaultClick() {
-  model_.RestoreDefaultAmplitudes();
-  SetPartialSlidersFromDefaults();
+void TPartialsEditor::PresetClick(const PartialPreset& preset) {
+  SetPartialSliders(model_.ApplyPreset(preset));
 }

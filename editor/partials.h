@@ -9,6 +9,7 @@
 #include <array>
 
 #include "instrument/model.h"
+#include "platform/widgets/action.h"
 #include "platform/widgets/controls.h"
 
 class TPartialsEditor {
@@ -19,7 +20,7 @@ class TPartialsEditor {
     TButton *Opg1, *Opg2;
     std::array<TScrollBar*, PartialCount> Sliders;  // SBpar1 .. SBpar8
     std::array<TPanel*, PartialCount> Values;       // PLpar1 .. PLpar8
-    TButton* opdatersojler;
+    TAction* opdatersojler;
   };
   TPartialsEditor(const Components& components, InstrumentModel& model)
       : c_(components), model_(model) {}
@@ -34,10 +35,12 @@ class TPartialsEditor {
   void SBpar6Change() { SBparChange(6); }
   void SBpar7Change() { SBparChange(7); }
   void SBpar8Change() { SBparChange(8); }
-  void BTDefaultClick();
-  void KlarinetClick();
-  void BTfluteClick();
-  void BTsinusClick();
+  void BTDefaultClick() { PresetClick(PresetOf("BTDefault")); }
+  void KlarinetClick() { PresetClick(PresetOf("Klarinet")); }
+  void BTfluteClick() { PresetClick(PresetOf("BTflute")); }
+  void BTsinusClick() { PresetClick(PresetOf("BTsinus")); }
+  // Any preset button: the sliders as its row of PartialPresets says.
+  void PresetClick(const PartialPreset& preset);
 
   // Each slider whose position really changes runs its change handler, one after the other.
   void SetPartialSliders(const SliderPositions& positions);

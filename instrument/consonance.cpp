@@ -122,6 +122,14 @@ double LengthAtX(int x) {
   return length;
 }
 
+double DraggedLength(double base, int x) {
+  const double under = LengthAtX(x);
+  if (!(base > 0)) return under;
+  const auto frequency = double(PlayedFrequency2(base, under));
+  const double tenth = static_cast<double>(Round(base * FullLength / frequency * 10.0)) / 10.0;
+  return std::clamp(tenth, ShortestLength, FullLength);
+}
+
 std::optional<std::size_t> SnapDip(std::span<const DipMark> dips, int x) {
   return Nearest(dips, x, false);
 }

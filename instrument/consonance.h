@@ -32,6 +32,10 @@ int ShortestX();
 // pixel's middle; held to 30 … 1000 beyond the ends. For every x from LongestX() to
 // ShortestX(), CurveX(LengthAtX(x)) is x.
 double LengthAtX(int x);
+// The length a drag at x takes the bridge to: a place the curve is drawn at, a whole hertz of
+// string 2's played frequency (the one of the length under the pointer), at that place's
+// nearest tenth; string 1 sounds at `base` Hz.
+double DraggedLength(double base, int x);
 
 // How far from a dip's bottom (in pixels) a click still takes the dip: its narrow bottom,
 // or less where the dip is narrower still (its half width). Beyond it a click takes the

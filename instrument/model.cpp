@@ -4,6 +4,7 @@
 #include "instrument/model.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "instrument/numbers.h"
 #include "instrument/tone.h"
@@ -153,19 +154,17 @@ void InstrumentModel::SetAmplitudeFromSlider(int partial, int position) {
   PartialAmplitudes[std::size_t(partial - 1)] = Percent(position) / 100.0;
 }
 
-const SliderPositions& InstrumentModel::PresetPositions(Preset preset) {
-  static constexpr SliderPositions Sine = {0, 100, 100, 100, 100, 100, 100, 100};
-  static constexpr SliderPositions Clarinet = {0, 100, 55, 100, 44, 100, 52, 100};
-  static constexpr SliderPositions Flute = {0, 0, 89, 82, 85, 100, 100, 100};
-  switch (preset) {
-    case Preset::Sine:
-      return Sine;
-    case Preset::Clarinet:
-      return Clarinet;
-    case Preset::Flute:
-      break;
-  }
-  return Flute;
+const PartialPreset& PresetOf(std::string_view button) {
+  const auto row = std::find_if(PartialPresets.begin(), PartialPresets.end(),
+                                [button](const PartialPreset& p) { return p.Button == button; });
+  if (row == PartialPresets.end()) throw std::logic_error("no preset " + std::string(button));
+  return *row;
+}
+
+SliderPositions InstrumentModel::ApplyPreset(const PartialPreset& preset) {
+  if (preset.Positions) return *preset.Positions;
+  RestoreDefaultAmplitudes();
+  return DefaultPositions();
 }
 
 SliderPositions InstrumentModel::DefaultPositions() const {

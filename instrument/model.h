@@ -16,6 +16,7 @@
 
 #include "instrument/state.h"
 #include "instrument/tone.h"
+#include "texts/texts.h"
 
 // The two directions of the bridge: the right arrows shorten string 2, the left ones lengthen it.
 enum class BridgeDirection { Shorter, Longer };
@@ -52,10 +53,25 @@ inline constexpr std::array<int, 2> AxisRows = {177, 245};
 inline constexpr int AxisPixels = 552;
 inline constexpr int LastColumnOnAxis = 570;
 
-// The three presets of the partials editor besides the default, as slider positions
-// (position 0 = 100 %).
-enum class Preset { Sine, Clarinet, Flute };
 using SliderPositions = std::array<int, PartialCount>;
+
+// The presets of the partials editor, one row each: the name of its button, its caption (a
+// text of texts/texts.h) and the slider positions it sets (position 0 = 100 %). The default
+// preset has none: it brings back the stored default amplitudes. The editor makes a button of
+// each row, in this order, one under the other.
+struct PartialPreset {
+  std::string_view Button;
+  const std::string* Caption;
+  std::optional<SliderPositions> Positions;
+};
+inline const std::array<PartialPreset, 4> PartialPresets = {{
+    {"BTDefault", &Text::PresetDefault, std::nullopt},
+    {"Klarinet", &Text::PresetClarinet, SliderPositions{0, 100, 55, 100, 44, 100, 52, 100}},
+    {"BTflute", &Text::PresetFlute, SliderPositions{0, 0, 89, 82, 85, 100, 100, 100}},
+    {"BTsinus", &Text::PresetSine, SliderPositions{0, 100, 100, 100, 100, 100, 100, 100}},
+}};
+// The row of a button; there is one for every name the editor's handlers use.
+const PartialPreset& PresetOf(std::string_view button);
 
 // A tone to play: both strings, `Duration` ms, at `Volume` (0 is a silence).
 struct Tone {
@@ -174,7 +190,9 @@ class InstrumentModel {
   // A slider's position (0 at the top) as a percentage, and as the partial's amplitude.
   static int Percent(int position) { return 100 - position; }
   void SetAmplitudeFromSlider(int partial, int position);  // partial 1..8
-  static const SliderPositions& PresetPositions(Preset preset);
+  // The positions a preset sets the sliders to; the default preset first brings back the
+  // stored default amplitudes.
+  SliderPositions ApplyPreset(const PartialPreset& preset);
   SliderPositions DefaultPositions() const;
   void RestoreDefaultAmplitudes() { DefaultAmplitudes = StartValue::DefaultAmplitudes; }
 

@@ -27,7 +27,7 @@ void TLessons::STARTClick() {
   c_.streng2->SetCaption(bridge.Length);
   // The played frequency, in whole hertz.
   c_.frek2->SetCaption(GeneralFormat(double(model_.PlayedFrequency2()), separator) + "Hz");
-  c_.StopStreng->Click();
+  c_.StopStreng->Run();
   c_.Button2->Show();
   c_.frek2->SetShowHint(true);
   c_.streng2->SetShowHint(true);
@@ -58,7 +58,7 @@ void TLessons::ShowTheBoardAgain() {
     c_.string1->Show();
     c_.string2->Show();
   } else {
-    c_.opdatersojler->Click();
+    c_.opdatersojler->Run();
   }
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "instrument/model.h"
+#include "platform/widgets/action.h"
 #include "platform/widgets/form.h"
 
 class TLessons {
@@ -28,7 +29,7 @@ class TLessons {
     TPanel *Gem, *Panel3, *Panel6;  // the masks of the exercises
     TPanel* fnaskoforklaring;
     TButton *HvorforPaaFnasko, *LukFnasko;
-    TButton *StopStreng, *opdatersojler;
+    TAction *StopStreng, *opdatersojler;
   };
   TLessons(TForm& form, const Components& components, InstrumentModel& model)
       : form_(form), c_(components), model_(model) {}

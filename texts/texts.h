@@ -114,6 +114,11 @@ inline const std::string ConsonanceTitle = QT_TRANSLATE_NOOP("Text", "Strimbel �
 inline const std::string Rough = QT_TRANSLATE_NOOP("Text", "ru");
 inline const std::string Smooth = QT_TRANSLATE_NOOP("Text", "glat");
 inline const std::string HarmonicString = QT_TRANSLATE_NOOP("Text", "Almindelig streng (1 … 8)");
+inline const std::string HoldTone = QT_TRANSLATE_NOOP("Text", "Hold tonen");
+inline const std::string CurveOfListenTones = QT_TRANSLATE_NOOP("Text", "Kurven: lyttetonerne");
+inline const std::string CurveOfLiveTone = QT_TRANSLATE_NOOP("Text", "Kurven: tonen, der klinger");
+inline const std::string HintHoldTone =
+    QT_TRANSLATE_NOOP("Text", "Lad de to strenge klinge mens du flytter klodsen (Ctrl+H)");
 inline const std::string ReadoutLength = QT_TRANSLATE_NOOP("Text", "Klodsen: længde %1");
 inline const std::string ReadoutDip = QT_TRANSLATE_NOOP("Text", "Nærmeste dal: %1");
 inline const std::string ReadoutNoDip = QT_TRANSLATE_NOOP("Text", "Kurven har ingen dale");
@@ -141,6 +146,9 @@ inline const std::vector<std::string> ConsonanceHelp = {
     QT_TRANSLATE_NOOP("Text",
                       "Klik på kurven: klodsen flytter derhen, og du hører strengene. ← og → "
                       "vælger en dal, mellemrum spiller den, Escape eller Ctrl+K lukker."),
+    QT_TRANSLATE_NOOP("Text",
+                      "Træk på kurven: strengene klinger, mens klodsen følger med. »Hold tonen« "
+                      "(Ctrl+H) lader dem klinge, mens du flytter klodsen og ændrer klangen."),
     QT_TRANSLATE_NOOP("Text",
                       "Kurven måler kun slag mellem partialtoner, ikke om tonerne smelter "
                       "sammen, og ikke langsomme svævninger."),

@@ -23,7 +23,7 @@ void TSpectrumView::opdatersojlerClick() {
       }
     }
   for (std::size_t i = 0; i < places.size(); ++i) c_.ColumnLabels[i]->SetCaption(places[i].Caption);
-  if (spectrumView) c_.KnapPil->Click();
+  if (spectrumView) c_.KnapPil->Run();
 }
 
 void TSpectrumView::DrawArrowhead(int y) {
@@ -61,7 +61,7 @@ void TSpectrumView::VisfrekClick() {
   c_.Akse1->Show();
   c_.akse2->Show();
   TimerPile.SetEnabled(true);
-  c_.opdatersojler->Click();
+  c_.opdatersojler->Run();
 }
 
 void TSpectrumView::VisstrengClick() {
@@ -77,7 +77,7 @@ void TSpectrumView::VisstrengClick() {
 
 void TSpectrumView::TimerPileTimer() {
   if (model_.TimerPileTicks == 2) {
-    c_.KnapPil->Click();
+    c_.KnapPil->Run();
     TimerPile.SetEnabled(false);
   }
   ++model_.TimerPileTicks;
@@ -85,5 +85,5 @@ void TSpectrumView::TimerPileTimer() {
 
 void TSpectrumView::ScBreddeChange() {
   model_.SpectrumSpan = c_.ScBredde->Position();
-  c_.opdatersojler->Click();
+  c_.opdatersojler->Run();
 }

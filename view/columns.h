@@ -9,6 +9,7 @@
 #include <array>
 
 #include "instrument/model.h"
+#include "platform/widgets/action.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/timer.h"
 
@@ -24,7 +25,7 @@ class TSpectrumView {
     TPanel* PLzoom;
     TScrollBar* ScBredde;
     TRadioButton* Visfrek;
-    TButton *KnapPil, *opdatersojler;
+    TAction *KnapPil, *opdatersojler;
   };
   TSpectrumView(TForm& form, TTimer& timerPile, const Components& components,
                 InstrumentModel& model)

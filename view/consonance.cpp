@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "instrument/livetone.h"
 #include "instrument/numbers.h"
 #include "instrument/tone.h"
 #include "platform/core/regional.h"
@@ -108,8 +109,8 @@ void TConsonanceWindow::SetClientHeight(int clientHeight) {
   plotArea_ = PlotAreaFor(clientHeight);
   SetHeight(clientHeight + FrameHeight);
   Plot->SetBounds(plotArea_.left(), plotArea_.top(), plotArea_.width(), plotArea_.height());
-  const int helpHeight = clientHeight - 114;
-  Help->SetBounds(SideLeft - 2, 112, SideWidth + 4, std::max(helpHeight, 0));
+  const int helpHeight = clientHeight - 147;
+  Help->SetBounds(SideLeft - 2, 145, SideWidth + 4, std::max(helpHeight, 0));
   Help->SetVisible(helpHeight >= 2 * RowHeight);
   if (curve_) {
     line_ = Polyline(rows_, curve_->Line());
@@ -148,6 +149,15 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
     (*readout[i])->SetBounds(SideLeft, 34 + 15 * i, SideWidth, 14);
   }
   RoughnessScale->SetCaption(Tr(Text::ReadoutRoughnessScale));
+  HoldTone = new TCheckBox(*this, "HoldTone");
+  HoldTone->SetBounds(SideLeft, 111, SideWidth, 17);
+  HoldTone->SetCaption(Tr(Text::HoldTone));
+  HoldTone->SetHint(Tr(Text::HintHoldTone));
+  HoldTone->SetShowHint(true);
+  ToneShown = new TLabel(*this, "ToneShown");
+  ToneShown->SetBounds(SideLeft, 129, SideWidth, 14);
+  ToneShown->SetCaption(Tr(Text::CurveOfListenTones));
+  ToneShown->SetFont({"MS Sans Serif", 11, false, clGray});
   Help = new TMemo(*this, "Help");
   Help->SetBorderless(true);
   Help->SetColor(clBtnFace);
@@ -158,6 +168,13 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
 
   Plot->OnPaint = [this](QPainter& painter) { PlotPaint(painter); };
   Plot->OnClickAt = [this](QPoint at) { PlotClickAt(at); };
+  Plot->OnDragAt = [this](QPoint at) { PlotDragAt(at); };
+  Plot->OnDragEnd = [this] {
+    if (OnDragEnd) OnDragEnd();
+  };
+  HoldTone->OnClick = [this] {
+    if (OnHoldTone) OnHoldTone();
+  };
   Plot->OnKeyDown = [this](int key) { return KeyDown(key); };
   OrdinaryString->OnClick = [this] { OrdinaryStringClick(); };
   Recompute.OnTimer = [this] { RecomputeTimer(); };
@@ -165,6 +182,10 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   // The window's own keys reach it from every component in it; Ctrl+K closes it as it
   // opened it, and the main window's shortcuts work here too.
   AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), [this] { Hide(); });
+  // "Hold tonen" on and off, as a click on it does.
+  AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), [this] {
+    if (HoldTone->Enabled()) HoldTone->SetChecked(!HoldTone->Checked());
+  });
   ShareShortcuts(
       *c_.Main, {QKeySequence(Qt::CTRL | Qt::Key_Right), QKeySequence(Qt::CTRL | Qt::Key_Left),
                  QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::CTRL | Qt::Key_F),
@@ -178,8 +199,9 @@ bool TConsonanceWindow::eventFilter(QObject* watched, QEvent* event) {
       isAncestorOf(static_cast<QWidget*>(watched))) {
     const auto* key = static_cast<QKeyEvent*>(event);
     // Space keeps toggling the check box that has the focus, as everywhere.
-    const bool own = key->modifiers() == Qt::NoModifier &&
-                     !(key->key() == Qt::Key_Space && watched == OrdinaryString);
+    const bool own =
+        key->modifiers() == Qt::NoModifier &&
+        !(key->key() == Qt::Key_Space && (watched == OrdinaryString || watched == HoldTone));
     if (own && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
                 key->key() == Qt::Key_Space || key->key() == Qt::Key_Escape))
       return KeyDown(key->key());
@@ -188,7 +210,14 @@ bool TConsonanceWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 TConsonanceWindow::Timbre TConsonanceWindow::Sounding() const {
-  return {model_.BaseFrequency, model_.PartialAmplitudes, OrdinaryString->Checked()};
+  return {model_.BaseFrequency, model_.PartialAmplitudes, OrdinaryString->Checked(), live_};
+}
+
+void TConsonanceWindow::ShowLiveTone(bool sounding) {
+  if (sounding == live_) return;
+  live_ = sounding;
+  ToneShown->SetCaption(Tr(sounding ? Text::CurveOfLiveTone : Text::CurveOfListenTones));
+  opdatersojlerClick();
 }
 
 // --- Opening, following and hiding.
@@ -276,12 +305,13 @@ void TConsonanceWindow::Rebuild() {
   timbre_ = Sounding();
   const std::optional<int> highlightedX =
       highlighted_ ? std::optional(curve_->Marks()[*highlighted_].X) : std::nullopt;
-  // The curve describes the tone the listen buttons play: the synthesis' own factors, folded
-  // about half its sample rate.
-  curve_.emplace(timbre_.Base, ToneFactors, timbre_.Amplitudes, ListenToneSampling());
+  // The curve describes the tone that is heard: the synthesis' own factors, folded about half
+  // the listen tones' sample rate, or, while the live tone sounds, left out above its band.
+  const ToneSampling sampling = timbre_.Live ? LiveToneSampling() : ListenToneSampling();
+  curve_.emplace(timbre_.Base, ToneFactors, timbre_.Amplitudes, sampling);
   line_ = Polyline(rows_, curve_->Line());
   if (timbre_.Harmonic) {
-    harmonic_.emplace(timbre_.Base, HarmonicFactors, timbre_.Amplitudes, ListenToneSampling(),
+    harmonic_.emplace(timbre_.Base, HarmonicFactors, timbre_.Amplitudes, sampling,
                       Octaves::Ordinary);
     harmonicLine_ = Polyline(rows_, harmonic_->Line());
   } else {
@@ -430,6 +460,13 @@ void TConsonanceWindow::PlotClickAt(QPoint at) {
     Redraw();
     ShowBridge();
   }
+}
+
+// The bridge follows a drag to the places the curve is drawn at, held within the axis.
+void TConsonanceWindow::PlotDragAt(QPoint at) {
+  if (!OnDragLength) return;
+  const int x = std::clamp(at.x() + plotArea_.left(), LongestX(), ShortestX());
+  OnDragLength(DraggedLength(model_.BaseFrequency, x));
 }
 
 bool TConsonanceWindow::KeyDown(int key) {

@@ -41,11 +41,13 @@ class TConsonanceWindow final : public TForm {
   // The window's components.
   TPaintBox* Plot;            // the curve, the bridge's line, the dips and their labels
   TCheckBox* OrdinaryString;  // the same amplitudes on an ordinary string, as a faint curve
+  TCheckBox* HoldTone;        // "Hold tonen": the two strings sound while it is on (Ctrl+H)
   TLabel* LengthReadout;      // the readout: the bridge's length,
   TLabel* DipReadout;         //   the nearest dip,
   TLabel* DipNameReadout;     //   its interval or the partials that meet there,
   TLabel* RoughnessReadout;   //   the roughness there,
   TLabel* RoughnessScale;     //   and what it is counted against
+  TLabel* ToneShown;          // which tone the curve describes: the listen tones', or the live one
   TMemo* Help;                // what the curve measures and how to use it
   // Recomputes the curve once a burst of changes is over (a slider dragged, a preset's eight
   // sliders): a zero-interval timer, started by each change.
@@ -54,6 +56,15 @@ class TConsonanceWindow final : public TForm {
   // Chooses a bridge length, as a click on the curve does: the main window moves the bridge
   // there and plays the strings, or refuses while a tone or a lock holds (false).
   std::function<bool(double length)> OnChooseLength;
+  // A drag on the curve: the bridge follows the pointer (to the length given) while both
+  // strings sound, until the drag ends.
+  std::function<void(double length)> OnDragLength;
+  std::function<void()> OnDragEnd;
+  // "Hold tonen" was turned on or off.
+  std::function<void()> OnHoldTone;
+  // The live tone sounds, or has stopped: while it sounds the curve describes it (no folding,
+  // the partials above its band left out), else the listen tones.
+  void ShowLiveTone(bool sounding);
 
   // The handlers.
   void KonsonanskurveClick();  // the main window's button and Ctrl+K: open the window
@@ -63,6 +74,7 @@ class TConsonanceWindow final : public TForm {
   void OrdinaryStringClick();
   void PlotPaint(QPainter& painter);
   void PlotClickAt(QPoint at);  // in the plot's own pixels
+  void PlotDragAt(QPoint at);
   // The window's keys, wherever the focus is in it: ← and → choose a dip, Space plays the
   // chosen one, Escape closes the window. True: used.
   bool KeyDown(int key);
@@ -114,6 +126,7 @@ class TConsonanceWindow final : public TForm {
     double Base;
     PartialValues Amplitudes;
     bool Harmonic;
+    bool Live;  // the live tone's, not the listen tones'
     bool operator==(const Timbre&) const = default;
   };
   Timbre Sounding() const;
@@ -140,6 +153,7 @@ class TConsonanceWindow final : public TForm {
   std::optional<std::size_t> highlighted_;
   std::vector<DrawnLabel> labels_, harmonicLabels_;
   bool reopen_ = false;  // hidden by an exercise, shown again after it
+  bool live_ = false;    // the live tone sounds
   QPixmap picture_;      // everything but the bridge's line
   bool pictureStale_ = true;
   int picturesDrawn_ = 0;

@@ -125,7 +125,7 @@ void TStringView::StopStrengClick() {
 
 void TStringView::Timer1Timer() {
   if (++model_.Timer1Ticks == 4) {
-    c_.SvingStreng->Click();
+    c_.SvingStreng->Run();
     Timer1.SetEnabled(false);
   }
 }

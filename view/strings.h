@@ -7,6 +7,7 @@
 // string is a still fan of seven grey half-sine curves between its fixed ends.
 
 #include "instrument/model.h"
+#include "platform/widgets/action.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/timer.h"
 
@@ -21,7 +22,7 @@ class TStringView {
     TShape* string1;
     TShape* string2;
     TPanel* Panel1;  // the eraser
-    TButton* SvingStreng;
+    TAction* SvingStreng;
   };
   TStringView(TForm& form, TTimer& timer1, const Components& components, InstrumentModel& model)
       : form_(form), Timer1(timer1), c_(components), model_(model) {}

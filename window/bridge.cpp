@@ -41,13 +41,13 @@ void TForm1::Step(BridgeDirection direction) {
 void TForm1::BitBtn3Click() {
   if (model_.AtLimit(BridgeDirection::Shorter)) SetArrowsEnabled(BridgeDirection::Shorter, false);
   Step(BridgeDirection::Shorter);
-  opdatersojler->Click();
+  opdatersojler.Run();
 }
 
 void TForm1::BitBtn4Click() {
   Step(BridgeDirection::Longer);
   if (model_.AtLimit(BridgeDirection::Longer)) SetArrowsEnabled(BridgeDirection::Longer, false);
-  opdatersojler->Click();
+  opdatersojler.Run();
 }
 
 void TForm1::Hold(BridgeDirection direction, bool held) {
@@ -59,7 +59,7 @@ void TForm1::HeldStep(BridgeDirection direction) {
   if (model_.StepBridge(direction)) {
     RefreshBridge();
     if (direction == BridgeDirection::Shorter) SetArrowsEnabled(BridgeDirection::Longer, true);
-    opdatersojler->Click();
+    opdatersojler.Run();
   }
   if (model_.AtLimit(direction)) {
     SetArrowsEnabled(direction, false);

@@ -43,13 +43,6 @@ TButton* MakeButton(TContainer& parent, const char* name, int left, int top, int
   return button;
 }
 
-// A hidden button that carries a named action; its place does not matter.
-TButton* MakeAction(TContainer& parent, const char* name) {
-  TButton* button = MakeButton(parent, name, 0, 0, 75, 25, name);
-  button->Hide();
-  return button;
-}
-
 TMemo* MakeMemo(TContainer& parent, const char* name, int left, int top, int width, int height,
                 const std::vector<std::string>& lines) {
   TMemo* memo = Make<TMemo>(parent, name, left, top, width, height);
@@ -136,14 +129,13 @@ void TForm1::CreateComponents() {
   Opg2->Hide();
   Opg1 = MakeButton(form, "Opg1", 24, 416, 75, 25, Tr(Text::Exercise1));
   Opg1->Hide();
-  SvingStreng = MakeAction(form, "SvingStreng");
-  StopStreng = MakeAction(form, "StopStreng");
   Streng1 = MakePanel(form, "Streng1", 616, 144, 57, 33, "1000", raised);
-  GivPlads = MakeAction(form, "GivPlads");
   BitBtn1 = MakeBitBtn(form, "BitBtn1", 376, 410, 73, 30, Picture::GlyphManyRight,
                        Tr(Text::HintManyRight));
+  BitBtn1->SetLockable(true);
   BitBtn2 =
       MakeBitBtn(form, "BitBtn2", 248, 410, 65, 30, Picture::GlyphManyLeft, Tr(Text::HintManyLeft));
+  BitBtn2->SetLockable(true);
   BitBtn2->SetEnabled(false);
   frek1 = MakePanel(form, "frek1", 680, 144, 57, 33, "220Hz", raised);
   streng2 = MakePanel(form, "streng2", 616, 212, 57, 33, "1000", raised);
@@ -153,17 +145,18 @@ void TForm1::CreateComponents() {
   Panel2 = MakePanel(form, "Panel2", 616, 180, 57, 27, Tr(Text::Length), flat);
   Panel4 = MakePanel(form, "Panel4", 679, 180, 57, 27, Tr(Text::Frequency), flat);
   Button1 = MakeButton(form, "Button1", 176, 448, 345, 25, Tr(Text::ListenTogether));
+  Button1->SetLockable(true);
   Button1->SetFont({"MS Sans Serif", 19});
   BitBtn3 =
       MakeBitBtn(form, "BitBtn3", 456, 410, 67, 30, Picture::GlyphOneRight, Tr(Text::HintOneRight));
+  BitBtn3->SetLockable(true);
   BitBtn4 =
       MakeBitBtn(form, "BitBtn4", 176, 410, 65, 30, Picture::GlyphOneLeft, Tr(Text::HintOneLeft));
+  BitBtn4->SetLockable(true);
   BitBtn4->SetEnabled(false);
   Panel1 = MakePanel(form, "Panel1", 296, 200, 57, 25, "", flat);
   Memo1 = MakeMemo(form, "Memo1", 294, 210, 425, 81, Tr(Text::Memo1));
   Memo1->SetFont({"MS Sans Serif", 16});
-  disabled = MakeAction(form, "disabled");
-  Enabled = MakeAction(form, "Enabled");
   Gem = MakePanel(form, "Gem", -16, 88, 65, 297, "", flat);
   Gem->Hide();
   MemoOpg1 = MakeMemo(form, "MemoOpg1", 232, 64, 361, 129, Tr(Text::MemoOpg1));
@@ -173,17 +166,18 @@ void TForm1::CreateComponents() {
   LukOpg2 = MakeButton(form, "LukOpg2", 8, 256, 75, 25, Tr(Text::Back));
   LukOpg2->Hide();
   ScrollBar1 = MakeScrollBar(form, "ScrollBar1", 496, 64, 193, 9, Qt::Horizontal, 1100, 4400, 2200);
+  ScrollBar1->SetLockable(true);
   Edit1 = MakeEdit(form, "Edit1", 696, 61, 41, 21, "Edit1", true);
   Button2 = MakeButton(form, "Button2", 176, 480, 345, 25, Tr(Text::ListenSingly));
+  Button2->SetLockable(true);
   Button2->SetFont({"MS Sans Serif", 19});
   Button2->Hide();
-  SvingStreng1 = MakeAction(form, "SvingStreng1");
-  SvingStreng2 = MakeAction(form, "SvingStreng2");
   Panel3 = MakePanel(form, "Panel3", 448, 200, 177, 177, "", flat);
   Panel3->Hide();
   Panel6 = MakePanel(form, "Panel6", 592, 240, 33, 49, "", flat);
   Panel6->Hide();
   Partialtoner = MakeButton(form, "Partialtoner", 488, 16, 201, 17, Tr(Text::EditPartials));
+  Partialtoner->SetLockable(true);
   Partialtoner->SetEnabled(false);
 
   // The partials editor.
@@ -200,8 +194,16 @@ void TForm1::CreateComponents() {
     for (int k = 0; k < 8; ++k)
       *sliders[k] = MakeScrollBar(editor, ("SBpar" + std::to_string(k + 1)).c_str(), sliderLefts[k],
                                   40, 14, 72, Qt::Vertical, 0, 100, sliderPositions[k]);
-    BTsinus = MakeButton(editor, "BTsinus", 8, 120, 57, 17, Tr(Text::PresetSine));
-    BTDefault = MakeButton(editor, "BTDefault", 8, 48, 57, 17, Tr(Text::PresetDefault));
+    // The presets: a button for each row of the table, one under the other.
+    for (std::size_t i = 0; i < PartialPresets.size(); ++i) {
+      const PartialPreset& preset = PartialPresets[i];
+      presetButtons_.push_back(MakeButton(editor, std::string(preset.Button).c_str(), 8,
+                                          48 + 24 * int(i), 57, 17, Tr(*preset.Caption)));
+    }
+    BTDefault = PresetButton("BTDefault");
+    Klarinet = PresetButton("Klarinet");
+    BTflute = PresetButton("BTflute");
+    BTsinus = PresetButton("BTsinus");
     const int valueLefts[] = {88, 160, 232, 304, 360, 400, 440, 480};
     TPanel** const values[] = {&PLpar1, &PLpar2, &PLpar3, &PLpar4,
                                &PLpar5, &PLpar6, &PLpar7, &PLpar8};
@@ -217,18 +219,17 @@ void TForm1::CreateComponents() {
           MakePanel(editor, name.c_str(), labelLefts[i % 8], i < 8 ? 144 : 160, 30, 20, name, flat);
       (*labels[i])->SetFont(Grey11);
     }
-    Klarinet = MakeButton(editor, "Klarinet", 8, 72, 57, 17, Tr(Text::PresetClarinet));
-    BTflute = MakeButton(editor, "BTflute", 8, 96, 57, 17, Tr(Text::PresetFlute));
   }
   PartialtonerGem = MakeButton(form, "PartialtonerGem", 544, 336, 65, 41, Tr(Text::Back));
+  PartialtonerGem->SetLockable(true);
   PartialtonerGem->Hide();
 
   Visfrek = Make<TRadioButton>(form, "Visfrek", 640, 288, 89, 17);
+  Visfrek->SetLockable(true);
   Visfrek->SetCaption(Tr(Text::ShowFrequencies));
   Visfrek->SetEnabled(false);
-  KnapPil = MakeAction(form, "KnapPil");
-  opdatersojler = MakeAction(form, "opdatersojler");
   ScBredde = MakeScrollBar(form, "ScBredde", 536, 288, 81, 9, Qt::Horizontal, 800, 2400, 1200);
+  ScBredde->SetLockable(true);
   ScBredde->Hide();
 
   // The column labels, scattered over the board like the columns.
@@ -246,11 +247,11 @@ void TForm1::CreateComponents() {
   PLzoom = MakePanel(form, "PLzoom", 520, 269, 97, 17, Tr(Text::Zoom), flat);
   PLzoom->Hide();
   Visstreng = Make<TRadioButton>(form, "Visstreng", 640, 272, 73, 17);
+  Visstreng->SetLockable(true);
   Visstreng->SetCaption(Tr(Text::ShowString));
   Visstreng->SetChecked(true);
   Visstreng->SetEnabled(false);
   MemoIntro = MakeMemo(form, "MemoIntro", 168, 232, 513, 73, Tr(Text::MemoIntro));
-  Button33 = MakeAction(form, "Button33");
   START = MakeButton(form, "START", 232, 472, 497, 25, Tr(Text::Start));
   START->SetFont({"Arial", 16, true, clRed});
 
@@ -301,6 +302,8 @@ void TForm1::CreateComponents() {
   Timer6.SetEnabled(false);
   TimerPile.SetInterval(20);
   TimerPile.SetEnabled(false);
+  LiveFade.SetInterval(10);
+  LiveFade.SetEnabled(false);
 
   // The consonance curve's button, in the free strip above the title's right end; it shows
   // once the start screen is gone; Ctrl+K is its key.
@@ -312,7 +315,7 @@ void TForm1::CreateComponents() {
 }
 
 void TForm1::CreateSubsystems() {
-  strings_.emplace(*this, Timer1, TStringView::Components{string1, string2, Panel1, SvingStreng},
+  strings_.emplace(*this, Timer1, TStringView::Components{string1, string2, Panel1, &SvingStreng},
                    model_);
   spectrum_.emplace(*this, TimerPile,
                     TSpectrumView::Components{ColumnShapes(),
@@ -327,12 +330,12 @@ void TForm1::CreateSubsystems() {
                                               PLzoom,
                                               ScBredde,
                                               Visfrek,
-                                              KnapPil,
-                                              opdatersojler},
+                                              &KnapPil,
+                                              &opdatersojler},
                     model_);
   editor_.emplace(
       TPartialsEditor::Components{partialtonerPanel, Partialtoner, PartialtonerGem, Opg1, Opg2,
-                                  PartialSliders(), PartialValueLabels(), opdatersojler},
+                                  PartialSliders(), PartialValueLabels(), &opdatersojler},
       model_);
   lessons_.emplace(*this,
                    TLessons::Components{klods,
@@ -363,8 +366,8 @@ void TForm1::CreateSubsystems() {
                                         fnaskoforklaring,
                                         HvorforPaaFnasko,
                                         LukFnasko,
-                                        StopStreng,
-                                        opdatersojler},
+                                        &StopStreng,
+                                        &opdatersojler},
                    model_);
   consonance_.emplace(TConsonanceWindow::Components{this, Konsonanskurve, START, MemoOpg1, MemoOpg2,
                                                     fnaskoforklaring},
@@ -427,26 +430,27 @@ void TForm1::WireEvents() {
   SBpar6->OnChange = [&editor] { editor.SBpar6Change(); };
   SBpar7->OnChange = [&editor] { editor.SBpar7Change(); };
   SBpar8->OnChange = [&editor] { editor.SBpar8Change(); };
-  BTDefault->OnClick = [&editor] { editor.BTDefaultClick(); };
-  Klarinet->OnClick = [&editor] { editor.KlarinetClick(); };
-  BTflute->OnClick = [&editor] { editor.BTfluteClick(); };
-  BTsinus->OnClick = [&editor] { editor.BTsinusClick(); };
+  for (std::size_t i = 0; i < PartialPresets.size(); ++i)
+    presetButtons_[i]->OnClick = [&editor, &preset = PartialPresets[i]] {
+      editor.PresetClick(preset);
+    };
 
   // The named actions.
-  GivPlads->OnClick = [this] { GivPladsClick(); };
-  Button33->OnClick = [this] { Button33Click(); };
-  SvingStreng->OnClick = [&strings] { strings.SvingStrengClick(); };
-  SvingStreng1->OnClick = [&strings] { strings.SvingStreng1Click(); };
-  SvingStreng2->OnClick = [&strings] { strings.SvingStreng2Click(); };
-  StopStreng->OnClick = [&strings] { strings.StopStrengClick(); };
-  disabled->OnClick = [this] { disabledClick(); };
-  Enabled->OnClick = [this] { EnabledClick(); };
+  GivPlads.OnRun = [this] { GivPladsClick(); };
+  Button33.OnRun = [this] { Button33Click(); };
+  SvingStreng.OnRun = [&strings] { strings.SvingStrengClick(); };
+  SvingStreng1.OnRun = [&strings] { strings.SvingStreng1Click(); };
+  SvingStreng2.OnRun = [&strings] { strings.SvingStreng2Click(); };
+  StopStreng.OnRun = [&strings] { strings.StopStrengClick(); };
+  disabled.OnRun = [this] { disabledClick(); };
+  Enabled.OnRun = [this] { EnabledClick(); };
   TConsonanceWindow& consonance = *consonance_;
-  opdatersojler->OnClick = [&spectrum, &consonance] {
+  opdatersojler.OnRun = [this, &spectrum, &consonance] {
     spectrum.opdatersojlerClick();
     consonance.opdatersojlerClick();
+    SoundNow();
   };
-  KnapPil->OnClick = [&spectrum] { spectrum.KnapPilClick(); };
+  KnapPil.OnRun = [&spectrum] { spectrum.KnapPilClick(); };
 
   // The consonance curve: its button, the screens it may not be seen on, and its clicks.
   Konsonanskurve->OnClick = [&consonance] { consonance.KonsonanskurveClick(); };
@@ -454,6 +458,25 @@ void TForm1::WireEvents() {
        std::initializer_list<TControl*>{START, MemoOpg1, MemoOpg2, fnaskoforklaring})
     screen->OnVisibleChange = [&consonance] { consonance.ScreenChange(); };
   consonance.OnChooseLength = [this](double length) { return ConsonanceLengthChosen(length); };
+
+  // The live tone: a drag on the curve, the hold toggle, a listen button that waits for the
+  // fade, and the curve window's hiding.
+  consonance.OnDragLength = [this](double length) { ConsonanceDragTo(length); };
+  consonance.OnDragEnd = [this] { ConsonanceDragEnd(); };
+  consonance.OnHoldTone = [this] { HoldToneClick(); };
+  LiveFade.OnTimer = [this] { LiveFadeTimer(); };
+  consonance.installEventFilter(this);
+}
+
+TButton* TForm1::PresetButton(std::string_view name) const {
+  for (TButton* button : presetButtons_)
+    if (button->Name() == name) return button;
+  return nullptr;
+}
+
+std::array<TAction*, 10> TForm1::Actions() {
+  return {&GivPlads,     &Button33, &SvingStreng, &StopStreng,    &SvingStreng1,
+          &SvingStreng2, &disabled, &Enabled,     &opdatersojler, &KnapPil};
 }
 
 std::array<TScrollBar*, PartialCount> TForm1::PartialSliders() const {

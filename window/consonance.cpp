@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A length chosen on the consonance curve: the bridge goes there as a typed length does, and
-// the two strings sound as the listen button plays them.
+// the two strings sound as the listen button plays them; while the tone is held, the live
+// tone glides there instead.
 
 #include "window/form1.h"
 
@@ -12,7 +13,7 @@ bool TForm1::ConsonanceLengthChosen(double length) {
   if (!Button1->Enabled() || ListenSequenceRunning()) return false;
   model_.String2Length = length;
   RefreshBridge();
-  opdatersojler->Click();
-  Button1->Click();
+  opdatersojler.Run();
+  if (!live_.Asked()) Button1->Click();
   return true;
 }

@@ -81,7 +81,7 @@ void TForm1::StrengLukClick() {
   ShowBaseFrequencyControls(true);
   CloseEntry();
   StrengLuk->Hide();
-  opdatersojler->Click();
+  opdatersojler.Run();
 }
 
 void TForm1::FrekLukClick() {
@@ -107,7 +107,7 @@ void TForm1::FrekLukClick() {
       frek2->SetCaption(HertzText(entry.Frequency, separator));
       CloseEntry();
       FrekLuk->Hide();
-      opdatersojler->Click();
+      opdatersojler.Run();
       return;
   }
 }
@@ -123,5 +123,5 @@ void TForm1::ScrollBar1Change() {
   frek2->SetCaption(FrequencyText(model_.BaseFrequency, model_.String2Length, separator));
   Edit1->SetText(frek1->Caption());
   DescribeTheBoard();
-  opdatersojler->Click();
+  opdatersojler.Run();
 }

@@ -12,13 +12,19 @@
 #include <optional>
 
 #include "editor/partials.h"
+#include "instrument/livetone.h"
 #include "instrument/model.h"
 #include "lessons/lessons.h"
+#include "platform/core/streamed.h"
+#include "platform/widgets/action.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/timer.h"
 #include "view/columns.h"
 #include "view/consonance.h"
 #include "view/strings.h"
+
+// The live tone: the renderer's sound, played through the stream.
+using LiveTone = StreamedTone<LiveToneRenderer>;
 
 class TForm1 final : public TForm {
  public:
@@ -85,7 +91,8 @@ class TForm1 final : public TForm {
   TPanel* Panel3;
   TPanel* Panel6;
 
-  // The partials editor.
+  // The partials editor; its preset buttons are made from the table PartialPresets, and
+  // these four are among them.
   TPanel* partialtonerPanel;
   TPanel* Panel7;
   TButton* BTDefault;
@@ -117,17 +124,18 @@ class TForm1 final : public TForm {
   // The button that opens the consonance curve window.
   TButton* Konsonanskurve;
 
-  // Hidden buttons that carry the named actions.
-  TButton* GivPlads;
-  TButton* Button33;
-  TButton* SvingStreng;
-  TButton* StopStreng;
-  TButton* SvingStreng1;
-  TButton* SvingStreng2;
-  TButton* disabled;
-  TButton* Enabled;
-  TButton* opdatersojler;
-  TButton* KnapPil;
+  // The named actions: no widgets, run by name, each wired to its handler.
+  TAction GivPlads{"GivPlads"};
+  TAction Button33{"Button33"};
+  TAction SvingStreng{"SvingStreng"};
+  TAction StopStreng{"StopStreng"};
+  TAction SvingStreng1{"SvingStreng1"};
+  TAction SvingStreng2{"SvingStreng2"};
+  TAction disabled{"disabled"};
+  TAction Enabled{"Enabled"};
+  TAction opdatersojler{"opdatersojler"};
+  TAction KnapPil{"KnapPil"};
+  std::array<TAction*, 10> Actions();
 
   // Timers.
   TTimer Timer1;
@@ -136,6 +144,7 @@ class TForm1 final : public TForm {
   TTimer Timer4;
   TTimer Timer6;
   TTimer TimerPile;
+  TTimer LiveFade;  // a listen button waits for the live tone to fade out
 
   // The instrument the window shows.
   InstrumentModel& Model() { return model_; }
@@ -152,6 +161,8 @@ class TForm1 final : public TForm {
   std::array<TShape*, ColumnCount> ColumnShapes() const;
   std::array<TPanel*, ColumnCount> ColumnLabels() const;
   std::array<TPanel*, ColumnCount> EditorLabels() const;
+  // The button of a preset, by its name in PartialPresets.
+  TButton* PresetButton(std::string_view name) const;
 
   // Start-up (window/startup.cpp).
   void FormCreate();
@@ -181,7 +192,9 @@ class TForm1 final : public TForm {
   void ScrollBar1Change();
 
   // Play sequences and locking (window/sequences.cpp).
-  std::array<TControl*, 12> LockableControls() const;
+  // The controls the window locks while a tone sounds: those that are Lockable(), in the
+  // order they were made.
+  std::vector<TControl*> LockableControls() const;
   void disabledClick();
   void EnabledClick();
   void Button1Click();
@@ -195,6 +208,20 @@ class TForm1 final : public TForm {
 
   // The consonance curve (window/consonance.cpp).
   bool ConsonanceLengthChosen(double length);
+
+  // The live tone (window/live.cpp): both strings sounding while the pupil drags on the curve
+  // or holds the tone, following every change.
+  const LiveTone& Live() const { return live_; }
+  // The one place that tells the live tone what sounds now; every change of the bridge, the
+  // base frequency and the partials ends here (through opdatersojler).
+  void SoundNow();
+  void ConsonanceDragTo(double length);
+  void ConsonanceDragEnd();
+  void HoldToneClick();
+  void LiveFadeTimer();
+  // A listen button pressed while the live tone sounds: true when the live tone fades out
+  // first, and the button is clicked again once the device is free.
+  bool ListenAfterLiveTone(TButton& button);
 
  private:
   void CreateComponents();
@@ -217,14 +244,23 @@ class TForm1 final : public TForm {
 
   void EnableBridgeAndListen();
   bool ListenSequenceRunning() const;
+  bool LiveWanted() const;
+  void DrawLive(bool sounding);
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void RunStep(const PlayStep& step, TTimer& timer);
 
   InstrumentModel model_;
+  std::vector<TButton*> presetButtons_;  // in the order of PartialPresets
   std::optional<TStringView> strings_;
   std::optional<TSpectrumView> spectrum_;
   std::optional<TPartialsEditor> editor_;
   std::optional<TLessons> lessons_;
   std::optional<TConsonanceWindow> consonance_;
+  LiveTone live_;
+  bool liveDrag_ = false;   // the pupil drags on the curve
+  bool liveDrawn_ = false;  // the strings are drawn vibrating for the live tone
+  TButton* listenAfterFade_ = nullptr;
+  int fadeTicks_ = 0;
 };
 
 // The second window: created at start-up and never shown.

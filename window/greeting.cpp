@@ -7,10 +7,10 @@
 #include "window/form1.h"
 
 void TForm1::Greet() {
-  Button33->Click();
+  Button33.Run();
   model_.ArmTogetherTone(StartValue::ToneDuration);
-  disabled->Click();
-  opdatersojler->Click();
+  disabled.Run();
+  opdatersojler.Run();
   model_.SequenceStep = 0;
   Timer2.SetEnabled(true);
 }

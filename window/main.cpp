@@ -9,12 +9,17 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <string>
 
+#include "platform/core/printable.h"
+#include "platform/core/stream.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/session.h"
 #include "texts/texts.h"
 #include "version.h"
 #include "window/form1.h"
@@ -44,11 +49,25 @@ constexpr ToolkitOption ToolkitOptions[] = {
 };
 
 // What the command line asks for: an end at once with an exit status (0 after help or
-// version, 2 after a bad command line), or the window in a language.
+// version, 1 when they could not be written, 2 after a bad command line), or the window in a
+// language, with what it tells Qt about the window system.
 struct CommandLine {
   std::optional<int> exitStatus;
   std::string language = "da";
+  WindowSystemArguments windowSystem;
 };
+
+// Writes the help or the version text: the exit status, 1 (with a message) when the text did
+// not arrive, as on a full disk or a closed pipe.
+int Print(const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) ==
+                           std::size_t(bytes.size()) &&
+                       std::fflush(stdout) == 0;
+  if (written) return 0;
+  std::fprintf(stderr, "strimbel: cannot write to the standard output: %s\n", std::strerror(errno));
+  return 1;
+}
 
 // The languages the window speaks: Danish, as the instrument was written, and English.
 constexpr const char* Languages[] = {"da", "en"};
@@ -80,29 +99,32 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     parser.addOption(toolkit);
   }
 
+  // What the pupil or a script typed is quoted back only in part and with its control
+  // characters escaped: it may be long, or hold a terminal's escape codes.
+  const auto quoted = [](const QString& text) {
+    return QString::fromStdString(PrintableExcerpt(text.toStdString()));
+  };
   QString error;
   if (!parser.parse(QCoreApplication::arguments())) {
-    error = parser.errorText();
+    error = parser.unknownOptionNames().isEmpty()
+                ? quoted(parser.errorText())
+                : QString("Unknown option '%1'.").arg(quoted(parser.unknownOptionNames().first()));
   } else if (!parser.positionalArguments().isEmpty()) {
-    error = QString("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
-  } else if (std::find(std::begin(Languages), std::end(Languages),
-                       parser.value(language).toStdString()) == std::end(Languages)) {
-    error = QString("Unknown language '%1': use da or en.").arg(parser.value(language));
+    error = QString("Unexpected argument '%1'.").arg(quoted(parser.positionalArguments().first()));
+  } else if (std::find(std::begin(Languages), std::end(Languages),  // any case: EN, En, en
+                       parser.value(language).toLower().toStdString()) == std::end(Languages)) {
+    error = QString("Unknown language '%1': use da or en.").arg(quoted(parser.value(language)));
   }
   if (!error.isEmpty()) {
     std::fprintf(stderr, "strimbel: %s\nTry 'strimbel --help' for more information.\n",
                  qPrintable(error));
-    return {2};
+    return {2, {}, {}};
   }
-  if (parser.isSet(help)) {
-    std::fputs(qPrintable(parser.helpText()), stdout);
-    return {0};
-  }
-  if (parser.isSet(version)) {
-    std::printf("strimbel %s\n", Version::Number);
-    return {0};
-  }
-  return {std::nullopt, parser.value(language).toStdString()};
+  if (parser.isSet(help)) return {Print(parser.helpText()), {}, {}};
+  if (parser.isSet(version)) return {Print(QString("strimbel %1\n").arg(Version::Number)), {}, {}};
+  return {std::nullopt,
+          parser.value(language).toLower().toStdString(),
+          {parser.value("platform").toStdString(), parser.value("display").toStdString()}};
 }
 
 }  // namespace
@@ -110,7 +132,17 @@ CommandLine ReadCommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
   const CommandLine commandLine = ReadCommandLine(argc, argv);
   if (commandLine.exitStatus) return *commandLine.exitStatus;
+  if (const auto why = WhyNoDisplay(commandLine.windowSystem)) {
+    std::fprintf(stderr,
+                 "strimbel: no display to open the window on (%s); start it from a desktop "
+                 "session\n",
+                 why->c_str());
+    return 1;
+  }
+  WithoutSessionBusIfNone();
+  DropUnusableScaleFactor();
 
+  UseSoundDevices();
   TApplication application(argc, argv);
   application.UseLanguage(commandLine.language, ":/translations/strimbel");
   application.SetTitle(Text::ApplicationTitle);

@@ -13,6 +13,13 @@ void TForm1::disabledClick() {
   for (TControl* control : LockableControls()) control->SetEnabled(false);
 }
 
+std::vector<TControl*> TForm1::LockableControls() const {
+  std::vector<TControl*> lockable;
+  for (TControl* control : Components())
+    if (control->Lockable()) lockable.push_back(control);
+  return lockable;
+}
+
 void TForm1::EnableBridgeAndListen() {
   for (BridgeDirection direction : {BridgeDirection::Shorter, BridgeDirection::Longer})
     if (model_.UnlocksBridge(direction)) SetArrowsEnabled(direction, true);
@@ -20,16 +27,19 @@ void TForm1::EnableBridgeAndListen() {
   Button2->SetEnabled(true);
 }
 
+// Every lockable control comes free again, but the bridge's arrows only where the length
+// lies inside their direction's limit.
 void TForm1::EnabledClick() {
   EnableBridgeAndListen();
-  for (TControl* control : std::initializer_list<TControl*>{PartialtonerGem, Visstreng, Visfrek,
-                                                            Partialtoner, ScBredde, ScrollBar1})
-    control->SetEnabled(true);
-}
-
-std::array<TControl*, 12> TForm1::LockableControls() const {
-  return {BitBtn1,         BitBtn2,   BitBtn3, BitBtn4,      Button1,    Button2,
-          PartialtonerGem, Visstreng, Visfrek, Partialtoner, ScrollBar1, ScBredde};
+  const auto arrow = [this](const TControl* control) {
+    for (BridgeDirection direction : {BridgeDirection::Shorter, BridgeDirection::Longer})
+      for (const TBitBtn* a : Arrows(direction))
+        if (a == control) return true;
+    return false;
+  };
+  for (TControl* control : LockableControls())
+    if (!arrow(control)) control->SetEnabled(true);
+  SoundNow();  // a held tone sounds again after a listen
 }
 
 // A listen click that reaches a button while a sequence still runs (it was queued while a
@@ -39,8 +49,8 @@ bool TForm1::ListenSequenceRunning() const {
 }
 
 void TForm1::Button1Click() {
-  if (ListenSequenceRunning()) return;
-  disabled->Click();
+  if (ListenSequenceRunning() || ListenAfterLiveTone(*Button1)) return;
+  disabled.Run();
   if (Visstreng->Checked()) {
     string1->Hide();
     string2->Hide();
@@ -54,17 +64,17 @@ void TForm1::Button1Click() {
     model_.ArmTogetherTone(3000);
     ToneBuilder({3000, 100, model_.PlayFrequency1, model_.PlayFrequency2});
   }
-  Enabled->Click();
+  Enabled.Run();
 }
 
 void TForm1::Button2Click() {
-  if (ListenSequenceRunning()) return;
+  if (ListenSequenceRunning() || ListenAfterLiveTone(*Button2)) return;
   string1->Hide();
   string2->Hide();
-  disabled->Click();
+  disabled.Run();
   model_.SequenceStep = 0;
   Timer6.SetEnabled(true);
-  Enabled->Click();
+  Enabled.Run();
   if (Visstreng->Checked()) {
     string1->Show();
     string2->Show();
@@ -75,13 +85,13 @@ void TForm1::RunStep(const PlayStep& step, TTimer& timer) {
   for (Cue cue : step.Cues) {
     switch (cue) {
       case Cue::Lock:
-        disabled->Click();
+        disabled.Run();
         break;
       case Cue::Unlock:
-        Enabled->Click();
+        Enabled.Run();
         break;
       case Cue::UnlockOffStartScreen:
-        if (!START->Visible()) Enabled->Click();
+        if (!START->Visible()) Enabled.Run();
         break;
       case Cue::UnlockBridgeAndListen:
         EnableBridgeAndListen();
@@ -93,16 +103,16 @@ void TForm1::RunStep(const PlayStep& step, TTimer& timer) {
         EraseStep(*Panel1);
         break;
       case Cue::DrawBoth:
-        SvingStreng->Click();
+        SvingStreng.Run();
         break;
       case Cue::DrawString1:
-        SvingStreng1->Click();
+        SvingStreng1.Run();
         break;
       case Cue::DrawString2:
-        SvingStreng2->Click();
+        SvingStreng2.Run();
         break;
       case Cue::DrawAtRest:
-        StopStreng->Click();
+        StopStreng.Run();
         break;
       case Cue::ShowStrings:
         string2->Show();
@@ -124,11 +134,13 @@ void TForm1::RunStep(const PlayStep& step, TTimer& timer) {
 void TForm1::Timer2Timer() {
   RunStep(InstrumentModel::TogetherStep(model_.SequenceStep), Timer2);
   ++model_.SequenceStep;
+  if (!Timer2.Enabled()) SoundNow();  // a held tone sounds again after a listen
 }
 
 void TForm1::Timer6Timer() {
   RunStep(InstrumentModel::SinglyThenTogetherStep(model_.SequenceStep), Timer6);
   ++model_.SequenceStep;
+  if (!Timer6.Enabled()) SoundNow();
 }
 
 void TForm1::ToneBuilder(const Tone& tone) {
@@ -137,6 +149,6 @@ void TForm1::ToneBuilder(const Tone& tone) {
     ShowMessage(sound.Refusal);
     return;
   }
-  sndPlaySoundA(sound.Image.data(), SND_MEMORY);
+  winmm::sndPlaySoundA(sound.Image.data(), winmm::SND_MEMORY);
   // The image is released here, after the synchronous player has returned.
 }

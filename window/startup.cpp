@@ -42,7 +42,7 @@ void TForm1::FormCreate() {
   SetHeight(551);
   Panel1->SetBounds(16, 64, 609, 281);
   Panel1->Hide();
-  GivPlads->Click();
+  GivPlads.Run();
   klods->SetTop(225);
   RefreshBridge();
   Edit1->SetText(GeneralFormat(model_.BaseFrequency, DecimalSeparator()) + "Hz");

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <string>
+
 #include "platform/core/sound.h"
 
 typedef struct _snd_pcm snd_pcm_t;
@@ -30,3 +32,8 @@ class AlsaDevice final : public PcmDevice {
   snd_pcm_t* pcm_ = nullptr;
   unsigned rate_ = 0;
 };
+
+// What a sound path says on stderr when the device is in trouble: the same words for the same
+// cause on every path (the listen tones, the live tone), so that each cause is told once a run.
+enum class DeviceTrouble { CannotOpen, Failed, KeepsFailing, Stalls };
+std::string DeviceTroubleLine(DeviceTrouble trouble, int error = 0);

@@ -48,24 +48,10 @@ AlsaDevice& DefaultDevice() {
   return device;
 }
 
-[[maybe_unused]] const bool registered = [] {
-  static AlsaPlayer player;
-  SoundPlayers::SetDefault(player);
-  return true;
-}();
-
 std::function<void()>& BeforeHold() {
   static std::function<void()> bringUpToDate;
   return bringUpToDate;
 }
-
-std::string ErrorLine(const char* format, int error) {
-  char line[200];
-  std::snprintf(line, sizeof line, format, snd_strerror(error));
-  return line;
-}
-
-constexpr const char* StallLine = "the sound device stalls; the rest of the tone is silent";
 
 // Refused writes in a row, without a frame taken, after which a tone is given up.
 constexpr int RefusalsToGiveUp = 3;
@@ -76,6 +62,26 @@ constexpr auto Pause = std::chrono::milliseconds(5);
 constexpr auto StepOfDrain = std::chrono::milliseconds(20);
 
 }  // namespace
+
+std::string DeviceTroubleLine(DeviceTrouble trouble, int error) {
+  const char* format = "";
+  switch (trouble) {
+    case DeviceTrouble::CannotOpen:
+      format = "cannot open the sound device \"default\" (%s); tones are silent";
+      break;
+    case DeviceTrouble::Failed:
+      format = "the sound device failed (%s); the rest of the tone is silent";
+      break;
+    case DeviceTrouble::KeepsFailing:
+      format = "the sound device keeps failing (%s); the rest of the tone is silent";
+      break;
+    case DeviceTrouble::Stalls:
+      return "the sound device stalls; the rest of the tone is silent";
+  }
+  char line[200];
+  std::snprintf(line, sizeof line, format, snd_strerror(error));
+  return line;
+}
 
 int AlsaDevice::Open(const WaveImage& wave) {
   snd_lib_error_set_handler(SilentAlsaErrors);
@@ -185,7 +191,7 @@ std::size_t WriteFrames(PcmDevice& device, const WaveImage& wave, const Deadline
     int error = written < 0 ? int(written) : -EIO;
     if (error == -EAGAIN) {  // no room now: wait for it, but not past the deadline
       if (deadline.Passed()) {
-        ReportDeviceTrouble(StallLine);
+        ReportDeviceTrouble(DeviceTroubleLine(DeviceTrouble::Stalls));
         break;
       }
       if (saidReady)
@@ -200,11 +206,8 @@ std::size_t WriteFrames(PcmDevice& device, const WaveImage& wave, const Deadline
     const int recovery = device.Recover(error);
     const bool recovered = recovery == 0 || recovery == -EAGAIN;
     if (!recovered || ++refusals >= RefusalsToGiveUp || deadline.Passed()) {
-      ReportDeviceTrouble(ErrorLine(recovered ? "the sound device keeps failing (%s); the rest of "
-                                                "the tone is silent"
-                                              : "the sound device failed (%s); the rest of the "
-                                                "tone is silent",
-                                    error));
+      ReportDeviceTrouble(DeviceTroubleLine(
+          recovered ? DeviceTrouble::KeepsFailing : DeviceTrouble::Failed, error));
       break;
     }
   }
@@ -222,13 +225,12 @@ void AlsaPlayer::Play(std::span<const std::uint8_t> image) {
   const auto length = std::chrono::microseconds(frames * 1000000 / wave->SamplesPerSecond);
   if (frames > 0 && AlsaFormat(*wave) != SND_PCM_FORMAT_UNKNOWN) {
     if (const int error = device_.Open(*wave); error < 0) {
-      ReportDeviceTrouble(
-          ErrorLine("cannot open the sound device \"default\" (%s); tones are silent", error));
+      ReportDeviceTrouble(DeviceTroubleLine(DeviceTrouble::CannotOpen, error));
     } else {
       const Deadline deadline = Deadline::AfterSound(start, length);
       if (WriteFrames(device_, *wave, deadline) == frames) {
         const int drained = device_.Drain(deadline.MillisecondsLeft());
-        if (drained == -EAGAIN) ReportDeviceTrouble(StallLine);
+        if (drained == -EAGAIN) ReportDeviceTrouble(DeviceTroubleLine(DeviceTrouble::Stalls));
       }
       device_.Close();
     }
@@ -240,7 +242,7 @@ void SetBeforeHold(std::function<void()> bringUpToDate) {
   BeforeHold() = std::move(bringUpToDate);
 }
 
-bool sndPlaySoundA(const void* image, unsigned flags) {
+bool winmm::sndPlaySoundA(const void* image, unsigned flags) {
   if (image == nullptr || (flags & SND_MEMORY) == 0) return false;
   const auto* bytes = static_cast<const std::uint8_t*>(image);
   if (!IsTag(bytes, "RIFF")) return false;

@@ -12,6 +12,10 @@
 #include "platform/core/service.h"
 #include "platform/core/trouble.h"
 
+// The Windows multimedia call the program's tones are played with, emulated over the player
+// seam below; it keeps to a namespace of its own so that its Windows names stay apart.
+namespace winmm {
+
 // The flag of sndPlaySoundA that says its first argument is a RIFF/WAVE image in memory.
 inline constexpr unsigned SND_MEMORY = 4;
 
@@ -19,6 +23,8 @@ inline constexpr unsigned SND_MEMORY = 4;
 // heard. Only in-memory images are played (SND_MEMORY); the image's length is read from its
 // RIFF header. Returns false for a call it cannot serve.
 bool sndPlaySoundA(const void* image, unsigned flags);
+
+}  // namespace winmm
 
 // The parts of a RIFF/WAVE image that a player needs: its fmt chunk and its samples.
 struct WaveImage {
@@ -32,7 +38,8 @@ struct WaveImage {
 // Reads the fmt and data chunks of an image; nothing when it is not a well-formed WAVE image.
 std::optional<WaveImage> ReadWaveImage(std::span<const std::uint8_t> image);
 
-// Where sndPlaySoundA sends its images: by default the ALSA player; tests install a recorder.
+// Where sndPlaySoundA sends its images: the ALSA player once the program has chosen it at start
+// (UseSoundDevices); tests install a recorder.
 class SoundPlayer {
  public:
   virtual ~SoundPlayer() = default;

@@ -3,6 +3,7 @@
 
 #include "platform/widgets/controls.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QSvgRenderer>
 #include <QTextBlock>
 #include <algorithm>
+#include <utility>
 
 #include "platform/widgets/form.h"
 
@@ -403,10 +405,40 @@ void TPaintBox::keyPressEvent(QKeyEvent* event) {
   Control::keyPressEvent(event);
 }
 
+void TPaintBox::mousePressEvent(QMouseEvent* event) {
+  Control::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) pressedAt_ = event->position().toPoint();
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
+  Control::mouseMoveEvent(event);
+  event->accept();
+  if (!pressedAt_ || !(event->buttons() & Qt::LeftButton)) return;
+  const QPoint at = event->position().toPoint();
+  if (!dragging_ && (at - *pressedAt_).manhattanLength() < QApplication::startDragDistance())
+    return;
+  dragging_ = true;
+  if (OnDragAt) OnDragAt(at);
+}
+
 void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
   Control::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton) return;
+  const bool dragged = dragging_;
+  EndDrag();
   const QPoint at = event->position().toPoint();
-  if (event->button() == Qt::LeftButton && rect().contains(at) && OnClickAt) OnClickAt(at);
+  if (!dragged && rect().contains(at) && OnClickAt) OnClickAt(at);
+}
+
+void TPaintBox::hideEvent(QHideEvent* event) {
+  Control::hideEvent(event);
+  EndDrag();
+}
+
+void TPaintBox::EndDrag() {
+  pressedAt_.reset();
+  if (!std::exchange(dragging_, false)) return;
+  if (OnDragEnd) OnDragEnd();
 }
 
 // The box draws its focus itself, from Focused(): a change of focus repaints it.

@@ -30,6 +30,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -90,6 +91,10 @@ class TControl {
   void Hide() { SetVisible(false); }
   bool Enabled() const { return !Widget().testAttribute(Qt::WA_ForceDisabled); }
   void SetEnabled(bool enabled) { Widget().setEnabled(enabled); }
+  // Whether the window locks the component with the others while it is busy (a tone
+  // sounds); the window's lock and unlock go through the components that say so.
+  bool Lockable() const { return lockable_; }
+  void SetLockable(bool lockable) { lockable_ = lockable; }
 
   // The hint shows as a tooltip on hover, only while ShowHint is on, with the keys of the
   // component's shortcut after it.
@@ -159,6 +164,7 @@ class TControl {
   std::string hint_;
   bool showHint_ = false;
   bool clickedByKeys_ = false;
+  bool lockable_ = false;
   std::string shortcutText_;
   std::string accessibleName_;
   std::string caption_;
@@ -441,21 +447,35 @@ class TCheckBox final : public Control<QCheckBox> {
 // hands each key to OnKeyDown, which says whether it used it; a left click tells OnClickAt
 // where it landed (after OnClick). Having no text of its own, it is known to a screen reader
 // as a chart, by its accessible name and description.
+// A press that moves farther than the desktop's drag distance before it is released is a drag
+// instead of a click: OnDragAt follows the pointer from there (also outside the box), OnDragEnd
+// comes at the release (or when the box hides), and no click follows.
 class TPaintBox final : public Control<QWidget> {
  public:
   TPaintBox(TContainer& parent, std::string name);
   void Invalidate() { update(); }
+  bool Dragging() const { return dragging_; }
 
   std::function<void(QPainter&)> OnPaint;
   std::function<bool(int key)> OnKeyDown;  // a Qt::Key; true: used
   std::function<void(QPoint)> OnClickAt;
+  std::function<void(QPoint)> OnDragAt;
+  std::function<void()> OnDragEnd;
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void EndDrag();
+  std::optional<QPoint> pressedAt_;  // the left button is down, since a press here
+  bool dragging_ = false;
 };
 
 // Radio buttons of one parent form one group. OnClick runs when a button becomes checked,

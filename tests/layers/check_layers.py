@@ -26,9 +26,9 @@ LAYERS = [
      ["instrument/state.h", "texts/texts.h", "view/strings.h", "window/form1.h"]),
     # The model plays no sound and shows no message: it says what to play and to tell.
     ("instrument/state.cpp",
-     ["instrument/model.h"],
-     ["platform/core/sound.h", "platform/core/messagebox.h", "platform/widgets/form.h",
-      "texts/texts.h", "view/strings.h", "lessons/lessons.h", "window/form1.h"]),
+     ["instrument/model.h", "texts/texts.h"],
+     ["platform/core/sound.h", "platform/core/messagebox.h", "platform/core/regional.h",
+      "platform/widgets/form.h", "view/strings.h", "lessons/lessons.h", "window/form1.h"]),
     ("texts/translate.cpp",
      ["texts/texts.h"],
      ["instrument/state.h", "platform/widgets/form.h", "lessons/lessons.h", "window/form1.h"]),

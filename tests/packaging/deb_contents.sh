@@ -24,6 +24,10 @@ expected=$(
     echo "644 usr/share/applications/$id.desktop"
     echo "644 usr/share/doc/strimbel/changelog.gz"
     echo "644 usr/share/doc/strimbel/copyright"
+    echo "644 usr/share/doc/strimbel/README.md"
+    echo "644 usr/share/doc/strimbel/teachers-guide.md"
+    echo "644 usr/share/locale/en/LC_MESSAGES/strimbel.qm"
+    echo "644 usr/share/lintian/overrides/strimbel"
     for size in $sizes; do echo "644 usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done
     echo "644 usr/share/icons/hicolor/scalable/apps/$id.svg"
     echo "644 usr/share/man/man1/strimbel.1.gz"
@@ -70,8 +74,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 field Depends | grep -q 'fonts-liberation' || fail "Depends lacks fonts-liberation: $(field Depends)"
 field Depends | grep -q 'libqt6widgets6' || fail "Depends lacks Qt's widgets: $(field Depends)"
 field Depends | grep -q 'libasound2' || fail "Depends lacks ALSA: $(field Depends)"
-[ "$(field Recommends)" = "pipewire-alsa | libasound2-plugins" ] ||
+[ "$(field Recommends)" = "pipewire-alsa | libasound2-plugins, qt6-translations-l10n" ] ||
   fail "Recommends is '$(field Recommends)'"
 [ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
+field Description | grep -q 'Danish or English' || fail "the Description does not say both languages"
 
 [ $failures -eq 0 ]

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Strimbel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The newest release in the AppStream metainfo and the top entry of the changelog carry the
+# The newest release in the AppStream metainfo and the top entry of debian/changelog carry the
 # version of project() in CMakeLists.txt.
 #   versions.sh VERSION SOURCE_DIR
 set -euo pipefail
@@ -16,7 +16,7 @@ if [ "$metainfo" != "$version" ]; then
   status=1
 fi
 
-changelog=$(head -n1 "$source/assets/changelog" | sed -n 's/^strimbel (\([^)]*\)).*/\1/p')
+changelog=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
 if [ "$changelog" != "$version" ]; then
   echo "the changelog's top entry is '$changelog', CMake says '$version'"
   status=1

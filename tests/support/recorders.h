@@ -14,6 +14,7 @@
 
 #include "platform/core/messagebox.h"
 #include "platform/core/sound.h"
+#include "platform/core/stream.h"
 
 class SoundRecorder final : public Installed<SoundPlayer> {
  public:
@@ -25,6 +26,36 @@ class SoundRecorder final : public Installed<SoundPlayer> {
   std::vector<std::vector<std::uint8_t>> images;
   // Runs while the tone "sounds", before Play returns: lets a test look at the window then.
   std::function<void()> whilePlaying;
+};
+
+// Stands in for the live tone's stream: records each wake (whether the source wanted to sound
+// then) and opens the "device" as the stream would; PlayOut renders until the source lets the
+// device go, as the stream's thread would, but at once.
+class StreamRecorder final : public Installed<SoundStream> {
+ public:
+  void Wake(StreamSource& source) override {
+    wakes.push_back(source.Wanted());
+    source_ = &source;
+    if (!open && source.Wanted()) {
+      source.Begin(48000);
+      open = true;
+    }
+  }
+  void Shut() override { source_ = nullptr; }
+  void PlayOut() {
+    if (source_ == nullptr || !open) return;
+    std::vector<std::int16_t> block(120);
+    while (source_->Fill(block)) {
+    }
+    source_->End();
+    open = false;
+  }
+
+  std::vector<bool> wakes;
+  bool open = false;
+
+ private:
+  StreamSource* source_ = nullptr;
 };
 
 class MessageRecorder final : public Installed<MessageBoxService> {

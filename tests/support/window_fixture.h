@@ -38,6 +38,16 @@ class WindowTest : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->windowHandle()));
   }
 
+  // Shown and the active window, as the pupil has it once the greeting is over, its tone
+  // forgotten.
+  void ShowActiveAfterGreeting() {
+    ShowWindow();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_->windowHandle()));
+    RunGreeting();
+    sound_.images.clear();
+  }
+
   // The greeting as the message loop runs it: Timer2's five ticks.
   void RunGreeting() {
     for (int tick = 0; tick < 5; ++tick) form_->Timer2.Fire();
@@ -49,15 +59,10 @@ class WindowTest : public testing::Test {
     form_->START->Click();
   }
 
-  // Counts the runs of a named action (a hidden button's click) and still runs it.
-  int& CountRuns(TButton& action) {
-    auto counter = std::make_shared<int>(0);
-    counters_.push_back(counter);
-    action.OnClick = [counter, run = action.OnClick] {
-      ++*counter;
-      run();
-    };
-    return *counter;
+  // Counts the runs of a named action from now on.
+  static int& CountRuns(TAction& action) {
+    action.Runs = 0;
+    return action.Runs;
   }
 
   // The instrument the window shows.
@@ -71,9 +76,9 @@ class WindowTest : public testing::Test {
 
   char separator_ = '.';
   SoundRecorder sound_;
+  StreamRecorder stream_;
   MessageRecorder messages_;
   std::unique_ptr<TForm1> form_;
-  std::vector<std::shared_ptr<int>> counters_;
 };
 
 // The caption or text of a component of any kind, or nothing for kinds without one.

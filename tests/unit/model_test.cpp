@@ -190,12 +190,17 @@ TEST(Columns, PlacesAndCaptions) {
 TEST(Presets, SliderPositionsAndAmplitudes) {
   InstrumentModel model = Started();
   EXPECT_EQ(model.DefaultPositions(), (SliderPositions{0, 50, 70, 75, 80, 87, 90, 100}));
-  EXPECT_EQ(InstrumentModel::PresetPositions(Preset::Sine),
+  EXPECT_EQ(model.ApplyPreset(PresetOf("BTsinus")),
             (SliderPositions{0, 100, 100, 100, 100, 100, 100, 100}));
-  EXPECT_EQ(InstrumentModel::PresetPositions(Preset::Clarinet),
+  EXPECT_EQ(model.ApplyPreset(PresetOf("Klarinet")),
             (SliderPositions{0, 100, 55, 100, 44, 100, 52, 100}));
-  EXPECT_EQ(InstrumentModel::PresetPositions(Preset::Flute),
+  EXPECT_EQ(model.ApplyPreset(PresetOf("BTflute")),
             (SliderPositions{0, 0, 89, 82, 85, 100, 100, 100}));
+  model.DefaultAmplitudes = {};  // the default preset brings back the stored amplitudes
+  EXPECT_EQ(model.ApplyPreset(PresetOf("BTDefault")),
+            (SliderPositions{0, 50, 70, 75, 80, 87, 90, 100}));
+  EXPECT_EQ(model.DefaultAmplitudes, StartValue::DefaultAmplitudes);
+  EXPECT_THROW(PresetOf("BTorgel"), std::logic_error);
   model.SetAmplitudeFromSlider(3, 55);
   EXPECT_EQ(model.PartialAmplitudes[2], 0.45);
   EXPECT_EQ(InstrumentModel::Percent(55), 45);

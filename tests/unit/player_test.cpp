@@ -10,15 +10,21 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
 
+#include "instrument/livetone.h"
 #include "instrument/tone.h"
 #include "platform/core/sound.h"
+#include "platform/core/stream.h"
+#include "platform/core/streamed.h"
 
 namespace {
+
+using LiveTone = StreamedTone<LiveToneRenderer>;
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -30,6 +36,7 @@ class AlsaPlayerTest : public testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
     capture_ = dir_ / "capture.raw";
+    UseSoundDevices();  // as the program chooses them at start
   }
   void TearDown() override {
     unsetenv("ALSA_CONFIG_PATH");
@@ -59,7 +66,7 @@ class AlsaPlayerTest : public testing::Test {
 
 double SecondsToPlay(const std::vector<std::uint8_t>& image) {
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_TRUE(sndPlaySoundA(image.data(), SND_MEMORY));
+  EXPECT_TRUE(winmm::sndPlaySoundA(image.data(), winmm::SND_MEMORY));
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -80,7 +87,7 @@ TEST(WaveReader, FindsFormatAndSamples) {
   broken[42] = 0xFF;  // a data chunk longer than the image
   EXPECT_FALSE(ReadWaveImage(broken));
   EXPECT_FALSE(ReadWaveImage(std::span(image).first(20)));
-  EXPECT_FALSE(sndPlaySoundA(image.data(), 0));  // only in-memory images are played
+  EXPECT_FALSE(winmm::sndPlaySoundA(image.data(), 0));  // only in-memory images are played
 }
 
 TEST_F(AlsaPlayerTest, PlaysEverySampleAndHoldsForTheTone) {
@@ -104,6 +111,33 @@ TEST_F(AlsaPlayerTest, WithoutADeviceHoldsAndWarnsOnce) {
   EXPECT_EQ(errors,
             "strimbel: cannot open the sound device \"default\" (No such file or directory); "
             "tones are silent\n");
+}
+
+// The live tone through the real stream and ALSA's "default" device: 16-bit samples at 48000
+// Hz, the device that takes them at once paced by the clock, a fade at the end and then the
+// device let go.
+TEST_F(AlsaPlayerTest, TheLiveToneStreamsThroughTheDefaultDevice) {
+  CaptureIntoFile();
+  const auto start = std::chrono::steady_clock::now();
+  {
+    LiveTone tone;
+    tone.Sound({true, 220, 462, StartValue::DefaultAmplitudes});
+    std::this_thread::sleep_for(300ms);
+    tone.Hush();
+    const auto deadline = std::chrono::steady_clock::now() + 2s;
+    while (!tone.Quiet() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(tone.Quiet());
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const std::vector<std::uint8_t> bytes = Captured();
+  std::vector<std::int16_t> samples(bytes.size() / 2);
+  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+  EXPECT_GE(samples.size(), std::size_t(0.25 * 48000));
+  EXPECT_LE(samples.size(), std::size_t((seconds + 0.03) * 48000));
+  EXPECT_GT(*std::max_element(samples.begin(), samples.end()), 8000);
+  EXPECT_EQ(samples.back(), 0);
 }
 
 TEST_F(AlsaPlayerTest, EmptyToneReturnsAtOnce) {

@@ -69,7 +69,7 @@ TEST_P(BridgeTest, OneStep) {
   Instrument().String2Length = step.from;
   f.RefreshBridge();
   for (TBitBtn* button : {f.BitBtn1, f.BitBtn2, f.BitBtn3, f.BitBtn4}) button->SetEnabled(true);
-  int& redraws = CountRuns(*f.opdatersojler);
+  int& redraws = CountRuns(f.opdatersojler);
   const std::string captionsBefore = f.streng2->Caption() + f.frek2->Caption();
 
   switch (step.move) {

@@ -22,13 +22,13 @@ class SpectrumTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     form_->START->Click();
-    redraws_ = &CountRuns(*form_->opdatersojler);
+    redraws_ = &CountRuns(form_->opdatersojler);
   }
 
   void ChooseSpectrumView() { form_->Visfrek->SetChecked(true); }
   void SetLength(double L) {
     Instrument().String2Length = L;
-    form_->opdatersojler->Click();
+    form_->opdatersojler.Run();
   }
   TShape& ColumnOf(int string, int partial) {
     return *form_->ColumnShapes()[8 * (string - 1) + partial - 1];
@@ -150,7 +150,7 @@ TEST_F(SpectrumTest, ArrowheadsAreDrawnAndRedrawn) {
   ChooseSpectrumView();
   EXPECT_EQ(form_->Canvas().Lines(), Arrowheads());  // the rest lines of START are wiped
   EXPECT_TRUE(form_->TimerPile.Enabled());
-  int& arrowheads = CountRuns(*form_->KnapPil);
+  int& arrowheads = CountRuns(form_->KnapPil);
   form_->TimerPile.Fire();
   form_->TimerPile.Fire();
   EXPECT_EQ(arrowheads, 0);
@@ -160,7 +160,7 @@ TEST_F(SpectrumTest, ArrowheadsAreDrawnAndRedrawn) {
   EXPECT_EQ(Instrument().TimerPileTicks, 3);
   EXPECT_EQ(form_->Canvas().Lines(), Arrowheads());
   // Updates in the spectrum view draw them again without growing the picture.
-  for (int i = 0; i < 50; ++i) form_->opdatersojler->Click();
+  for (int i = 0; i < 50; ++i) form_->opdatersojler.Run();
   EXPECT_EQ(arrowheads, 51);
   EXPECT_EQ(form_->Canvas().Lines(), Arrowheads());
 }

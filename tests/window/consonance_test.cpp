@@ -28,11 +28,7 @@ class ConsonanceTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    ShowWindow();
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_->windowHandle()));
-    RunGreeting();
-    sound_.images.clear();  // the greeting's tone
+    ShowActiveAfterGreeting();
   }
 
   TConsonanceWindow& Window() { return form_->Consonance(); }
@@ -208,7 +204,7 @@ TEST_F(ConsonanceTest, AClickOnTheDipMovesTheBridgeThereAndPlays) {
     f.RefreshBridge();
     Open();
     sound_.images.clear();
-    int& updates = CountRuns(*f.opdatersojler);
+    int& updates = CountRuns(f.opdatersojler);
     ClickCurveAt(PseudoOctaveX + 2, 130);  // on the dip's bottom, low down
     EXPECT_EQ(Instrument().String2Length, 476.2);
     EXPECT_EQ(f.klods->Left(), 327);
@@ -272,7 +268,7 @@ TEST_F(ConsonanceTest, AClickWhileATonePlaysOrALockHoldsDoesNothing) {
     const char* hold;
     std::function<void()> make;
   } holds[] = {
-      {"listen button locked", [&] { f.disabled->Click(); }},
+      {"listen button locked", [&] { f.disabled.Run(); }},
       {"together sequence running", [&] { f.Button1->Click(); }},
       {"singly-then-together sequence running", [&] { f.Button2->Click(); }},
   };
@@ -291,7 +287,7 @@ TEST_F(ConsonanceTest, AClickWhileATonePlaysOrALockHoldsDoesNothing) {
     // The hold ends.
     f.Timer2.SetEnabled(false);
     f.Timer6.SetEnabled(false);
-    f.Enabled->Click();
+    f.Enabled.Run();
   }
 }
 
@@ -399,7 +395,7 @@ TEST_F(DanishConsonanceTest, AScreenReaderHearsWhereTheBridgeStands) {
   EXPECT_EQ(Window().RoughnessScale->Caption(), "af kurvens højeste punkt");
 }
 
-TEST_F(ConsonanceTest, TabGoesBetweenTheCurveAndTheToggle) {
+TEST_F(ConsonanceTest, TabGoesBetweenTheCurveAndTheToggles) {
   form_->START->Click();
   Open();
   const auto focus = [&] { return Window().focusWidget(); };  // the window's, active or not
@@ -407,9 +403,11 @@ TEST_F(ConsonanceTest, TabGoesBetweenTheCurveAndTheToggle) {
   QTest::keyClick(Window().Plot, Qt::Key_Tab);
   EXPECT_EQ(focus(), static_cast<QWidget*>(Window().OrdinaryString));
   QTest::keyClick(Window().OrdinaryString, Qt::Key_Tab);
+  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().HoldTone));
+  QTest::keyClick(Window().HoldTone, Qt::Key_Tab);
   EXPECT_EQ(focus(), static_cast<QWidget*>(Window().Plot));
   QTest::keyClick(Window().Plot, Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().OrdinaryString));
+  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().HoldTone));
 }
 
 TEST(ConsonancePlacement, NeverOverTheMainWindowOnScreensFrom1280x720) {

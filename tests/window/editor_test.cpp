@@ -27,7 +27,7 @@ class EditorTest : public WindowTest {
     WindowTest::SetUp();
     LeaveTheStartScreen();
     form_->Partialtoner->Click();
-    redraws_ = &CountRuns(*form_->opdatersojler);
+    redraws_ = &CountRuns(form_->opdatersojler);
   }
   Percent Labels() const {
     Percent labels{};

@@ -37,7 +37,7 @@ class EntryTest : public WindowTest {
     LeaveTheStartScreen();
     ShowWindow();
     form_->activateWindow();
-    redraws_ = &CountRuns(*form_->opdatersojler);
+    redraws_ = &CountRuns(form_->opdatersojler);
   }
 
   // Types into the focused field as the pupil does: the selected text is replaced.

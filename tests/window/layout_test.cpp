@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int Any = -9999;  // a place that does not matter (hidden placeholders, actions)
+constexpr int Any = -9999;  // a place that does not matter (hidden placeholders)
 
 struct Row {
   const char* name;
@@ -107,9 +108,6 @@ std::vector<Row> ArrangedWindow() {
       // The consonance curve's button, above the title's right end; not on the start screen.
       {"Konsonanskurve", "Form1", 396, 3, 89, 19, hidden, on, "Konsonanskurve"},
   };
-  for (const char* action : {"GivPlads", "Button33", "SvingStreng", "StopStreng", "SvingStreng1",
-                             "SvingStreng2", "disabled", "Enabled", "opdatersojler", "KnapPil"})
-    rows.push_back({action, "Form1", Any, Any, Any, Any, hidden, on, action});
 
   // The families.
   const char* sliderValues[] = {"100", "50", "30", "25", "20", "13", "10", "0"};
@@ -167,6 +165,21 @@ TEST_F(ArrangedWindowTest, EveryComponentInItsPlace) {
   }
   // The table names every component of the window.
   EXPECT_EQ(form_->Components().size(), rows.size());
+}
+
+// The ten named actions are run by name and are no components: no widget of the window
+// carries one.
+TEST_F(ArrangedWindowTest, TheNamedActionsAreNoWidgets) {
+  std::vector<std::string> names;
+  for (const TAction* action : form_->Actions()) {
+    names.push_back(action->Name());
+    EXPECT_EQ(form_->FindComponent(action->Name()), nullptr) << action->Name();
+    for (const QAbstractButton* button : form_->findChildren<QAbstractButton*>())
+      EXPECT_NE(button->text().toStdString(), action->Name());  // no hidden button for it
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"GivPlads", "Button33", "SvingStreng", "StopStreng",
+                                             "SvingStreng1", "SvingStreng2", "disabled", "Enabled",
+                                             "opdatersojler", "KnapPil"}));
 }
 
 TEST_F(ArrangedWindowTest, WindowAndState) {

@@ -5,20 +5,33 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "instrument/state.h"
 #include "instrument/tone.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
 
-// The enabled state of the twelve lockable controls, in their table order, as a string of
-// 1s and 0s: BitBtn1 BitBtn2 BitBtn3 BitBtn4 Button1 Button2 PartialtonerGem Visstreng Visfrek
-// Partialtoner ScrollBar1 ScBredde.
-std::string Locks(const TForm1& form) {
-  std::string state;
-  for (TControl* control : form.LockableControls()) state += control->Enabled() ? '1' : '0';
-  return state;
+// The lockable controls by name: those that are locked now, and all of them.
+using Names = std::set<std::string>;
+Names Locked(const TForm1& form) {
+  Names locked;
+  for (const TControl* control : form.LockableControls())
+    if (!control->Enabled()) locked.insert(control->Name());
+  return locked;
 }
+
+const Names None;
+const Names BridgeAndListen = {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "Button1", "Button2"};
+const Names TheRest = {"PartialtonerGem", "Visstreng",  "Visfrek",
+                       "Partialtoner",    "ScrollBar1", "ScBredde"};
+const Names Everything = [] {
+  Names all = BridgeAndListen;
+  all.insert(TheRest.begin(), TheRest.end());
+  return all;
+}();
+const Names LengtheningArrows = {"BitBtn2", "BitBtn4"};  // locked at 1000
 
 // A tone the recorder heard, as the model describes it.
 using Heard = Tone;
@@ -32,10 +45,10 @@ class SequenceTest : public WindowTest {
     ShowWindow();  // a hidden window's components send no hide events
     LeaveTheStartScreen();
     sound_.images.clear();
-    vibrating_ = &CountRuns(*form_->SvingStreng);
-    vibrating1_ = &CountRuns(*form_->SvingStreng1);
-    vibrating2_ = &CountRuns(*form_->SvingStreng2);
-    resting_ = &CountRuns(*form_->StopStreng);
+    vibrating_ = &CountRuns(form_->SvingStreng);
+    vibrating1_ = &CountRuns(form_->SvingStreng1);
+    vibrating2_ = &CountRuns(form_->SvingStreng2);
+    resting_ = &CountRuns(form_->StopStreng);
     erasing_ = 0;
     // Every erase step shows and hides the eraser panel.
     form_->Panel1->Widget().installEventFilter(&eraseCounter_);
@@ -75,25 +88,25 @@ TEST_F(SequenceTest, TogetherInTheStringView) {
   TForm1& f = *form_;
   Instrument().String2Length = 500;
   f.Button1->Click();
-  EXPECT_EQ(Locks(f), "111111111111");
+  EXPECT_EQ(Locked(f), None);
   EXPECT_TRUE(f.Timer2.Enabled());
   EXPECT_TRUE(f.string1->Visible());
 
   const struct {
-    const char* locks;
+    Names locks;
     const char* drawn;
     std::size_t tones;
   } ticks[] = {
-      {"000000000000", "", 0},    // 0: lock everything
-      {"111111000000", "S", 0},   // 1: both strings vibrating
-      {"111111000000", "S", 1},   // 2: the tone
-      {"111111111111", "S", 1},   // 3: unlock
-      {"111111111111", "SR", 1},  // 4: at rest, stop
+      {Everything, "", 0},  // 0: lock everything
+      {TheRest, "S", 0},    // 1: both strings vibrating
+      {TheRest, "S", 1},    // 2: the tone
+      {None, "S", 1},       // 3: unlock
+      {None, "SR", 1},      // 4: at rest, stop
   };
   for (int tick = 0; tick < 5; ++tick) {
     SCOPED_TRACE(tick);
     f.Timer2.Fire();
-    EXPECT_EQ(Locks(f), ticks[tick].locks);
+    EXPECT_EQ(Locked(f), ticks[tick].locks);
     EXPECT_EQ(Drawn(), ticks[tick].drawn);
     EXPECT_EQ(sound_.images.size(), ticks[tick].tones);
   }
@@ -112,12 +125,12 @@ TEST_F(SequenceTest, TogetherInTheSpectrumViewPlaysWithinTheClick) {
   TForm1& f = *form_;
   f.Visfrek->SetChecked(true);
   const std::string drawnBefore = Drawn();
-  std::string locksWhileSounding;
-  sound_.whilePlaying = [&] { locksWhileSounding = Locks(f); };
+  Names locksWhileSounding;
+  sound_.whilePlaying = [&] { locksWhileSounding = Locked(f); };
   f.Button1->Click();
   ExpectTones({{3000, 100, 220, 220}});
-  EXPECT_EQ(locksWhileSounding, "000000000000");
-  EXPECT_EQ(Locks(f), "101011111111");  // at 1000 the lengthening pair stays locked
+  EXPECT_EQ(locksWhileSounding, Everything);
+  EXPECT_EQ(Locked(f), LengtheningArrows);  // at 1000 the lengthening pair stays locked
   EXPECT_FALSE(f.Timer2.Enabled());
   EXPECT_EQ(Drawn(), drawnBefore);
 }
@@ -136,7 +149,7 @@ TEST_F(SequenceTest, SinglyThenTogetherInTheStringView) {
     f.Timer6.Fire();
     EXPECT_EQ(Drawn(), drawnAfter[tick]);
     EXPECT_EQ(erasing_, erasedAfter[tick]);  // each drawn step: its own erase step and the action's
-    EXPECT_EQ(Locks(f), tick < 12 ? "000000000000" : "111111111111");
+    EXPECT_EQ(Locked(f), tick < 12 ? Everything : None);
     if (tick == 11) {
       EXPECT_TRUE(f.string1->Visible() && f.string2->Visible());
     }
@@ -166,7 +179,7 @@ TEST_F(SequenceTest, SinglyThenTogetherInTheSpectrumViewDrawsNothing) {
                {1500, 100, 440, 440},
                {500, 0, 220, 440},
                {3000, 100, 220, 440}});
-  EXPECT_EQ(Locks(f), "111111111111");
+  EXPECT_EQ(Locked(f), None);
 }
 
 TEST_F(SequenceTest, RefusedTonesShowOneMessageEachAndKeepTheOrder) {
@@ -189,27 +202,34 @@ TEST_F(SequenceTest, RefusedTonesShowOneMessageEachAndKeepTheOrder) {
   EXPECT_EQ(messages_.captions, std::vector<std::string>(4, "Strimbel"));
   ExpectTones({{1500, 100, 440, 440}});  // string 1 alone still sounds
   EXPECT_EQ(Drawn(), "S12RRR");
-  EXPECT_EQ(Locks(f), "111111111111");  // unlocked at step 12: 30 is above 2
+  EXPECT_EQ(Locked(f), None);  // unlocked at step 12: 30 is above 2
   EXPECT_EQ(Instrument().SequenceStep, 13);
 }
 
 TEST_F(SequenceTest, TheUnlockFollowsTheLengthLimits) {
   TForm1& f = *form_;
   Instrument().String2Length = 1000;
-  f.disabled->Click();
-  f.Enabled->Click();
-  EXPECT_EQ(Locks(f).substr(0, 4), "1010");
-  f.disabled->Click();
+  f.disabled.Run();
+  f.Enabled.Run();
+  EXPECT_EQ(Locked(f), LengtheningArrows);
+  f.disabled.Run();
   Instrument().String2Length = 30;
-  f.Enabled->Click();
-  EXPECT_EQ(Locks(f).substr(0, 4), "1111");
+  f.Enabled.Run();
+  EXPECT_EQ(Locked(f), None);
+}
+
+// The controls the window locks while a tone sounds, each by its own property.
+TEST_F(SequenceTest, TheLockableControls) {
+  Names lockable;
+  for (const TControl* control : form_->LockableControls()) lockable.insert(control->Name());
+  EXPECT_EQ(lockable, Everything);
 }
 
 class GreetingTest : public WindowTest {};
 
 TEST_F(GreetingTest, TheFirstSoundIsTheGreetingOnTheThirdTick) {
   TForm1& f = *form_;
-  EXPECT_EQ(Locks(f), "000000000000");
+  EXPECT_EQ(Locked(f), Everything);
   f.Timer2.Fire();
   f.Timer2.Fire();
   EXPECT_TRUE(sound_.images.empty());
@@ -220,7 +240,7 @@ TEST_F(GreetingTest, TheFirstSoundIsTheGreetingOnTheThirdTick) {
   f.Timer2.Fire();
   EXPECT_FALSE(f.Timer2.Enabled());
   // With the start screen up only the bridge and listen buttons come back.
-  EXPECT_EQ(Locks(f), "111111000000");
+  EXPECT_EQ(Locked(f), TheRest);
   EXPECT_EQ(f.focusWidget(), &f.START->Widget());
   EXPECT_TRUE(f.string1->Visible());
   EXPECT_EQ(f.Canvas().Lines().size(), 2u);  // the strings drawn at rest
@@ -247,7 +267,7 @@ TEST_F(GreetingTest, StartUpUpdatesTheColumnsSevenTimes) {
   TForm1& f = *form_;
   const int initial[] = {0, 80, 90, 95, 98, 99, 100, 100};
   for (int k = 0; k < 8; ++k) f.PartialSliders()[k]->SetPosition(initial[k]);
-  int& updates = CountRuns(*f.opdatersojler);
+  int& updates = CountRuns(f.opdatersojler);
   f.FormCreate();
   EXPECT_EQ(updates, 7);
 }
@@ -259,7 +279,7 @@ TEST_F(GreetingTest, StartDuringTheGreetingUnlocksAtStepThree) {
   f.START->Click();
   f.Timer2.Fire();  // the tone
   f.Timer2.Fire();  // START is gone: the unlock runs
-  EXPECT_EQ(Locks(f), "111111111111");
+  EXPECT_EQ(Locked(f), None);
   f.Timer2.Fire();
   EXPECT_NE(f.focusWidget(), &f.START->Widget());
 }

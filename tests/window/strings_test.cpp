@@ -57,7 +57,7 @@ class StringsTest : public WindowTest {
 TEST_F(StringsTest, RestDrawsTwoBlackLinesWhateverTheLength) {
   for (double L : {885.0, 30.0, 1000.0}) {
     Instrument().String2Length = L;
-    form_->StopStreng->Click();
+    form_->StopStreng.Run();
     EXPECT_EQ(Lines(), (std::vector<CanvasLine>{Rest1, Rest2})) << L;
   }
   EXPECT_FALSE(form_->string1->Visible());  // the shapes are left as they were
@@ -67,7 +67,7 @@ TEST_F(StringsTest, BothStringsVibrating) {
   Instrument().String2Length = 885;
   form_->string1->Show();
   form_->string2->Show();
-  form_->SvingStreng->Click();
+  form_->SvingStreng.Run();
   EXPECT_FALSE(form_->string1->Visible());
   EXPECT_FALSE(form_->string2->Visible());
   EXPECT_EQ(Instrument().VibrationLeftX, 35);
@@ -99,7 +99,7 @@ TEST_F(StringsTest, TheBridgeSetsString2sSpan) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.length);
     Instrument().String2Length = c.length;
-    form_->SvingStreng2->Click();
+    form_->SvingStreng2.Run();
     EXPECT_EQ(Instrument().VibrationBridgeX, c.bridge);
     EXPECT_EQ(String2Span(), std::pair(c.bridge, 590));
     EXPECT_EQ(GreyPoints().count(QPoint(c.middle, 226)), 1u);  // curve 4's middle point
@@ -109,7 +109,7 @@ TEST_F(StringsTest, TheBridgeSetsString2sSpan) {
 
 TEST_F(StringsTest, OneStringVibratingTheOtherAtRest) {
   form_->string2->Show();
-  form_->SvingStreng1->Click();
+  form_->SvingStreng1.Run();
   EXPECT_FALSE(form_->string1->Visible());
   EXPECT_TRUE(form_->string2->Visible());  // left as it was
   EXPECT_EQ(Black(), (std::vector<CanvasLine>{Rest2}));
@@ -118,21 +118,21 @@ TEST_F(StringsTest, OneStringVibratingTheOtherAtRest) {
 }
 
 TEST_F(StringsTest, EachDrawingWipesThePrevious) {
-  form_->SvingStreng->Click();
+  form_->SvingStreng.Run();
   const std::size_t vibrating = Lines().size();
-  form_->SvingStreng->Click();
+  form_->SvingStreng.Run();
   EXPECT_EQ(Lines().size(), vibrating);
-  form_->StopStreng->Click();
+  form_->StopStreng.Run();
   EXPECT_EQ(Lines(), (std::vector<CanvasLine>{Rest1, Rest2}));
 }
 
 TEST_F(StringsTest, AfterAResizeTheDrawingFollowsTheWindow) {
   form_->SetWidth(900);
   form_->SetHeight(600);
-  form_->StopStreng->Click();
+  form_->StopStreng.Run();
   EXPECT_EQ(Lines(), (std::vector<CanvasLine>{{{41, 170}, {695, 170}, 2, clBlack},
                                               {{41, 250}, {695, 250}, 2, clBlack}}));
-  form_->SvingStreng1->Click();
+  form_->SvingStreng1.Run();
   // The eraser wipes only the board (x 16 to 624): the rest lines' ends beyond it stay. String 2
   // is drawn at 226 and string 1's centre line lies at 137.75 + 20 (curve 4: y 158).
   EXPECT_EQ(Black(), (std::vector<CanvasLine>{{{625, 170}, {695, 170}, 2, clBlack},
@@ -157,7 +157,7 @@ TEST_F(StringsTest, Timer1DrawsOnceOnItsFourthTick) {
 
 TEST_F(StringsTest, VibrationIsOnScreen) {
   ShowWindow();
-  form_->SvingStreng->Click();
+  form_->SvingStreng.Run();
   const QImage shot = form_->grab().toImage();
   EXPECT_EQ(shot.pixelColor(315, 146), clGray);
   EXPECT_EQ(shot.pixelColor(346, 238), clGray);

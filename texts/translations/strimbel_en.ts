@@ -459,6 +459,26 @@
         <translation>Ordinary string (1 … 8)</translation>
     </message>
     <message>
+        <source>Kurven: lyttetonerne</source>
+        <translation>Curve: the listen tones</translation>
+    </message>
+    <message>
+        <source>Kurven: tonen, der klinger</source>
+        <translation>Curve: the tone sounding</translation>
+    </message>
+    <message>
+        <source>Træk på kurven: strengene klinger, mens klodsen følger med. »Hold tonen« (Ctrl+H) lader dem klinge, mens du flytter klodsen og ændrer klangen.</source>
+        <translation>Drag on the curve: the strings sound while the bridge follows. “Hold the tone” (Ctrl+H) keeps them sounding while you move the bridge and change the timbre.</translation>
+    </message>
+    <message>
+        <source>Hold tonen</source>
+        <translation>Hold the tone</translation>
+    </message>
+    <message>
+        <source>Lad de to strenge klinge mens du flytter klodsen (Ctrl+H)</source>
+        <translation>Keep the two strings sounding while you move the bridge (Ctrl+H)</translation>
+    </message>
+    <message>
         <source>Klodsen: længde %1</source>
         <translation>Block: length %1</translation>
     </message>

@@ -1,0 +1,57 @@
+# SPDX-FileCopyrightText: 2026 The Strimbel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The compiler's and linker's flags for every target of the project: warnings, warnings as
+# errors for developers, the sanitizers, and hardening. Flags the caller gives (CXXFLAGS and
+# LDFLAGS when first configured, CMAKE_CXX_FLAGS, CMAKE_EXE_LINKER_FLAGS) stay as given: what
+# is added here never redefines or contradicts a choice the caller made.
+
+option(STRIMBEL_WERROR
+       "Treat compiler warnings as errors (on for developers and CI; packagers turn it off)" ON)
+option(STRIMBEL_HARDENING
+       "Add the hardening flags that the caller's own flags do not choose (packagers who pass \
+the distribution's flags, as debian/rules does, turn it off)" ON)
+
+add_compile_options(-Wall -Wextra -Wpedantic)
+if(STRIMBEL_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+if(STRIMBEL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Hardening as `dpkg-buildflags` gives it with hardening=+all, and the stack-clash and
+# control-flow protection on top, so that `hardening-check` passes every line for a plain
+# `make package` too. Each flag only where the caller's flags do not mention it already: a
+# packager's -D_FORTIFY_SOURCE=3 or -fstack-protector-all stays exactly as given. Not in the
+# sanitizer build, whose run-time library does its own checking.
+if(STRIMBEL_HARDENING AND NOT STRIMBEL_SANITIZE)
+  include(CheckCXXCompilerFlag)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+  set(caller_cxx "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}")
+  set(caller_ld "${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${build_type}}")
+
+  # Checked buffer functions need the optimiser; glibc warns without it.
+  if(NOT caller_cxx MATCHES "_FORTIFY_SOURCE" AND NOT build_type STREQUAL "DEBUG")
+    add_compile_definitions(_FORTIFY_SOURCE=2)
+  endif()
+  if(NOT caller_cxx MATCHES "-f(no-)?stack-protector")
+    add_compile_options(-fstack-protector-strong)
+  endif()
+  foreach(flag stack-clash-protection cf-protection)
+    string(MAKE_C_IDENTIFIER "STRIMBEL_HAS_${flag}" supported)
+    check_cxx_compiler_flag(-f${flag} ${supported})
+    if(${supported} AND NOT caller_cxx MATCHES "-f(no-)?${flag}")
+      add_compile_options(-f${flag})
+    endif()
+  endforeach()
+  # A read-only relocation table, bound at start.
+  if(NOT caller_ld MATCHES "relro")
+    add_link_options(LINKER:-z,relro)
+  endif()
+  if(NOT caller_ld MATCHES "-z,now|-z,lazy|-z now|-z lazy")
+    add_link_options(LINKER:-z,now)
+  endif()
+endif()

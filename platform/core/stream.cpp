@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/core/stream.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include "platform/core/alsa.h"
+#include "platform/core/trouble.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+Clock::duration FramesTime(std::int64_t frames, unsigned rate) {
+  return std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(double(frames) / rate));
+}
+
+}  // namespace
+
+PcmStream::PcmStream()
+    : own_(std::make_unique<AlsaDevice>(StreamTiming::BufferMicroseconds)), device_(*own_) {}
+
+unsigned PcmStream::OpenDevice() {
+  int error = 0;
+  for (unsigned rate : StreamTiming::Rates) {
+    WaveImage format;
+    format.FormatTag = 1;  // PCM
+    format.Channels = 1;
+    format.SamplesPerSecond = rate;
+    format.BitsPerSample = 16;
+    if ((error = device_.Open(format)) == 0) return rate;
+  }
+  ReportDeviceTrouble(DeviceTroubleLine(DeviceTrouble::CannotOpen, error));
+  return 0;
+}
+
+void PcmStream::Wake(StreamSource& source) {
+  source_.store(&source);
+  if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+  wakes_.fetch_add(1);
+  wakes_.notify_one();
+}
+
+void PcmStream::Shut() {
+  const std::lock_guard guard(shutting_);
+  shut_.store(true);
+  wakes_.fetch_add(1);
+  wakes_.notify_one();
+  if (thread_.joinable()) thread_.join();
+  shut_.store(false);
+}
+
+void PcmStream::Run() {
+  while (!shut_.load()) {
+    const std::uint32_t seen = wakes_.load();
+    StreamSource* source = source_.load();
+    if (source != nullptr && source->Wanted()) {
+      Play(*source);
+      continue;
+    }
+    wakes_.wait(seen);
+  }
+}
+
+void PcmStream::Play(StreamSource& source) {
+  const unsigned rate = OpenDevice();
+  if (rate == 0) {
+    source.Abandon();
+    source.End();
+    return;
+  }
+  open_.store(true);
+  source.Begin(rate);
+  // Blocks of 2.5 ms, half a period: what changes is in the next block handed over.
+  const std::size_t blockFrames = rate / 400;
+  std::vector<std::int16_t> block(blockFrames);
+  const Clock::duration buffer = std::chrono::microseconds(StreamTiming::BufferMicroseconds);
+  // The clock's reading at which the stream would have handed over nothing yet; the stream
+  // keeps at most a buffer ahead of it.
+  Clock::time_point anchor = Clock::now();
+  std::uint64_t sent = 0;
+  bool more = true, failed = false;
+  for (; more && !shut_.load(); sent += blockFrames) {
+    const Clock::time_point due =
+        anchor + FramesTime(std::int64_t(sent + blockFrames), rate) - buffer;
+    if (Clock::now() < due) std::this_thread::sleep_until(due);
+    more = source.Fill(block);
+    if (!Deliver(block, anchor, sent, rate)) {
+      source.Abandon();
+      failed = true;
+      break;
+    }
+  }
+  // The source has ended (a fade out, then silence): what the device still holds is played
+  // before it is let go, so that the fade is heard whole; a closing program does not wait.
+  if (!failed && !shut_.load())
+    device_.Drain(int(StreamTiming::BufferMicroseconds / 1000) + StreamTiming::WaitMilliseconds);
+  device_.Close();
+  open_.store(false);
+  source.End();
+}
+
+bool PcmStream::Deliver(std::span<const std::int16_t> block, Clock::time_point& anchor,
+                        std::uint64_t sent, unsigned rate) {
+  std::size_t done = 0;
+  int refusals = 0;
+  Clock::time_point lastTaken = Clock::now();
+  while (done < block.size() && !shut_.load()) {
+    long result = device_.Write(reinterpret_cast<const std::uint8_t*>(block.data() + done),
+                                block.size() - done);
+    if (result > 0) {
+      done += std::size_t(result);
+      lastTaken = Clock::now();
+      refusals = 0;
+      continue;
+    }
+    if (result == 0 || result == -EAGAIN) {
+      // Full: the device sets the pace now, a buffer ahead of the clock.
+      anchor = Clock::now() - FramesTime(std::int64_t(sent + done), rate);
+      if (Clock::now() - lastTaken > StreamTiming::StallLimit) {
+        ReportDeviceTrouble(DeviceTroubleLine(DeviceTrouble::Stalls));
+        return false;
+      }
+      result = device_.Wait(StreamTiming::WaitMilliseconds);
+      if (result >= 0) continue;
+    }
+    const int error = int(result);
+    const int recovery = device_.Recover(error);
+    if (recovery < 0 && recovery != -EAGAIN) {
+      ReportDeviceTrouble(DeviceTroubleLine(DeviceTrouble::Failed, error));
+      return false;
+    }
+    if (++refusals >= StreamTiming::RefusalsToGiveUp ||
+        Clock::now() - lastTaken > StreamTiming::StallLimit) {
+      ReportDeviceTrouble(DeviceTroubleLine(DeviceTrouble::KeepsFailing, error));
+      return false;
+    }
+    // After an underrun the device starts afresh: so does the clock.
+    anchor = Clock::now() - FramesTime(std::int64_t(sent + done), rate);
+  }
+  return true;
+}
+
+void UseSoundDevices() {
+  static AlsaPlayer player;
+  static PcmStream stream;
+  SoundPlayers::SetDefault(player);
+  SoundStreams::SetDefault(stream);
+}

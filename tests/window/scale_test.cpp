@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The start screen at the scale factor this process was started with (QT_SCALE_FACTOR, one
+// process per scale, read as the program reads it): every control is painted whole, at the
+// scale asked for where Qt can paint it and at scale 1 otherwise, with one warning then.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "platform/widgets/application.h"
+#include "platform/widgets/look.h"
+#include "platform/widgets/session.h"
+#include "platform/widgets/timer.h"
+#include "tests/support/window_fixture.h"
+#include "texts/texts.h"
+
+namespace {
+
+std::string asked;    // QT_SCALE_FACTOR as the process was started
+std::string warning;  // what the start-up said about it
+
+class ScaledWindow : public WindowTest {
+ protected:
+  // The pixels of a control's rectangle that are not the window's grey, in the window's picture
+  // at its device pixel ratio.
+  int PaintedPixels(const QImage& shot, const TControl& control) const {
+    const qreal scale = shot.devicePixelRatio();
+    const QRect area(control.Widget().parentWidget()->mapTo(form_.get(), control.Widget().pos()),
+                     control.Widget().size());
+    int painted = 0;
+    for (int y = int(area.top() * scale); y < int((area.bottom() + 1) * scale); ++y)
+      for (int x = int(area.left() * scale); x < int((area.right() + 1) * scale); ++x)
+        if (shot.valid(x, y) && shot.pixelColor(x, y) != QColor(240, 240, 240)) ++painted;
+    return painted;
+  }
+};
+
+}  // namespace
+
+TEST_F(ScaledWindow, PaintsEveryControlOfTheStartScreen) {
+  SCOPED_TRACE("QT_SCALE_FACTOR=" + asked);
+  const double factor = QByteArray::fromStdString(asked).toDouble();
+  const bool usable = factor >= 1 && factor <= 16;
+  EXPECT_EQ(warning.empty(), usable) << warning;
+  ShowWindow();
+  RunGreeting();
+  EXPECT_NEAR(form_->devicePixelRatio(), usable ? factor : 1.0, 1e-4);
+  const QImage shot = form_->grab().toImage();
+  EXPECT_EQ(shot.width(), std::lround(form_->width() * form_->devicePixelRatio()));
+  for (const char* name : {"START", "MemoIntro", "Partialtoner", "Label1", "Label4",
+                           "HvorforPaaFnasko", "Visstreng", "Edit1", "ScrollBar1"}) {
+    const TControl& control = Component(name);
+    ASSERT_TRUE(control.Visible()) << name;
+    // The far corner too: a control drawn at the wrong scale is cut or misplaced.
+    EXPECT_GT(PaintedPixels(shot, control), 4) << name << " is not painted";
+  }
+  // START's red caption, where START lies at this scale.
+  const TControl& start = Component("START");
+  const qreal scale = shot.devicePixelRatio();
+  int red = 0;
+  for (int y = int(start.Top() * scale); y < int((start.Top() + start.Height()) * scale); ++y)
+    for (int x = int(start.Left() * scale); x < int((start.Left() + start.Width()) * scale); ++x)
+      if (QColor c = shot.pixelColor(x, y); c.red() > 200 && c.green() < 80) ++red;
+  EXPECT_GT(red, 20) << "START's caption is not where START is";
+}
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (const char* value = std::getenv("QT_SCALE_FACTOR")) asked = value;
+  testing::InitGoogleTest(&argc, argv);
+  testing::internal::CaptureStderr();
+  DropUnusableScaleFactor();
+  warning = testing::internal::GetCapturedStderr();
+  QApplication application(argc, argv);
+  ApplyToolkitLook();
+  UseWidgetServices();
+  UseLanguage("da", ":/translations/strimbel");
+  SetApplicationTitle(Text::ApplicationTitle);
+  TTimer::SetHandDriven(true);
+  return RUN_ALL_TESTS();
+}
