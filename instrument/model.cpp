@@ -83,26 +83,20 @@ void InstrumentModel::PlaceVibratingSpan() {
 
 TypedEntry InstrumentModel::TypeLength(std::string_view text, char separator) {
   const std::optional<double> typed = ReadNumber(text, separator);
-  const std::optional<double> L = typed ? Tenths(*typed) : std::nullopt;
-  if (!L) {
-    String2Length = SavedString2Length;
-    return {TypedEntry::Outcome::Failed};
-  }
-  if (OutOfRange(*L)) return {TypedEntry::Outcome::Rejected};
+  if (!typed) return {TypedEntry::Outcome::NotANumber};
+  const std::optional<double> L = Tenths(*typed);  // nothing: too large to round
+  if (!L || OutOfRange(*L)) return {TypedEntry::Outcome::Rejected};
   String2Length = *L;
   return {TypedEntry::Outcome::Accepted, *L};
 }
 
 TypedEntry InstrumentModel::TypeFrequency(std::string_view text, char separator) {
   const std::optional<double> f = ReadNumber(text, separator);
-  // The length that sounds at f: base × 1000 / f. A frequency of 0 has none.
-  const std::optional<double> L =
-      f && *f != 0 ? Tenths(BaseFrequency * FullLength / *f) : std::nullopt;
-  if (!L) {
-    String2Length = SavedString2Length;
-    return {TypedEntry::Outcome::Failed};
-  }
-  if (OutOfRange(*L)) return {TypedEntry::Outcome::Rejected};
+  if (!f) return {TypedEntry::Outcome::NotANumber};
+  if (*f == 0) return {TypedEntry::Outcome::ZeroFrequency};  // no length sounds at it
+  // The length that sounds at f: base × 1000 / f; nothing when too large to round.
+  const std::optional<double> L = Tenths(BaseFrequency * FullLength / *f);
+  if (!L || OutOfRange(*L)) return {TypedEntry::Outcome::Rejected};
   String2Length = *L;
   return {TypedEntry::Outcome::Accepted, *L, *f};
 }

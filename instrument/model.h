@@ -28,15 +28,22 @@ struct BridgeView {
   std::string Frequency;  // frek2
 };
 
-// A typed length or frequency, checked: accepted (the length is now in force), rejected (out of
-// range: the pupil is told and the entry stays open) or failed (not a number: the entry closes
-// and the length before it stays).
+// A typed length or frequency, checked: accepted (the length is now in force), or not, and then
+// the pupil is told why and the entry stays open with nothing changed: rejected (a number out of
+// range), not a number (nor empty, nor with the other decimal mark: the message shows one of
+// the entry's kind, LengthExample or FrequencyExample), or a frequency of zero (no length
+// sounds at it).
 struct TypedEntry {
-  enum class Outcome { Accepted, Rejected, Failed };
+  enum class Outcome { Accepted, Rejected, NotANumber, ZeroFrequency };
   Outcome Result;
   double Length = 0;     // the accepted length
   double Frequency = 0;  // the typed frequency, for a frequency entry
 };
+
+// The numbers that the message for an entry that is not a number shows as an example: a length
+// with its decimal, and the pseudo-octave's frequency over 220 Hz.
+inline constexpr double LengthExample = 733.3;
+inline constexpr double FrequencyExample = 462;
 
 // One spectrum column and its label, by string and partial.
 struct ColumnPlace {
@@ -118,7 +125,7 @@ class InstrumentModel {
 
   double BaseFrequency = 0;       // string 1's frequency in Hz, the base slider's position / 10
   double String2Length = 0;       // string 2's length, 30..1000 (a bridge step may overshoot)
-  double SavedString2Length = 0;  // taken when an entry opens; restored after a failed one
+  double SavedString2Length = 0;  // taken when an entry opens; shown again after a rejected one
 
   PartialValues PartialFactors{};     // 2.1^(e/12), e = 0, 12, 19, 24, 28, 31, 34, 36
   PartialValues DefaultAmplitudes{};  // the default preset

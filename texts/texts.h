@@ -95,6 +95,10 @@ inline const std::string LengthRejected =
     QT_TRANSLATE_NOOP("Text", "Angiv et tal mellem 30 og 1000.");
 inline const std::string FrequencyRejected =
     QT_TRANSLATE_NOOP("Text", "Frekvensen falder udenfor det område som Strimbelen kan spille.");
+// Before an example number of the entry's kind, in the regional format, and FrequencyRangeEnd.
+inline const std::string NotANumber = QT_TRANSLATE_NOOP("Text", "Angiv et tal, f.eks. ");
+inline const std::string ZeroFrequency =
+    QT_TRANSLATE_NOOP("Text", "Angiv en frekvens større end 0.");
 inline const std::string BaseFrequencyWhere = QT_TRANSLATE_NOOP(
     "Text", "Du ændrer grundfrekvensen på de to strenge på skyderen i øverste højre hjørne!");
 

@@ -7,10 +7,11 @@
 
 #include "window/form1.h"
 
-// Nothing happens while a tone or a lock holds: the listen button disabled, or a sequence
-// still running.
+// It does what a click on the listen button does, and only where that click could be made:
+// nothing while a tone or a lock holds (the button disabled, a sequence still running) or while
+// an entry panel or the explanation covers the button (the rule for covered controls).
 bool TForm1::ConsonanceLengthChosen(double length) {
-  if (!Button1->Enabled() || ListenSequenceRunning()) return false;
+  if (!Reachable(*Button1) || ListenSequenceRunning()) return false;
   model_.String2Length = length;
   RefreshBridge();
   opdatersojler.Run();

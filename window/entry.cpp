@@ -16,12 +16,25 @@ std::string Format(double x) {
   return GeneralFormat(x, DecimalSeparator());
 }
 
+using Outcome = TypedEntry::Outcome;
+
 void FocusAndSelect(TEdit& field) {
   field.SetFocus();
   field.SelectAll();
 }
 
-using Outcome = TypedEntry::Outcome;
+// An entry that is not a number, or a frequency of 0: the pupil is told, the entry stays open
+// with what was typed selected for typing again, and nothing changes.
+bool ToldWhyNot(const TypedEntry& entry, double example, TEdit& field) {
+  if (entry.Result == Outcome::NotANumber)
+    ShowMessage(Tr(Text::NotANumber) + Format(example) + Tr(Text::FrequencyRangeEnd));
+  else if (entry.Result == Outcome::ZeroFrequency)
+    ShowMessage(Tr(Text::ZeroFrequency));
+  else
+    return false;
+  FocusAndSelect(field);
+  return true;
+}
 
 }  // namespace
 
@@ -70,13 +83,13 @@ void TForm1::frek2Click() {
 
 void TForm1::StrengLukClick() {
   const TypedEntry entry = model_.TypeLength(NyStrengFelt->Text(), DecimalSeparator());
+  if (ToldWhyNot(entry, LengthExample, *NyStrengFelt)) return;
   if (entry.Result == Outcome::Rejected) {
     ShowMessage(Tr(Text::LengthRejected));
     NyStrengFelt->SetText(Format(model_.SavedString2Length));
     FocusAndSelect(*NyStrengFelt);
     return;
   }
-  // Accepted, or not a number: the entry closes with the length in force.
   RefreshBridge();
   ShowBaseFrequencyControls(true);
   CloseEntry();
@@ -87,29 +100,20 @@ void TForm1::StrengLukClick() {
 void TForm1::FrekLukClick() {
   const char separator = DecimalSeparator();
   const TypedEntry entry = model_.TypeFrequency(NyFrekFelt->Text(), separator);
-  switch (entry.Result) {
-    case Outcome::Failed:
-      // Not a number, or no frequency: the entry closes and nothing else changes.
-      NyStrengFelt->SetText("");
-      NyFrekFelt->SetText("");
-      ShowBaseFrequencyControls(true);
-      CloseEntry();
-      return;
-    case Outcome::Rejected:
-      ShowMessage(Tr(Text::FrequencyRejected));
-      NyFrekFelt->SetText(model_.FrequencyFieldText(model_.SavedString2Length, separator));
-      FocusAndSelect(*NyFrekFelt);
-      return;
-    case Outcome::Accepted:
-      ShowBaseFrequencyControls(true);
-      RefreshBridge();
-      // The typed frequency to one decimal, not the one the rounded length gives.
-      frek2->SetCaption(HertzText(entry.Frequency, separator));
-      CloseEntry();
-      FrekLuk->Hide();
-      opdatersojler.Run();
-      return;
+  if (ToldWhyNot(entry, FrequencyExample, *NyFrekFelt)) return;
+  if (entry.Result == Outcome::Rejected) {
+    ShowMessage(Tr(Text::FrequencyRejected));
+    NyFrekFelt->SetText(model_.FrequencyFieldText(model_.SavedString2Length, separator));
+    FocusAndSelect(*NyFrekFelt);
+    return;
   }
+  ShowBaseFrequencyControls(true);
+  RefreshBridge();
+  // The typed frequency to one decimal, not the one the rounded length gives.
+  frek2->SetCaption(HertzText(entry.Frequency, separator));
+  CloseEntry();
+  FrekLuk->Hide();
+  opdatersojler.Run();
 }
 
 void TForm1::frek1Click() {

@@ -11,6 +11,7 @@
 #include <QSvgRenderer>
 #include <QTextBlock>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "platform/widgets/form.h"
@@ -353,7 +354,11 @@ void TMemo::SetColor(TColor color) {
   SetTextGround(*this, color);
 }
 
-TEdit::TEdit(TContainer& parent, std::string name) : Control(parent, std::move(name), true) {}
+TEdit::TEdit(TContainer& parent, std::string name) : Control(parent, std::move(name), true) {
+  // The whole of what is typed or pasted reaches the program: Qt would silently cut a paste
+  // at 32767 characters, and what is left might read as a number the whole does not.
+  setMaxLength(std::numeric_limits<int>::max());
+}
 
 void TEdit::SetBorderless(bool borderless) {
   setFrame(!borderless);

@@ -94,7 +94,7 @@ TEST(TypedEntry, LengthsAndFrequencies) {
   using O = TypedEntry::Outcome;
   const struct {
     bool frequency;
-    const char* text;
+    std::string text;
     char separator;
     O outcome;
     double length;  // in force afterwards
@@ -106,24 +106,28 @@ TEST(TypedEntry, LengthsAndFrequencies) {
       {false, "29.94", '.', O::Rejected, 885},
       {false, "1000.06", '.', O::Rejected, 885},
       {false, "1e-400", '.', O::Rejected, 885},  // zero: below the range
-      {false, "1e20", '.', O::Failed, 700},      // too large to round: the saved length
-      {false, "733.3", ',', O::Failed, 700},
-      {false, "", '.', O::Failed, 700},
+      {false, "1e20", '.', O::Rejected, 885},    // too large to round: out of range
+      {false, "733.3", ',', O::NotANumber, 885},
+      {false, "", '.', O::NotANumber, 885},
+      {false, "1 000", '.', O::NotANumber, 885},
+      {false, "500" + std::string(40000, ' ') + "x", '.', O::NotANumber, 885},
       {true, "440", '.', O::Accepted, 500},
       {true, "300", '.', O::Accepted, 733.3},
       {true, "7345", '.', O::Accepted, 30},
       {true, "219.99", '.', O::Accepted, 1000},
       {true, "7346", '.', O::Rejected, 885},
       {true, "-220", '.', O::Rejected, 885},
-      {true, "0", '.', O::Failed, 700},
-      {true, "1e-400", '.', O::Failed, 700},  // zero too: no length sounds at it
-      {true, "fire", '.', O::Failed, 700},
+      {true, "0", '.', O::ZeroFrequency, 885},
+      {true, "1e-400", '.', O::ZeroFrequency, 885},  // zero too: no length sounds at it
+      {true, "fire", '.', O::NotANumber, 885},
+      {true, "462,0", '.', O::NotANumber, 885},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.frequency ? "frequency " : "length ") << c.text);
+    SCOPED_TRACE(testing::Message()
+                 << (c.frequency ? "frequency " : "length ") << c.text.substr(0, 20));
     InstrumentModel model = Started(700);
     model.OpenEntry();
-    model.String2Length = 885;  // moved meanwhile: a failure goes back to the saved 700
+    model.String2Length = 885;  // whatever is in force: only an accepted entry changes it
     const TypedEntry entry = c.frequency ? model.TypeFrequency(c.text, c.separator)
                                          : model.TypeLength(c.text, c.separator);
     EXPECT_EQ(entry.Result, c.outcome);

@@ -260,17 +260,30 @@ TEST_F(ConsonanceTest, ArrowKeysStepFromDipToDipAndSpacePlays) {
   EXPECT_EQ(curve.Dips()[*Window().Highlighted()].Steps, 15);
 }
 
-TEST_F(ConsonanceTest, AClickWhileATonePlaysOrALockHoldsDoesNothing) {
+// A click on the curve and its keys do only what the listen button's click could do: nothing
+// while a tone or a lock holds, or while an entry panel or the explanation covers the button.
+TEST_F(ConsonanceTest, NothingWhileATonePlaysALockHoldsOrAPanelCovers) {
   TForm1& f = *form_;
   f.START->Click();
   Open();
+  const auto endSequences = [&] {
+    f.Timer2.SetEnabled(false);
+    f.Timer6.SetEnabled(false);
+    f.Enabled.Run();
+  };
   const struct {
     const char* hold;
-    std::function<void()> make;
+    std::function<void()> make, end;
   } holds[] = {
-      {"listen button locked", [&] { f.disabled.Run(); }},
-      {"together sequence running", [&] { f.Button1->Click(); }},
-      {"singly-then-together sequence running", [&] { f.Button2->Click(); }},
+      {"listen button locked", [&] { f.disabled.Run(); }, endSequences},
+      {"together sequence running", [&] { f.Button1->Click(); }, endSequences},
+      {"singly-then-together sequence running", [&] { f.Button2->Click(); }, endSequences},
+      {"length entry open", [&] { QTest::mouseClick(f.streng2, Qt::LeftButton); },
+       [&] { QTest::mouseClick(f.StrengLuk, Qt::LeftButton); }},
+      {"frequency entry open", [&] { QTest::mouseClick(f.frek2, Qt::LeftButton); },
+       [&] { QTest::mouseClick(f.FrekLuk, Qt::LeftButton); }},
+      {"explanation open", [&] { QTest::mouseClick(f.HvorforPaaFnasko, Qt::LeftButton); },
+       [&] { QTest::mouseClick(f.LukFnasko, Qt::LeftButton); }},
   };
   for (const auto& h : holds) {
     SCOPED_TRACE(h.hold);
@@ -284,11 +297,13 @@ TEST_F(ConsonanceTest, AClickWhileATonePlaysOrALockHoldsDoesNothing) {
     EXPECT_EQ(Instrument().String2Length, before);
     EXPECT_EQ(f.klods->Left(), BlockLeft(before));
     EXPECT_TRUE(sound_.images.empty());
-    // The hold ends.
-    f.Timer2.SetEnabled(false);
-    f.Timer6.SetEnabled(false);
-    f.Enabled.Run();
+    h.end();
+    EXPECT_EQ(Instrument().String2Length, before);  // an entry closed as it was opened
+    EXPECT_TRUE(messages_.texts.empty());
   }
+  // Uncovered and unlocked again, the curve answers.
+  ClickCurveAt(PseudoOctaveX);
+  EXPECT_EQ(Instrument().String2Length, 476.2);
 }
 
 TEST_F(ConsonanceTest, TheCurveFollowsTheTimbreAndTheBaseOnceABurstIsOver) {

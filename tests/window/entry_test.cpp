@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "instrument/state.h"
@@ -13,7 +15,10 @@
 
 namespace {
 
-enum class Outcome { Accepted, Rejected, Failed };
+// What LUK does with a typed entry: accepts it, or tells why not and keeps the entry open
+// (out of range: the field shows the length in force again; not a number, or a frequency of 0:
+// the field keeps what was typed).
+enum class Outcome { Accepted, Rejected, NotANumber, ZeroFrequency };
 
 struct Typed {
   const char* text;
@@ -60,16 +65,19 @@ class EntryTest : public WindowTest {
       EXPECT_TRUE(c->Visible()) << c->Name();
   }
 
-  void ExpectOutcome(const Typed& t, const std::string& message, TEdit& field,
+  // `messages`: what the pupil is told when the entry is rejected, is not a number, is a
+  // frequency of 0.
+  void ExpectOutcome(const Typed& t, const std::array<std::string, 3>& messages, TEdit& field,
                      const char* resetText) {
     EXPECT_EQ(Instrument().String2Length, t.length);
     EXPECT_EQ(form_->streng2->Caption(), t.shown);
     EXPECT_EQ(form_->frek2->Caption(), t.frequency);
     EXPECT_EQ(form_->klods->Left(), t.blockLeft);
-    if (t.outcome == Outcome::Rejected) {
-      EXPECT_EQ(messages_.texts, std::vector<std::string>{message});
+    if (t.outcome != Outcome::Accepted) {
+      EXPECT_EQ(messages_.texts, std::vector<std::string>{messages[std::size_t(t.outcome) - 1]});
       EXPECT_TRUE(form_->NyFrekStreng->Visible());
-      EXPECT_EQ(field.Text(), resetText);
+      EXPECT_TRUE(field.Visible());
+      EXPECT_EQ(field.Text(), t.outcome == Outcome::Rejected ? resetText : t.text);
       EXPECT_EQ(QApplication::focusWidget(), &field.Widget());
       EXPECT_EQ(field.selectedText(), field.text());
       EXPECT_EQ(*redraws_, 0);
@@ -100,9 +108,10 @@ TEST_P(LengthEntryTest, TypedLength) {
   EXPECT_FALSE(form_->Partialtoner->Visible());
   Type(*form_->NyStrengFelt, t.text);
   QTest::mouseClick(form_->StrengLuk, Qt::LeftButton);
-  ExpectOutcome(t, "Angiv et tal mellem 30 og 1000.", *form_->NyStrengFelt, "1000");
-  if (t.outcome != Outcome::Rejected) {
-    EXPECT_EQ(*redraws_, 1);  // accepted or failed: the columns follow the length
+  ExpectOutcome(t, {"Angiv et tal mellem 30 og 1000.", "Angiv et tal, f.eks. 733,3.", ""},
+                *form_->NyStrengFelt, "1000");
+  if (t.outcome == Outcome::Accepted) {
+    EXPECT_EQ(*redraws_, 1);  // the columns follow the length
   }
 }
 
@@ -118,11 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Typed{"5000", Outcome::Rejected, 1000, "1000", "220Hz", 37},
                     Typed{"1e-400", Outcome::Rejected, 1000, "1000", "220Hz", 37},  // 0
                     Typed{"1e-2147483649", Outcome::Rejected, 1000, "1000", "220Hz", 37},
-                    Typed{"1e20", Outcome::Failed, 1000, "1000", "220Hz", 37},
-                    Typed{"1e400", Outcome::Failed, 1000, "1000", "220Hz", 37},
-                    Typed{"abc", Outcome::Failed, 1000, "1000", "220Hz", 37},
-                    Typed{"", Outcome::Failed, 1000, "1000", "220Hz", 37},
-                    Typed{"733.3", Outcome::Failed, 1000, "1000", "220Hz", 37}));
+                    Typed{"1e20", Outcome::Rejected, 1000, "1000", "220Hz", 37},
+                    Typed{"1e400", Outcome::NotANumber, 1000, "1000", "220Hz", 37},
+                    Typed{"abc", Outcome::NotANumber, 1000, "1000", "220Hz", 37},
+                    Typed{"", Outcome::NotANumber, 1000, "1000", "220Hz", 37},
+                    Typed{"1 000", Outcome::NotANumber, 1000, "1000", "220Hz", 37},
+                    Typed{"733.3", Outcome::NotANumber, 1000, "1000", "220Hz", 37}));
 
 class FrequencyEntryTest : public EntryTest, public testing::WithParamInterface<Typed> {};
 
@@ -133,15 +143,12 @@ TEST_P(FrequencyEntryTest, TypedFrequency) {
   EXPECT_EQ(form_->NyFrekFelt->Text(), "220");
   Type(*form_->NyFrekFelt, t.text);
   QTest::mouseClick(form_->FrekLuk, Qt::LeftButton);
-  ExpectOutcome(t, "Frekvensen falder udenfor det område som Strimbelen kan spille.",
+  ExpectOutcome(t,
+                {"Frekvensen falder udenfor det område som Strimbelen kan spille.",
+                 "Angiv et tal, f.eks. 462.", "Angiv en frekvens større end 0."},
                 *form_->NyFrekFelt, "220");
   if (t.outcome == Outcome::Accepted) {
     EXPECT_EQ(*redraws_, 1);
-  }
-  if (t.outcome == Outcome::Failed) {
-    EXPECT_EQ(*redraws_, 0);  // nothing is recomputed
-    EXPECT_EQ(form_->NyFrekFelt->Text(), "");
-    EXPECT_EQ(form_->NyStrengFelt->Text(), "");
   }
 }
 
@@ -155,11 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Typed{"7346", Outcome::Rejected, 1000, "1000", "220Hz", 37},
                     Typed{"219.98", Outcome::Rejected, 1000, "1000", "220Hz", 37},
                     Typed{"-220", Outcome::Rejected, 1000, "1000", "220Hz", 37},
-                    Typed{"0", Outcome::Failed, 1000, "1000", "220Hz", 37},
-                    Typed{"1e-400", Outcome::Failed, 1000, "1000", "220Hz", 37},  // 0 as well
-                    Typed{"1e400", Outcome::Failed, 1000, "1000", "220Hz", 37},
+                    Typed{"0", Outcome::ZeroFrequency, 1000, "1000", "220Hz", 37},
+                    Typed{"1e-400", Outcome::ZeroFrequency, 1000, "1000", "220Hz", 37},  // 0
+                    Typed{"1e400", Outcome::NotANumber, 1000, "1000", "220Hz", 37},
                     Typed{"1e300", Outcome::Rejected, 1000, "1000", "220Hz", 37},
-                    Typed{"fire", Outcome::Failed, 1000, "1000", "220Hz", 37}));
+                    Typed{"fire", Outcome::NotANumber, 1000, "1000", "220Hz", 37}));
 
 TEST_F(EntryTest, FrequencyRangeFollowsTheBaseFrequency) {
   const struct {
@@ -180,9 +187,21 @@ TEST_F(EntryTest, FrequencyRangeFollowsTheBaseFrequency) {
               QFontMetrics(form_->NyFrekStrengTekst->font())
                   .horizontalAdvance(QString::fromStdString(c.caption)));
     EXPECT_GT(form_->NyFrekStrengTekst->Width(), 150);
-    form_->NyFrekFelt->SetText("");
-    form_->FrekLuk->Click();  // closes it again
+    form_->FrekLuk->Click();  // the frequency in force, accepted: it closes again
   }
+}
+
+// A paste longer than Qt's fields take by default (32767 characters) is read whole: the "x"
+// at its end makes it no number, though its first 32767 characters read as 500.
+TEST_F(EntryTest, ALongPasteIsReadWhole) {
+  form_->streng2->Click();
+  QGuiApplication::clipboard()->setText(QString("500") + QString(40000, ' ') + "x");
+  QTest::keyClick(form_->NyStrengFelt, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(form_->NyStrengFelt->Text().size(), 40004u);
+  QTest::mouseClick(form_->StrengLuk, Qt::LeftButton);
+  EXPECT_EQ(messages_.texts, std::vector<std::string>{"Angiv et tal, f.eks. 733.3."});
+  EXPECT_EQ(Instrument().String2Length, 1000);
+  EXPECT_TRUE(form_->NyStrengFelt->Visible());
 }
 
 TEST_F(EntryTest, ARejectionThenAValidNumber) {

@@ -159,6 +159,14 @@
         <translation>Enter a number between 30 and 1000.</translation>
     </message>
     <message>
+        <source>Angiv et tal, f.eks. </source>
+        <translation>Enter a number, e.g. </translation>
+    </message>
+    <message>
+        <source>Angiv en frekvens større end 0.</source>
+        <translation>Enter a frequency greater than 0.</translation>
+    </message>
+    <message>
         <source>Frekvensen falder udenfor det område som Strimbelen kan spille.</source>
         <translation>The frequency lies outside the range that the Strimbel can play.</translation>
     </message>
