@@ -46,8 +46,10 @@ wait_for_files 2
 drag=$(capture_files | sed -n 2p)
 "$LIVE_SAMPLES" glide "$drag" 380 560 462 | tee "$E2E_DIR/drag.txt" ||
   fail "the drag did not glide through 462 Hz cleanly"
-# The strings were drawn vibrating while it sounded: gray curves above string 1's rest line.
-[ "$(pixel "$shot_while" 200 137)" != "240 240 240" ] || true
+# The strings were drawn vibrating while it sounded (string 1's outermost gray curve above its
+# rest line), and at rest once it had stopped.
+expect_pixel "$shot_while" 315 146 "128 128 128"
+expect_pixel "$(screenshot released)" 315 146 "240 240 240"
 
 # "Hold tonen", then the double right arrow held for a second: string 2 walks up from 522 Hz.
 xdotool mousemove --window "$CURVE" 612 116 click 1
