@@ -6,8 +6,8 @@
 # across the curve from the pseudo-octave's left side to its right sounds both strings, string
 # 2 rising through 462 Hz with no click and no gap, and fades out at the release; "Hold tonen"
 # with a held ▶▶ is heard walking up; a listen click while it sounds fades the live tone out and
-# then plays the listen tone byte for byte, after which the held tone sounds again. The window
-# answers all the while.
+# then plays the listen tone byte for byte, after which the held tone sounds again; the window
+# closes at once while it sounds.
 STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3 LIVE_SAMPLES=$5
 source "$(dirname "$0")/harness.sh"
 
@@ -70,12 +70,14 @@ listen=$(capture_files | sed -n 4p)
 f2=$("$LIVE_SAMPLES" listen "$listen" 220 500 800) || fail "the listen tone was not byte for byte"
 echo "the listen tone: 220 and $f2 Hz, byte for byte"
 
-# After the listen the held tone sounds again; the toggle off ends it.
+# After the listen the held tone sounds again; the window closes at once while it sounds.
 wait_for_files 5
-xdotool mousemove --window "$CURVE" 612 116 click 1
-sleep 2
+sleep 1
 again=$(capture_files | sed -n 5p)
 [ "$(stat -c %s "$again")" -gt 48000 ] || fail "the held tone did not sound again after the listen"
-
+started=$(date +%s%N)
 close_instrument
+took=$((($(date +%s%N) - started) / 1000000))
+[ "$took" -lt 2000 ] || fail "closing while the tone sounded took $took ms"
+echo "closed in $took ms while the tone sounded"
 echo "live tone: ok"
