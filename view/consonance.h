@@ -48,6 +48,8 @@ class TConsonanceWindow final : public TForm {
   TLabel* RoughnessReadout;   //   the roughness there,
   TLabel* RoughnessScale;     //   and what it is counted against
   TLabel* ToneShown;          // which tone the curve describes: the listen tones', or the live one
+  TMemo* Why;                 // why it is rough or smooth where the bridge stands: the pairs
+                              //   of partials that beat there most, the meeting pair at a dip
   TMemo* Help;                // what the curve measures and how to use it
   // Recomputes the curve once a burst of changes is over (a slider dragged, a preset's eight
   // sliders): a zero-interval timer, started by each change.
@@ -137,6 +139,8 @@ class TConsonanceWindow final : public TForm {
   QString DipInWords(std::size_t dip) const;
   std::string NameOf(const ConsonanceCurve& curve, std::size_t dip, Octaves octaves) const;
   void DrawPicture(QPainter& painter);
+  // The lines of Why for the bridge at a length.
+  std::vector<std::string> WhyLines(double length) const;
   void SetClientHeight(int clientHeight);
   // Beside the main window, covering none of it (PlaceBesideWithout), or where the pupil has
   // moved it; then shown.
