@@ -186,6 +186,9 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   Plot->OnKeyDown = [this](int key) { return KeyDown(key); };
   OrdinaryString->OnClick = [this] { OrdinaryStringClick(); };
   Recompute.OnTimer = [this] { RecomputeTimer(); };
+  Explain.SetInterval(150);
+  Explain.SetEnabled(false);
+  Explain.OnTimer = [this] { ExplainTimer(); };
 
   // The window's own keys reach it from every component in it; Ctrl+K closes it as it
   // opened it, and the main window's shortcuts work here too.
@@ -390,10 +393,18 @@ void TConsonanceWindow::ShowBridge() {
     description += ' ' + Q(Tr(Text::DescribeChosenDip)).arg(DipInWords(*highlighted_));
   Plot->SetAccessibleDescription(description.toStdString());
   SetAccessibleDescription(description.toStdString());
-  Why->SetLines(WhyLines(length));
+  // The pairs are told once the bridge rests: a memo laid out anew every 10 ms while ▶▶ is
+  // held would cost more than the rest of the window together.
+  Explain.SetEnabled(false);
+  Explain.SetEnabled(true);
   // Only the stripes of the old and the new line are painted again.
   Plot->update(MarkerStripe(oldX));
   Plot->update(MarkerStripe(markerX_));
+}
+
+void TConsonanceWindow::ExplainTimer() {
+  Explain.SetEnabled(false);
+  if (curve_) Why->SetLines(WhyLines(model_.String2Length));
 }
 
 std::vector<std::string> TConsonanceWindow::WhyLines(double length) const {

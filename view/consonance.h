@@ -54,6 +54,8 @@ class TConsonanceWindow final : public TForm {
   // Recomputes the curve once a burst of changes is over (a slider dragged, a preset's eight
   // sliders): a zero-interval timer, started by each change.
   TTimer Recompute;
+  // Tells Why once the bridge has rested for a moment.
+  TTimer Explain;
 
   // Chooses a bridge length, as a click on the curve does: the main window moves the bridge
   // there and plays the strings, or refuses while a tone or a lock holds (false).
@@ -73,6 +75,7 @@ class TConsonanceWindow final : public TForm {
   void opdatersojlerClick();   // the instrument changed: the bridge moved, the timbre changed
   void ScreenChange();         // the main window's screen changed
   void RecomputeTimer();
+  void ExplainTimer();
   void OrdinaryStringClick();
   void PlotPaint(QPainter& painter);
   void PlotClickAt(QPoint at);  // in the plot's own pixels

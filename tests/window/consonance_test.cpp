@@ -472,6 +472,8 @@ TEST_F(DanishConsonanceTest, BesideTheCurveThePartialsThatBeatWhereTheBridgeStan
   Open();
   // On the pseudo-octave's dip: the pair that meets there first.
   ClickCurveAt(PseudoOctaveX);
+  EXPECT_TRUE(Window().Explain.Enabled());  // told once the bridge rests
+  Window().Explain.Fire();
   ASSERT_FALSE(Window().Why->Lines().empty());
   EXPECT_EQ(Window().Why->Lines()[0], "Dal: streng 2's 1. = streng 1's 2. mødes");
   RunTogetherSequence();
@@ -480,6 +482,7 @@ TEST_F(DanishConsonanceTest, BesideTheCurveThePartialsThatBeatWhereTheBridgeStan
   Instrument().String2Length = 468.1;
   form_->RefreshBridge();
   form_->opdatersojler.Run();
+  Window().Explain.Fire();
   const std::vector<std::string> lines = Window().Why->Lines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0].rfind("462 og 470 Hz: 8 slag pr. sekund, ", 0), 0u) << lines[0];
