@@ -40,6 +40,8 @@ using LiveTone = StreamedTone<LiveToneRenderer>;
 class TForm1 final : public TForm {
  public:
   TForm1();
+  // The curve window's hiding is no longer watched while the window's parts go away.
+  ~TForm1() override;
 
   // The board.
   TShape* Shape1;
@@ -280,6 +282,7 @@ class TForm1 final : public TForm {
   bool liveDrawn_ = false;  // the strings are drawn vibrating for the live tone
   TButton* listenAfterFade_ = nullptr;
   int fadeTicks_ = 0;
+  bool curveWatched_ = true;  // until the window goes away
 };
 
 // The second window: created at start-up and never shown.
