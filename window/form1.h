@@ -36,10 +36,12 @@ using LiveTone = StreamedTone<LiveToneRenderer>;
 // this window only so that it keeps above it on the desktop. Like every member, consonance_
 // is destroyed before the QWidget base deletes its children, which takes the curve window out
 // of them before Qt could delete it; being the last subsystem, it goes while the components,
-// the model and the other subsystems it refers to still exist.
+// the model and the other subsystems it refers to still exist. It is closed before it goes
+// (~TForm1), so that its hiding, which the window handles, meets a whole curve window.
 class TForm1 final : public TForm {
  public:
   TForm1();
+  ~TForm1() override;
 
   // The board.
   TShape* Shape1;
