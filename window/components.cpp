@@ -465,12 +465,11 @@ void TForm1::WireEvents() {
   consonance.OnChooseLength = [this](double length) { return ConsonanceLengthChosen(length); };
 
   // The live tone: a drag on the curve, the hold toggle, a listen button that waits for the
-  // fade, and the curve window's hiding.
+  // fade (the curve window's hiding is seen by the form's event filter).
   consonance.OnDragLength = [this](double length) { ConsonanceDragTo(length); };
   consonance.OnDragEnd = [this] { ConsonanceDragEnd(); };
   consonance.OnHoldTone = [this] { HoldToneClick(); };
   LiveFade.OnTimer = [this] { LiveFadeTimer(); };
-  consonance.installEventFilter(this);
 }
 
 TButton* TForm1::PresetButton(std::string_view name) const {

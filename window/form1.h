@@ -36,11 +36,11 @@ using LiveTone = StreamedTone<LiveToneRenderer>;
 // this window only so that it keeps above it on the desktop. Like every member, consonance_
 // is destroyed before the QWidget base deletes its children, which takes the curve window out
 // of them before Qt could delete it; being the last subsystem, it goes while the components,
-// the model and the other subsystems it refers to still exist. It is closed before it goes
-// (~TForm1), so that its hiding, which the window handles, meets a whole curve window.
+// the model and the other subsystems it refers to still exist.
 class TForm1 final : public TForm {
  public:
   TForm1();
+  // The curve window's hiding is no longer watched while the window's parts go away.
   ~TForm1() override;
 
   // The board.
@@ -282,6 +282,7 @@ class TForm1 final : public TForm {
   bool liveDrawn_ = false;  // the strings are drawn vibrating for the live tone
   TButton* listenAfterFade_ = nullptr;
   int fadeTicks_ = 0;
+  bool curveWatched_ = true;  // until the window goes away
 };
 
 // The second window: created at start-up and never shown.

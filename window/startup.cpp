@@ -25,11 +25,6 @@ TForm1::TForm1() {
   OnCreate();
 }
 
-TForm1::~TForm1() {
-  if (consonance_) consonance_->Hide();
-  consonance_.reset();
-}
-
 TForm2::TForm2() {
   SetCaption("Form2");
   move(192, 114);
