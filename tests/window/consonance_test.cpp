@@ -430,8 +430,10 @@ TEST_F(ConsonanceTest, TabGoesBetweenTheCurveAndTheToggles) {
   EXPECT_EQ(focus(), static_cast<QWidget*>(Window().OrdinaryString));
   QTest::keyClick(Window().OrdinaryString, Qt::Key_Tab);
   EXPECT_EQ(focus(), static_cast<QWidget*>(Window().HoldTone));
-  // The help text beside the curve is read by Tab too, as read-only text.
+  // The texts beside the curve are read by Tab too, as read-only text.
   QTest::keyClick(Window().HoldTone, Qt::Key_Tab);
+  EXPECT_EQ(focus(), static_cast<QWidget*>(Window().Why));
+  QTest::keyClick(Window().Why, Qt::Key_Tab);
   EXPECT_EQ(focus(), static_cast<QWidget*>(Window().Help));
   QTest::keyClick(Window().Help, Qt::Key_Tab);
   EXPECT_EQ(focus(), static_cast<QWidget*>(Window().Plot));
