@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Strimbel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Strimbel: `make run` installs what is missing, builds and starts the instrument;
-# `make test` does the same set-up and runs every test.
+# Strimbel: `make run` installs what building and running need (scripts/install-deps run),
+# builds the program alone in build-program/ and starts it; `make test` installs the rest too
+# (install-deps test), builds everything in build/ and runs every test.
 BUILD      ?= build
 ASAN_BUILD ?= build-sanitize
 CLANG_BUILD ?= build-clang
@@ -10,22 +11,26 @@ PROGRAM_BUILD ?= build-program
 JOBS       ?= $(shell nproc)
 CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 
-.PHONY: all deps configure build run test package sanitize clang program-only bench bench-once format clean
+.PHONY: all deps deps-run configure build run test package sanitize clang program-only bench bench-once format clean
 
 all: build
 
 deps:
-	@bash scripts/install-deps
+	@bash scripts/install-deps test
+
+deps-run:
+	@bash scripts/install-deps run
 
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 
+
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Starts the instrument.
-run: build
-	$(BUILD)/window/strimbel
+# Builds the program alone (in $(PROGRAM_BUILD), as packagers configure it) and starts it.
+run: program-only
+	$(PROGRAM_BUILD)/window/strimbel
 
 test: build
 	ctest --test-dir $(BUILD) $(CTEST_ARGS)
@@ -47,8 +52,8 @@ clang: deps
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 
 # The program alone, as packagers configure it: no tests, no benchmarks, none of their
-# libraries.
-program-only: deps
+# libraries, and so only the packages that building and running need.
+program-only: deps-run
 	cmake -S . -B $(PROGRAM_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTRIMBEL_PROGRAM_ONLY=ON
 	cmake --build $(PROGRAM_BUILD) -j $(JOBS)
 

@@ -2,19 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The live tone: what the engine costs (one second of sound with all sixteen partials, as a
-// share of one core: the time per iteration over one second), and from a change of what
-// sounds to the first changed sample handed to the device, through the real stream and its
-// thread, the device taking samples as fast as it is given them (paced by the clock, as ALSA's
-// null device is).
+// share of one core: the time per iteration over one second); from a change of what sounds to
+// the first changed sample handed to the device, through the real stream and its thread, the
+// device taking samples as fast as it is given them (paced by the clock, as ALSA's null device
+// is); and from a drag event on the curve of the pupil's window to the first sample of the
+// tone it starts handed to the device. What the pupil hears comes later by what the device
+// holds: its buffer, asked for 20 ms.
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
 
+#include "bench/fixture.h"
 #include "instrument/livetone.h"
 #include "platform/core/stream.h"
 #include "platform/core/streamed.h"
@@ -23,7 +28,7 @@ namespace {
 
 using LiveTone = StreamedTone<LiveToneRenderer>;
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 const PartialValues AllUp = {1, 1, 1, 1, 1, 1, 1, 1};
 
@@ -35,7 +40,9 @@ void BM_EngineOneSecond(benchmark::State& state) {
   std::vector<std::int16_t> block(120);
   double f2 = 440;
   renderer.Set({true, 220, f2, AllUp});
+  Clock::duration spent{};
   for (auto _ : state) {
+    const auto start = Clock::now();
     for (int i = 0; i < 400; ++i) {
       if (gliding) {
         f2 = f2 >= 480 ? 440 : f2 + 0.1;
@@ -44,9 +51,11 @@ void BM_EngineOneSecond(benchmark::State& state) {
       renderer.Render(block);
       benchmark::DoNotOptimize(block.data());
     }
+    spent += Clock::now() - start;
   }
-  state.counters["core share %"] = benchmark::Counter(
-      0.01 * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // The share of one core the engine takes while it sounds: its time per second of sound.
+  state.counters["core %"] =
+      100.0 * std::chrono::duration<double>(spent).count() / double(state.iterations());
 }
 BENCHMARK(BM_EngineOneSecond)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -115,6 +124,44 @@ void BM_ChangeToDevice(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangeToDevice)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+// The window's thread sends a drag on the curve (a press, then a move past the drag distance
+// to another place); the stream's thread hands the tone's first block to the device. Between
+// iterations the drag is released and the tone fades out, untimed.
+void BM_DragToDevice(benchmark::State& state) {
+  TForm1& form = bench::PupilsWindow();
+  form.Konsonanskurve->Click();
+  QCoreApplication::processEvents();
+  Watch device;
+  PcmStream stream(device);
+  SoundStream* previous = SoundStreams::Install(&stream);
+  TPaintBox* plot = form.Consonance().Plot;
+  const auto send = [plot](QEvent::Type type, int x, Qt::MouseButtons buttons) {
+    const QPointF at(x, 60);
+    QMouseEvent event(type, at, plot->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(plot, &event);
+  };
+  double worst = 0;
+  int x = 300;
+  for (auto _ : state) {
+    send(QEvent::MouseButtonPress, x, Qt::LeftButton);
+    device.Arm();
+    x = x == 300 ? 340 : 300;
+    const auto start = Clock::now();
+    send(QEvent::MouseMove, x, Qt::LeftButton);
+    while (!device.Heard()) std::this_thread::yield();
+    const double latency = std::chrono::duration<double>(device.Handed() - start).count();
+    worst = std::max(worst, latency);
+    state.SetIterationTime(latency);
+    send(QEvent::MouseButtonRelease, x, Qt::NoButton);
+    bench::RunLoopUntil([&] { return device.Silent(); });
+    std::this_thread::sleep_for(std::chrono::microseconds(300 + 700 * (state.iterations() % 5)));
+  }
+  state.counters["worst ms"] = 1000 * worst;
+  form.Consonance().Hide();
+  QCoreApplication::processEvents();
+  stream.Shut();
+  SoundStreams::Install(previous);
+}
+BENCHMARK(BM_DragToDevice)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+}  // namespace

@@ -166,35 +166,38 @@ std::vector<LabelPlace> PlaceLabels(std::span<const DipLabel> labels, int left, 
                    [&](std::size_t a, std::size_t b) { return labels[a].Rank > labels[b].Rank; });
 
   std::vector<LabelPlace> places(labels.size());
-  std::vector<Span> ratios(labels.size());
+  std::vector<Span> ratios, allNames;
   std::vector<std::vector<Span>> names(static_cast<std::size_t>(std::max(nameRows, 0)));
   const auto freeIn = [](const std::vector<Span>& row, const Span& span) {
     return std::none_of(row.begin(), row.end(), [&](const Span& s) { return Crowds(s, span); });
   };
-  std::vector<Span> shown;
-  for (std::size_t i : order) {
-    const Span ratio = Centred(labels[i].X, labels[i].RatioWidth, left, right);
-    if (!freeIn(shown, ratio)) continue;
-    shown.push_back(ratio);
-    ratios[i] = ratio;
-    places[i].Shown = true;
-    places[i].RatioLeft = ratio.Left;
-  }
   for (std::size_t i : order) {
     const DipLabel& label = labels[i];
+    // A ratio keeps its distance from the ratios shown and lies over no name shown.
+    const Span ratio = Centred(label.X, label.RatioWidth, left, right);
+    if (!freeIn(ratios, ratio) || !freeIn(allNames, ratio)) continue;
+    ratios.push_back(ratio);
     LabelPlace& place = places[i];
-    if (!place.Shown || label.NameWidth <= 0) continue;
-    const Span name = Centred(label.X, label.NameWidth, left, right);
-    const bool underOther = std::any_of(order.begin(), order.end(), [&](std::size_t j) {
-      return j != i && places[j].Shown && Crowds(ratios[j], name);
-    });
-    if (underOther) continue;
-    for (std::size_t row = 0; row < names.size(); ++row) {
-      if (!freeIn(names[row], name)) continue;
-      names[row].push_back(name);
-      place.NameRow = static_cast<int>(row);
-      place.NameLeft = name.Left;
-      break;
+    place.Shown = true;
+    place.RatioLeft = ratio.Left;
+    if (label.NameWidth <= 0) continue;
+    // Its name, centred on its dip or else beginning or ending with its ratio, lies under no
+    // other ratio shown.
+    const Span candidates[] = {
+        Centred(label.X, label.NameWidth, left, right),
+        Centred(ratio.Left + label.NameWidth / 2, label.NameWidth, left, right),
+        Centred(ratio.Right - (label.NameWidth + 1) / 2, label.NameWidth, left, right)};
+    for (std::size_t row = 0; row < names.size() && !place.NameRow; ++row) {
+      for (const Span& name : candidates) {
+        const bool underOther = std::any_of(ratios.begin(), ratios.end() - 1,
+                                            [&](const Span& r) { return Crowds(r, name); });
+        if (underOther || !freeIn(names[row], name)) continue;
+        names[row].push_back(name);
+        allNames.push_back(name);
+        place.NameRow = static_cast<int>(row);
+        place.NameLeft = name.Left;
+        break;
+      }
     }
   }
   return places;
@@ -202,7 +205,11 @@ std::vector<LabelPlace> PlaceLabels(std::span<const DipLabel> labels, int left, 
 
 double LabelRank(const RoughnessDip& dip, double largest) {
   if (!(largest > 0.0)) return 0.0;
-  return dip.Depth / largest / static_cast<double>(dip.Meeting.Partial1 + dip.Meeting.Partial2 - 1);
+  const double rank =
+      dip.Depth / largest / static_cast<double>(dip.Meeting.Partial1 + dip.Meeting.Partial2 - 1);
+  // A meeting of a partial folded back by the sample rate comes after every meeting of the
+  // timbre's own partials: it is what this tone's sampling does, not what the timbre teaches.
+  return dip.Meeting.Folded ? rank - 1.0 : rank;
 }
 
 CurveAccess CurveAccessOn(const MainScreen& screen) {

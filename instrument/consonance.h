@@ -91,16 +91,17 @@ struct LabelPlace {
 // The pixels kept free between two labels of a row.
 inline constexpr int LabelGap = 6;
 // Which labels show, and where: each centred on its dip and moved inside left … right where it
-// would reach beyond. The ratios come first, in the order of rank (of two as high, the left
-// one): a ratio that would come closer than LabelGap to one already shown is left out with
-// its name. Then the names, in the same order: each on the first of nameRows rows where it
-// keeps that distance from the names there and lies under no other dip's ratio; left out
-// where it fits on none.
+// would reach beyond, in the order of rank (of two as high, the left one). A ratio that would
+// come closer than LabelGap to a ratio already shown, or lie over a name shown, is left out
+// with its name. A name goes on the first of nameRows rows where it keeps that distance from
+// the names there and lies under no other dip's ratio, centred on its dip or else beginning
+// or ending with its ratio; it is left out where it fits on none. So a label never moves when
+// another dip is chosen, and a name never stands under a ratio it does not belong to.
 std::vector<LabelPlace> PlaceLabels(std::span<const DipLabel> labels, int left, int right,
                                     int nameRows);
 // A dip's rank for a label: its depth (as a fraction of the curve's largest value) over the
 // simplicity of its meeting pair, so that of two as deep the pair of lower partial numbers
-// comes first.
+// comes first; a meeting of a folded partial after every other.
 double LabelRank(const RoughnessDip& dip, double largest);
 
 // --- The curve as a line.

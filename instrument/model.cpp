@@ -175,41 +175,59 @@ void InstrumentModel::ArmTogetherTone(std::int32_t duration) {
   ToneVolume = 100;
 }
 
-const PlayStep& InstrumentModel::TogetherStep(std::int32_t step) {
-  // Every tick also frees the bridge and listen buttons, before the tone of step 2 holds the
-  // thread.
-  static const std::vector<PlayStep> steps = {
-      {{UnlockBridgeAndListen, Lock}},
-      {{UnlockBridgeAndListen, DrawBoth}},
-      {{UnlockBridgeAndListen, Cue::Play}},
-      {{UnlockOffStartScreen, UnlockBridgeAndListen}},
-      {{DrawAtRest, ShowStrings, End, FocusStartOnStartScreen, UnlockBridgeAndListen}},
-      {{UnlockBridgeAndListen}},
-  };
-  return steps[std::size_t(std::clamp<std::int32_t>(step, 0, std::int32_t(steps.size()) - 1))];
+const PlayStep& PlaySequence::Step(std::int32_t step) const {
+  return Steps[std::size_t(std::clamp<std::int32_t>(step, 0, std::int32_t(Steps.size()) - 1))];
 }
 
-const PlayStep& InstrumentModel::SinglyThenTogetherStep(std::int32_t step) {
-  // Every tick locks first; each drawing is in the string view only, after the erase step.
-  // Between the two strings alone and both together lies a half-second silence.
+const std::vector<PlaySequence>& PlaySequences() {
   using P = Pitch;
-  static const std::vector<PlayStep> steps = {
-      {{Lock, Lock}},
-      {{Lock, StringViewOnly, Erase, DrawString1}},
-      {{Lock, Cue::Play}, ToneStep{1500, 100, P::Base, P::Base}},
-      {{Lock, StringViewOnly, Erase, DrawAtRest}},
-      {{Lock, Cue::Play}, ToneStep{500, 0, P::Base, P::String2}},
-      {{Lock, StringViewOnly, Erase, DrawString2}},
-      {{Lock, Cue::Play}, ToneStep{1500, 100, P::String2, P::String2}},
-      {{Lock, StringViewOnly, Erase, DrawAtRest}},
-      {{Lock, Cue::Play}, ToneStep{500, 0, P::Base, P::String2}},
-      {{Lock, StringViewOnly, Erase, DrawBoth}},
-      {{Lock, Cue::Play}, ToneStep{3000, 100, P::Base, P::String2}},
-      {{Lock, StringViewOnly, Erase, DrawAtRest, ShowStrings}},
-      {{Lock, Unlock, End}},
-      {{Lock}},
+  static const std::vector<PlaySequence> sequences = {
+      // Both strings together for the armed tone ("Lyt til de to strenge slået an samtidig!",
+      // and the greeting). Every tick also frees the bridge and listen buttons, before the
+      // tone of step 2 holds the thread.
+      {"Button1",
+       "Timer2",
+       10,
+       {
+           {{UnlockBridgeAndListen, Lock}},
+           {{UnlockBridgeAndListen, DrawBoth}},
+           {{UnlockBridgeAndListen, Cue::Play}},
+           {{UnlockOffStartScreen, UnlockBridgeAndListen}},
+           {{DrawAtRest, ShowStrings, End, FocusStartOnStartScreen, UnlockBridgeAndListen}},
+           {{UnlockBridgeAndListen}},
+       }},
+      // Each string alone, then both ("Anslået enkeltvis og så samtidig"). Every tick locks
+      // first; each drawing is in the string view only, after the erase step. Between the two
+      // strings alone and both together lies a half-second silence.
+      {"Button2",
+       "Timer6",
+       50,
+       {
+           {{Lock, Lock}},
+           {{Lock, StringViewOnly, Erase, DrawString1}},
+           {{Lock, Cue::Play}, ToneStep{1500, 100, P::Base, P::Base}},
+           {{Lock, StringViewOnly, Erase, DrawAtRest}},
+           {{Lock, Cue::Play}, ToneStep{500, 0, P::Base, P::String2}},
+           {{Lock, StringViewOnly, Erase, DrawString2}},
+           {{Lock, Cue::Play}, ToneStep{1500, 100, P::String2, P::String2}},
+           {{Lock, StringViewOnly, Erase, DrawAtRest}},
+           {{Lock, Cue::Play}, ToneStep{500, 0, P::Base, P::String2}},
+           {{Lock, StringViewOnly, Erase, DrawBoth}},
+           {{Lock, Cue::Play}, ToneStep{3000, 100, P::Base, P::String2}},
+           {{Lock, StringViewOnly, Erase, DrawAtRest, ShowStrings}},
+           {{Lock, Unlock, End}},
+           {{Lock}},
+       }},
   };
-  return steps[std::size_t(std::clamp<std::int32_t>(step, 0, std::int32_t(steps.size()) - 1))];
+  return sequences;
+}
+
+const PlaySequence& SequenceOf(std::string_view button) {
+  const std::vector<PlaySequence>& sequences = PlaySequences();
+  const auto found = std::find_if(sequences.begin(), sequences.end(),
+                                  [button](const PlaySequence& s) { return s.Button == button; });
+  if (found == sequences.end()) throw std::logic_error("no sequence " + std::string(button));
+  return *found;
 }
 
 Tone InstrumentModel::ToneOf(const PlayStep& step) const {

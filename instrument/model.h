@@ -119,6 +119,22 @@ struct PlayStep {
   std::optional<ToneStep> OwnTone = std::nullopt;  // none: the armed tone (ArmTogetherTone)
 };
 
+// A play sequence, one of PlaySequences: the listen button that starts it, the timer that
+// runs it a step a tick at its interval, and its steps. Past its last step a tick runs the
+// last one again, which does nothing more.
+struct PlaySequence {
+  std::string_view Button;
+  std::string_view Timer;
+  std::int32_t Interval;  // ms
+  std::vector<PlayStep> Steps;
+  const PlayStep& Step(std::int32_t step) const;
+};
+// Every sequence the window offers. The window makes a timer for each one that has none of
+// its own, starts it by its button, and locks and frees that button with the bridge's.
+const std::vector<PlaySequence>& PlaySequences();
+// The sequence a listen button starts; there is one for every name the window's handlers use.
+const PlaySequence& SequenceOf(std::string_view button);
+
 class InstrumentModel {
  public:
   // --- The state: plain values, read and written directly.
@@ -209,8 +225,12 @@ class InstrumentModel {
   void ArmTogetherTone(std::int32_t duration);
   // The together sequence (both strings for the armed tone; also the greeting) and the
   // singly-then-together sequence, step by step; past its end a step does nothing more.
-  static const PlayStep& TogetherStep(std::int32_t step);
-  static const PlayStep& SinglyThenTogetherStep(std::int32_t step);
+  static const PlayStep& TogetherStep(std::int32_t step) {
+    return SequenceOf("Button1").Step(step);
+  }
+  static const PlayStep& SinglyThenTogetherStep(std::int32_t step) {
+    return SequenceOf("Button2").Step(step);
+  }
   Tone ToneOf(const PlayStep& step) const;
   // The sound of a tone with the live amplitudes, for the window to play (or the refusal to
   // tell).

@@ -23,20 +23,23 @@ constexpr int WindowHeight = 224;
 // The plot: the curve's white frame, the heights of the roughest and the smoothest level,
 // under the frame the band of coincidence ticks and the bars of the smooth stretches, then
 // the rows of the dip labels (the ratios, the names, the ordinary string's ratios) and the
-// row with the lengths at the axis' ends and the legend.
+// row with the lengths at the axis' ends and the legend (TConsonanceWindow::Rows).
+constexpr int FrameLeft = 34, FrameRight = 585, FrameTop = 8;
+constexpr int RoughY = 15;
+constexpr int TickHeight = 6;  // the longest coincidence tick, for full amplitude
+constexpr int SmoothBarHeight = 3;
+constexpr int RowHeight = 14;
+// The client area's height below which the plot drops its second row of names and the row of
+// the axis' ends, so that the curve keeps a frame of at least 48 pixels; and the least height
+// of all, where the curve still reads.
+constexpr int CompactHeight = 158;
+constexpr int ShortestHeight = 121;
+
 // The plot stands a little inside the client area, so that the focus ring around it shows; it
 // draws in the client area's coordinates all the same.
-const QRect PlotArea(3, 3, 597, WindowHeight - 6);
-constexpr int FrameLeft = 34, FrameRight = 585, FrameTop = 8, FrameBottom = 130;
-constexpr int RoughY = 15, SmoothY = 124;
-constexpr int TickTop = FrameBottom + 1, TickHeight = 6;  // the longest, for full amplitude
-constexpr int SmoothBarTop = TickTop + TickHeight + 1, SmoothBarHeight = 3;
-constexpr int RowHeight = 14;
-constexpr int RatioRow = SmoothBarTop + SmoothBarHeight + 1;
-constexpr int NameRows = 2;
-constexpr int FirstNameRow = RatioRow + RowHeight;
-constexpr int HarmonicRow = FirstNameRow + NameRows * RowHeight;
-constexpr int EndsRow = HarmonicRow + RowHeight + 1;
+QRect PlotAreaFor(int clientHeight) {
+  return QRect(3, 3, 597, clientHeight - 6);
+}
 
 // The readout and the help, right of the plot.
 constexpr int SideLeft = 604, SideWidth = 146;
@@ -54,8 +57,8 @@ QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-double LevelY(double level) {
-  return SmoothY - level * (SmoothY - RoughY);
+double LevelY(const TConsonanceWindow::Rows& rows, double level) {
+  return rows.SmoothY - level * (rows.SmoothY - RoughY);
 }
 
 // The labels' font; the chosen dip's label is bold.
@@ -64,10 +67,11 @@ QFont LabelFont(QFont font, bool chosen) {
   return font;
 }
 
-QPolygonF Polyline(const std::vector<CurvePoint>& points) {
+QPolygonF Polyline(const TConsonanceWindow::Rows& rows, const std::vector<CurvePoint>& points) {
   QPolygonF line;
   line.reserve(qsizetype(points.size()));
-  for (const CurvePoint& point : points) line.append(QPointF(point.X + 0.5, LevelY(point.Level)));
+  for (const CurvePoint& point : points)
+    line.append(QPointF(point.X + 0.5, LevelY(rows, point.Level)));
   return line;
 }
 
@@ -79,15 +83,58 @@ double Strength(double depth) {
 
 }  // namespace
 
+TConsonanceWindow::Rows TConsonanceWindow::RowsFor(int clientHeight) {
+  Rows rows;
+  rows.Ends = clientHeight >= CompactHeight;
+  rows.NameRows = rows.Ends ? 2 : 1;
+  // From the frame's bottom down: ticks, the smooth bar, the ratios, the names, the ordinary
+  // string's ratios and the ends, ending 3 pixels and a little air above the client's bottom.
+  const int below = 12 + RowHeight * (2 + rows.NameRows) + (rows.Ends ? 1 + RowHeight : 0) + 11;
+  rows.FrameBottom = std::max(clientHeight, ShortestHeight) - below;
+  rows.SmoothY = rows.FrameBottom - 6;
+  rows.TickTop = rows.FrameBottom + 1;
+  rows.SmoothBarTop = rows.TickTop + TickHeight + 1;
+  rows.RatioRow = rows.SmoothBarTop + SmoothBarHeight + 1;
+  rows.FirstNameRow = rows.RatioRow + RowHeight;
+  rows.HarmonicRow = rows.FirstNameRow + rows.NameRows * RowHeight;
+  rows.EndsRow = rows.HarmonicRow + RowHeight + 1;
+  return rows;
+}
+
+void TConsonanceWindow::SetClientHeight(int clientHeight) {
+  clientHeight = std::clamp(clientHeight, ShortestHeight, WindowHeight);
+  if (clientHeight == clientHeight_) return;
+  clientHeight_ = clientHeight;
+  rows_ = RowsFor(clientHeight);
+  plotArea_ = PlotAreaFor(clientHeight);
+  SetHeight(clientHeight + FrameHeight);
+  Plot->SetBounds(plotArea_.left(), plotArea_.top(), plotArea_.width(), plotArea_.height());
+  const int helpHeight = clientHeight - 147;
+  Help->SetBounds(SideLeft - 2, 145, SideWidth + 4, std::max(helpHeight, 0));
+  Help->SetVisible(helpHeight >= 2 * RowHeight);
+  if (curve_) {
+    line_ = Polyline(rows_, curve_->Line());
+    if (harmonic_) harmonicLine_ = Polyline(rows_, harmonic_->Line());
+    LayOutLabels();
+  }
+  Redraw();
+}
+
+int TConsonanceWindow::TallestHeight() {
+  return WindowHeight + FrameHeight;
+}
+
+int TConsonanceWindow::ShortestWindowHeight() {
+  return ShortestHeight + FrameHeight;
+}
+
 TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentModel& model)
     : c_(components), model_(model) {
   SetSecondaryOf(*c_.Main);
   SetCaption(Tr(Text::ConsonanceTitle));
   SetWidth(WindowWidth + FrameWidth);
-  SetHeight(WindowHeight + FrameHeight);
 
   Plot = new TPaintBox(*this, "Plot");
-  Plot->SetBounds(PlotArea.left(), PlotArea.top(), PlotArea.width(), PlotArea.height());
   Plot->SetAccessibleName(Tr(Text::Consonance));
   OrdinaryString = new TCheckBox(*this, "OrdinaryString");
   OrdinaryString->SetBounds(SideLeft, 10, SideWidth, 17);
@@ -112,10 +159,10 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   ToneShown->SetCaption(Tr(Text::CurveOfListenTones));
   ToneShown->SetFont({"MS Sans Serif", 11, false, clGray});
   Help = new TMemo(*this, "Help");
-  Help->SetBounds(SideLeft - 2, 145, SideWidth + 4, WindowHeight - 147);
   Help->SetBorderless(true);
   Help->SetColor(clBtnFace);
   Help->SetLines(Tr(Text::ConsonanceHelp));
+  SetClientHeight(WindowHeight);
   Recompute.SetInterval(0);
   Recompute.SetEnabled(false);
 
@@ -179,14 +226,39 @@ void TConsonanceWindow::KonsonanskurveClick() {
   if (Visible()) {
     raise();  // from behind other windows
   } else {
-    const QScreen* screen = c_.Main->screen();
-    move(PlaceBeside(c_.Main->frameGeometry(), QSize(Width(), Height()),
-                     screen != nullptr ? screen->availableGeometry() : c_.Main->frameGeometry()));
-    Show();
+    PlaceAndShow();
   }
   RecomputeTimer();
   activateWindow();
   Plot->SetFocus();
+}
+
+void TConsonanceWindow::PlaceAndShow() {
+  // Where the pupil has moved the window it stays, for the rest of the run.
+  if (!placedAt_ || pos() == *placedAt_) {
+    const QScreen* screen = c_.Main->screen();
+    const QRect main = c_.Main->frameGeometry();
+    const BesidePlacement place =
+        PlaceBesideWithout(main, Width(), TallestHeight(), ShortestWindowHeight(),
+                           screen != nullptr ? screen->availableGeometry() : main);
+    SetClientHeight(place.Window.height() - FrameHeight);
+    move(place.Window.topLeft());
+    if (place.Other != main.topLeft()) {
+      // The one exception to the main window's place: moved up while the curve is open.
+      mainReturn_ = main.topLeft();
+      c_.Main->move(place.Other);
+    }
+    placedAt_ = place.Window.topLeft();
+  }
+  Show();
+}
+
+void TConsonanceWindow::hideEvent(QHideEvent* event) {
+  TForm::hideEvent(event);
+  if (mainReturn_) {
+    c_.Main->move(*mainReturn_);
+    mainReturn_.reset();
+  }
 }
 
 void TConsonanceWindow::opdatersojlerClick() {
@@ -218,7 +290,7 @@ void TConsonanceWindow::ScreenChange() {
     Hide();
   } else if (access.WindowShown && reopen_) {
     reopen_ = false;
-    Show();
+    PlaceAndShow();
     RecomputeTimer();
   }
 }
@@ -237,11 +309,11 @@ void TConsonanceWindow::Rebuild() {
   // the listen tones' sample rate, or, while the live tone sounds, left out above its band.
   const ToneSampling sampling = timbre_.Live ? LiveToneSampling() : ListenToneSampling();
   curve_.emplace(timbre_.Base, ToneFactors, timbre_.Amplitudes, sampling);
-  line_ = Polyline(curve_->Line());
+  line_ = Polyline(rows_, curve_->Line());
   if (timbre_.Harmonic) {
     harmonic_.emplace(timbre_.Base, HarmonicFactors, timbre_.Amplitudes, sampling,
                       Octaves::Ordinary);
-    harmonicLine_ = Polyline(harmonic_->Line());
+    harmonicLine_ = Polyline(rows_, harmonic_->Line());
   } else {
     harmonic_.reset();
     harmonicLine_.clear();
@@ -315,9 +387,9 @@ void TConsonanceWindow::ShowBridge() {
   Plot->update(MarkerStripe(markerX_));
 }
 
-QRect TConsonanceWindow::MarkerStripe(int markerX) {
-  return QRect(markerX - 2 - PlotArea.left(), FrameTop + 1 - PlotArea.top(), 5,
-               FrameBottom - FrameTop - 2);
+QRect TConsonanceWindow::MarkerStripe(int markerX) const {
+  return QRect(markerX - 2 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), 5,
+               rows_.FrameBottom - FrameTop - 2);
 }
 
 void TConsonanceWindow::LayOutLabels() {
@@ -334,14 +406,15 @@ void TConsonanceWindow::LayOutLabels() {
                       metrics.horizontalAdvance(names.back())});
   }
   // Labels stay within the frame's width, the room the axis has.
-  const std::vector<LabelPlace> places = PlaceLabels(wanted, FrameLeft - 6, FrameRight, NameRows);
+  const std::vector<LabelPlace> places =
+      PlaceLabels(wanted, FrameLeft - 6, FrameRight, rows_.NameRows);
   labels_.clear();
   harmonicLabels_.clear();
   for (std::size_t i = 0; harmonic_ && i < harmonic_->Dips().size(); ++i) {
     const DipMark& mark = harmonic_->Marks()[i];
     const QString ratio = Q(RatioText(harmonic_->Dips()[i].Length, separator));
     const int width = metrics.horizontalAdvance(ratio);
-    harmonicLabels_.push_back({i, ratio, QRect(0, HarmonicRow, width, RowHeight), {}, {}});
+    harmonicLabels_.push_back({i, ratio, QRect(0, rows_.HarmonicRow, width, RowHeight), {}, {}});
     wantedHarmonic.push_back({mark.X, mark.Rank, width, 0});
   }
   const std::vector<LabelPlace> harmonicPlaces =
@@ -354,11 +427,11 @@ void TConsonanceWindow::LayOutLabels() {
     const LabelPlace& place = places[i];
     if (!place.Shown) continue;
     DrawnLabel label{i, ratios[i],
-                     QRect(place.RatioLeft, RatioRow, wanted[i].RatioWidth, RowHeight), QString(),
-                     QRect()};
+                     QRect(place.RatioLeft, rows_.RatioRow, wanted[i].RatioWidth, RowHeight),
+                     QString(), QRect()};
     if (place.NameRow) {
       label.Name = names[i];
-      label.NameBox = QRect(place.NameLeft, FirstNameRow + *place.NameRow * RowHeight,
+      label.NameBox = QRect(place.NameLeft, rows_.FirstNameRow + *place.NameRow * RowHeight,
                             wanted[i].NameWidth, RowHeight);
     }
     labels_.push_back(label);
@@ -373,7 +446,7 @@ bool TConsonanceWindow::Choose(double length) {
 
 void TConsonanceWindow::PlotClickAt(QPoint at) {
   if (!curve_) return;
-  const int x = at.x() + PlotArea.left();  // in the client area, the bridge's scale
+  const int x = at.x() + plotArea_.left();  // in the client area, the bridge's scale
   const std::optional<double> length = curve_->ClickedLength(x, Harmonic());
   if (!length) return;  // the refused stretch takes no click
   const std::optional<std::size_t> dip =
@@ -392,7 +465,7 @@ void TConsonanceWindow::PlotClickAt(QPoint at) {
 // The bridge follows a drag to the places the curve is drawn at, held within the axis.
 void TConsonanceWindow::PlotDragAt(QPoint at) {
   if (!OnDragLength) return;
-  const int x = std::clamp(at.x() + PlotArea.left(), LongestX(), ShortestX());
+  const int x = std::clamp(at.x() + plotArea_.left(), LongestX(), ShortestX());
   OnDragLength(DraggedLength(model_.BaseFrequency, x));
 }
 
@@ -440,18 +513,19 @@ void TConsonanceWindow::PlotPaint(QPainter& painter) {
   painter.drawPixmap(0, 0, picture_);
   if (!curve_) return;
   // The bridge: a red line as wide as its middle pixel and one either side.
-  painter.fillRect(markerX_ - 1 - PlotArea.left(), FrameTop + 1 - PlotArea.top(), 3,
-                   FrameBottom - FrameTop - 2, clRed);
+  painter.fillRect(markerX_ - 1 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), 3,
+                   rows_.FrameBottom - FrameTop - 2, clRed);
 }
 
 void TConsonanceWindow::DrawPicture(QPainter& painter) {
-  painter.translate(-PlotArea.topLeft());  // the client area's coordinates
-  const QRect frame(FrameLeft, FrameTop, FrameRight - FrameLeft, FrameBottom - FrameTop);
+  painter.translate(-plotArea_.topLeft());  // the client area's coordinates
+  const QRect frame(FrameLeft, FrameTop, FrameRight - FrameLeft, rows_.FrameBottom - FrameTop);
   painter.fillRect(frame, clWhite);
   const auto shade = [&](const std::optional<AxisSpan>& span, QColor colour) {
     if (span)
       painter.fillRect(
-          QRect(QPoint(span->Left, FrameTop + 1), QPoint(span->Right, FrameBottom - 2)), colour);
+          QRect(QPoint(span->Left, FrameTop + 1), QPoint(span->Right, rows_.FrameBottom - 2)),
+          colour);
   };
   if (curve_) {
     shade(curve_->Changed(), FoldedShade);
@@ -476,20 +550,21 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
     }
     painter.drawText(QRect(0, RoughY - RowHeight / 2, legendRight, RowHeight),
                      Qt::AlignRight | Qt::AlignVCenter, rough);
-    painter.drawText(QRect(0, SmoothY - RowHeight / 2, legendRight, RowHeight),
+    painter.drawText(QRect(0, rows_.SmoothY - RowHeight / 2, legendRight, RowHeight),
                      Qt::AlignRight | Qt::AlignVCenter, smooth);
     painter.restore();
   }
   painter.setPen(clGray);
-  const QRect ends(FrameLeft, EndsRow, FrameRight - FrameLeft, RowHeight);
-  for (const auto& [length, side] :
-       {std::pair{FullLength, Qt::AlignLeft}, std::pair{ShortestLength, Qt::AlignRight}})
-    painter.drawText(ends, side | Qt::AlignVCenter,
-                     Q(Tr(Text::Length) + " " + GeneralFormat(length, DecimalSeparator())));
+  const QRect ends(FrameLeft, rows_.EndsRow, FrameRight - FrameLeft, RowHeight);
+  if (rows_.Ends)
+    for (const auto& [length, side] :
+         {std::pair{FullLength, Qt::AlignLeft}, std::pair{ShortestLength, Qt::AlignRight}})
+      painter.drawText(ends, side | Qt::AlignVCenter,
+                       Q(Tr(Text::Length) + " " + GeneralFormat(length, DecimalSeparator())));
   if (!curve_) return;
 
   // The legend of the marks under the axis and the shades, in the middle of that row.
-  {
+  if (rows_.Ends) {
     const QFontMetrics metrics = painter.fontMetrics();
     struct Key {
       QColor Colour;
@@ -503,7 +578,7 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
     int width = 0;
     for (const Key& key : keys) width += 14 + metrics.horizontalAdvance(key.Text) + 10;
     int x = (FrameLeft + FrameRight - width) / 2;
-    const int middle = EndsRow + RowHeight / 2;
+    const int middle = rows_.EndsRow + RowHeight / 2;
     for (const Key& key : keys) {
       if (key.Height == 0) {
         painter.fillRect(x + 5, middle - 3, 1, 6, key.Colour);
@@ -511,8 +586,8 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
         painter.fillRect(x, middle - key.Height / 2, 11, key.Height, key.Colour);
       }
       painter.setPen(clGray);
-      painter.drawText(QRect(x + 14, EndsRow, 400, RowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                       key.Text);
+      painter.drawText(QRect(x + 14, rows_.EndsRow, 400, RowHeight),
+                       Qt::AlignLeft | Qt::AlignVCenter, key.Text);
       x += 14 + metrics.horizontalAdvance(key.Text) + 10;
     }
   }
@@ -520,12 +595,12 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
   // Under the axis: a tick where partials meet, as long as the weaker of the two is strong,
   // and a bar under each flat smooth stretch.
   for (const CoincidenceTick& tick : curve_->Ticks())
-    painter.fillRect(tick.X, TickTop, 1,
+    painter.fillRect(tick.X, rows_.TickTop, 1,
                      std::max(2, static_cast<int>(std::lround(TickHeight * tick.Strength))),
                      TickColour);
   for (const AxisSpan& span : curve_->Smooth())
-    painter.fillRect(QRect(QPoint(span.Left, SmoothBarTop),
-                           QPoint(span.Right, SmoothBarTop + SmoothBarHeight - 1)),
+    painter.fillRect(QRect(QPoint(span.Left, rows_.SmoothBarTop),
+                           QPoint(span.Right, rows_.SmoothBarTop + SmoothBarHeight - 1)),
                      SmoothBar);
 
   painter.setRenderHint(QPainter::Antialiasing);
@@ -541,7 +616,7 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
       dot.setAlphaF(0.35 + 0.65 * strength);
       painter.setBrush(dot);
       const double radius = 1.5 + 1.5 * strength;
-      painter.drawEllipse(QPointF(mark.X + 0.5, LevelY(mark.Level)), radius, radius);
+      painter.drawEllipse(QPointF(mark.X + 0.5, LevelY(rows_, mark.Level)), radius, radius);
     }
   };
   if (harmonic_) drawCurve(harmonicLine_, *harmonic_, Faint);
@@ -550,9 +625,10 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
     const DipMark& mark = curve_->Marks()[*highlighted_];
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Highlight, 1, Qt::DashLine));
-    painter.drawLine(QPointF(mark.X + 0.5, FrameTop + 1), QPointF(mark.X + 0.5, FrameBottom - 1));
+    painter.drawLine(QPointF(mark.X + 0.5, FrameTop + 1),
+                     QPointF(mark.X + 0.5, rows_.FrameBottom - 1));
     painter.setPen(QPen(Highlight, 2));
-    painter.drawEllipse(QPointF(mark.X + 0.5, LevelY(mark.Level)), 6, 6);
+    painter.drawEllipse(QPointF(mark.X + 0.5, LevelY(rows_, mark.Level)), 6, 6);
   }
   painter.setRenderHint(QPainter::Antialiasing, false);
 
@@ -561,7 +637,7 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
     const bool chosen = highlighted_ == label.Dip;
     const int x = curve_->Marks()[label.Dip].X;
     painter.setPen(chosen ? QColor(Highlight) : QColor(200, 200, 200));
-    painter.drawLine(x, SmoothBarTop + SmoothBarHeight, x, RatioRow);
+    painter.drawLine(x, rows_.SmoothBarTop + SmoothBarHeight, x, rows_.RatioRow);
     painter.setFont(LabelFont(Plot->font(), chosen));
     painter.setPen(chosen ? Highlight : clWindowText);
     painter.drawText(label.RatioBox, Qt::AlignLeft | Qt::AlignVCenter, label.Ratio);

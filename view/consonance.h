@@ -99,10 +99,26 @@ class TConsonanceWindow final : public TForm {
   // scale), for the tests that hold a bridge move to the marker's stripe.
   int PicturesDrawn() const { return picturesDrawn_; }
   // The rectangle of the plot (in its own pixels) that a bridge move repaints.
-  static QRect MarkerStripe(int markerX);
+  QRect MarkerStripe(int markerX) const;
+
+  // The plot's rows for a client area of the given height: where the window must be shorter
+  // than it wants to be (a low screen), the curve's frame gets shorter first, then the second
+  // row of names and the row of the axis' ends go.
+  struct Rows {
+    int FrameBottom, SmoothY, TickTop, SmoothBarTop, RatioRow, NameRows, FirstNameRow, HarmonicRow,
+        EndsRow;
+    bool Ends;
+  };
+  static Rows RowsFor(int clientHeight);
+  const Rows& PlotRows() const { return rows_; }
+  // The window's outer height as it wants it, and the least at which the curve still reads.
+  static int TallestHeight();
+  static int ShortestWindowHeight();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The main window goes back where it stood if it was moved up for this one.
+  void hideEvent(QHideEvent* event) override;
 
  private:
   // What the curve is computed from.
@@ -121,6 +137,10 @@ class TConsonanceWindow final : public TForm {
   QString DipInWords(std::size_t dip) const;
   std::string NameOf(const ConsonanceCurve& curve, std::size_t dip, Octaves octaves) const;
   void DrawPicture(QPainter& painter);
+  void SetClientHeight(int clientHeight);
+  // Beside the main window, covering none of it (PlaceBesideWithout), or where the pupil has
+  // moved it; then shown.
+  void PlaceAndShow();
   void Redraw();
 
   Components c_;
@@ -137,4 +157,9 @@ class TConsonanceWindow final : public TForm {
   QPixmap picture_;      // everything but the bridge's line
   bool pictureStale_ = true;
   int picturesDrawn_ = 0;
+  int clientHeight_ = 0;
+  Rows rows_{};
+  QRect plotArea_;
+  std::optional<QPoint> placedAt_;    // where the window was last placed
+  std::optional<QPoint> mainReturn_;  // where the main window goes back to
 };

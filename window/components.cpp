@@ -292,14 +292,14 @@ void TForm1::CreateComponents() {
   HvorforPaaFnasko = MakeButton(form, "HvorforPaaFnasko", 584, 328, 161, 17, Tr(Text::WhereFrom));
 
   Timer1.SetInterval(2);
-  Timer2.SetInterval(10);
-  Timer2.SetEnabled(false);
   Timer3.SetInterval(10);
   Timer3.SetEnabled(false);
   Timer4.SetInterval(20);
   Timer4.SetEnabled(false);
-  Timer6.SetInterval(50);
-  Timer6.SetEnabled(false);
+  for (const PlaySequence& sequence : PlaySequences()) {
+    SequenceTimer(sequence).SetInterval(sequence.Interval);
+    SequenceTimer(sequence).SetEnabled(false);
+  }
   TimerPile.SetInterval(20);
   TimerPile.SetEnabled(false);
   LiveFade.SetInterval(10);
@@ -408,8 +408,13 @@ void TForm1::WireEvents() {
 
   Button1->OnClick = [this] { Button1Click(); };
   Button2->OnClick = [this] { Button2Click(); };
-  Timer2.OnTimer = [this] { Timer2Timer(); };
-  Timer6.OnTimer = [this] { Timer6Timer(); };
+  // Every sequence runs on its timer; one whose button has no handler of its own is started
+  // as Button2 starts its sequence.
+  for (const PlaySequence& sequence : PlaySequences()) {
+    SequenceTimer(sequence).OnTimer = [this, &sequence] { SequenceTick(sequence); };
+    TControl& button = *FindComponent(std::string(sequence.Button));
+    if (!button.OnClick) button.OnClick = [this, &sequence] { StartSequence(sequence); };
+  }
 
   TStringView& strings = *strings_;
   Timer1.OnTimer = [&strings] { strings.Timer1Timer(); };
@@ -460,12 +465,11 @@ void TForm1::WireEvents() {
   consonance.OnChooseLength = [this](double length) { return ConsonanceLengthChosen(length); };
 
   // The live tone: a drag on the curve, the hold toggle, a listen button that waits for the
-  // fade, and the curve window's hiding.
+  // fade (the curve window's hiding is seen by the form's event filter).
   consonance.OnDragLength = [this](double length) { ConsonanceDragTo(length); };
   consonance.OnDragEnd = [this] { ConsonanceDragEnd(); };
   consonance.OnHoldTone = [this] { HoldToneClick(); };
   LiveFade.OnTimer = [this] { LiveFadeTimer(); };
-  consonance.installEventFilter(this);
 }
 
 TButton* TForm1::PresetButton(std::string_view name) const {

@@ -9,6 +9,8 @@
 // sequences; each asks the model and applies its answer to the components.
 
 #include <array>
+#include <map>
+#include <memory>
 #include <optional>
 
 #include "editor/partials.h"
@@ -26,9 +28,20 @@
 // The live tone: the renderer's sound, played through the stream.
 using LiveTone = StreamedTone<LiveToneRenderer>;
 
+// Ownership. The form owns every component it holds: each is made with `new` as a Qt child of
+// the form's client area or of one of its panels, and Qt deletes it with the form. The
+// pointers below only name the components; nothing deletes one by hand (the timers and the
+// actions are plain members). The subsystems are owned by the optionals at the end, made once
+// the components exist. The curve window is owned once, by consonance_: it is a Qt child of
+// this window only so that it keeps above it on the desktop. Like every member, consonance_
+// is destroyed before the QWidget base deletes its children, which takes the curve window out
+// of them before Qt could delete it; being the last subsystem, it goes while the components,
+// the model and the other subsystems it refers to still exist.
 class TForm1 final : public TForm {
  public:
   TForm1();
+  // The curve window's hiding is no longer watched while the window's parts go away.
+  ~TForm1() override;
 
   // The board.
   TShape* Shape1;
@@ -199,8 +212,14 @@ class TForm1 final : public TForm {
   void EnabledClick();
   void Button1Click();
   void Button2Click();
-  void Timer2Timer();
-  void Timer6Timer();
+  void Timer2Timer() { SequenceTick(SequenceOf("Button1")); }
+  void Timer6Timer() { SequenceTick(SequenceOf("Button2")); }
+  // Any sequence of PlaySequences: started by its button as Button2 starts its own, and run
+  // a step a tick of its timer.
+  void StartSequence(const PlaySequence& sequence);
+  void SequenceTick(const PlaySequence& sequence);
+  TTimer& SequenceTimer(const PlaySequence& sequence);
+  TButton& SequenceButton(const PlaySequence& sequence) const;
   // A tone of the sequences: the model's sound of it played through the platform (it returns
   // when the tone has been heard), or its refusal told to the pupil (when the message has been
   // closed).
@@ -251,6 +270,8 @@ class TForm1 final : public TForm {
 
   InstrumentModel model_;
   std::vector<TButton*> presetButtons_;  // in the order of PartialPresets
+  // The timers of the sequences that have none among the members above.
+  std::map<std::string_view, std::unique_ptr<TTimer>> moreSequenceTimers_;
   std::optional<TStringView> strings_;
   std::optional<TSpectrumView> spectrum_;
   std::optional<TPartialsEditor> editor_;
@@ -261,6 +282,7 @@ class TForm1 final : public TForm {
   bool liveDrawn_ = false;  // the strings are drawn vibrating for the live tone
   TButton* listenAfterFade_ = nullptr;
   int fadeTicks_ = 0;
+  bool curveWatched_ = true;  // until the window goes away
 };
 
 // The second window: created at start-up and never shown.

@@ -89,10 +89,14 @@ void TForm1::LiveFadeTimer() {
   std::exchange(listenAfterFade_, nullptr)->Click();
 }
 
+TForm1::~TForm1() {
+  curveWatched_ = false;
+}
+
 // The curve window hidden (closed, or by an exercise): its toggle goes off, and the tone
-// with it.
+// with it. (The form's filter sees every event of the application.)
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &*consonance_ && event->type() == QEvent::Hide) {
+  if (curveWatched_ && consonance_ && watched == &*consonance_ && event->type() == QEvent::Hide) {
     liveDrag_ = false;
     consonance_->HoldTone->SetChecked(false);
     SoundNow();

@@ -8,11 +8,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -23,6 +21,7 @@
 #include "texts/texts.h"
 #include "version.h"
 #include "window/form1.h"
+#include "window/language.h"
 #include "window/pictures.h"
 
 namespace {
@@ -49,11 +48,11 @@ constexpr ToolkitOption ToolkitOptions[] = {
 };
 
 // What the command line asks for: an end at once with an exit status (0 after help or
-// version, 1 when they could not be written, 2 after a bad command line), or the window in a
-// language, with what it tells Qt about the window system.
+// version, 1 when they could not be written, 2 after a bad command line), or the window, in a
+// language when it names one, with what it tells Qt about the window system.
 struct CommandLine {
   std::optional<int> exitStatus;
-  std::string language = "da";
+  std::optional<std::string> language{};
   WindowSystemArguments windowSystem;
 };
 
@@ -68,9 +67,6 @@ int Print(const QString& text) {
   std::fprintf(stderr, "strimbel: cannot write to the standard output: %s\n", std::strerror(errno));
   return 1;
 }
-
-// The languages the window speaks: Danish, as the instrument was written, and English.
-constexpr const char* Languages[] = {"da", "en"};
 
 // Reads the command line before anything of the window system starts, so that --help,
 // --version and a mistyped option need no display.
@@ -87,8 +83,10 @@ CommandLine ReadCommandLine(int argc, char** argv) {
   const QCommandLineOption help({"h", "help"}, "Print this help and exit.");
   const QCommandLineOption version({"v", "version"}, "Print the version number and exit.");
   const QCommandLineOption language(
-      "language", "Show the window in LANGUAGE: da (Danish, the default) or en (English).",
-      "LANGUAGE", "da");
+      "language",
+      "Show the window in LANGUAGE: da (Danish, the default) or en (English). Without it, "
+      "Language= in ~/.config/strimbel/strimbel.conf or /etc/xdg/strimbel/strimbel.conf.",
+      "LANGUAGE");
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(language);
@@ -111,8 +109,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
                 : QString("Unknown option '%1'.").arg(quoted(parser.unknownOptionNames().first()));
   } else if (!parser.positionalArguments().isEmpty()) {
     error = QString("Unexpected argument '%1'.").arg(quoted(parser.positionalArguments().first()));
-  } else if (std::find(std::begin(Languages), std::end(Languages),  // any case: EN, En, en
-                       parser.value(language).toLower().toStdString()) == std::end(Languages)) {
+  } else if (parser.isSet(language) &&  // any case: EN, En, en
+             !WindowLanguage(parser.value(language).toStdString())) {
     error = QString("Unknown language '%1': use da or en.").arg(quoted(parser.value(language)));
   }
   if (!error.isEmpty()) {
@@ -122,9 +120,10 @@ CommandLine ReadCommandLine(int argc, char** argv) {
   }
   if (parser.isSet(help)) return {Print(parser.helpText()), {}, {}};
   if (parser.isSet(version)) return {Print(QString("strimbel %1\n").arg(Version::Number)), {}, {}};
-  return {std::nullopt,
-          parser.value(language).toLower().toStdString(),
-          {parser.value("platform").toStdString(), parser.value("display").toStdString()}};
+  return {
+      std::nullopt,
+      parser.isSet(language) ? WindowLanguage(parser.value(language).toStdString()) : std::nullopt,
+      {parser.value("platform").toStdString(), parser.value("display").toStdString()}};
 }
 
 }  // namespace
@@ -143,8 +142,20 @@ int main(int argc, char** argv) {
   DropUnusableScaleFactor();
 
   UseSoundDevices();
+
+  // The command line wins; else the settings files say, the user's over the machine's.
+  std::string language;
+  if (commandLine.language) {
+    language = *commandLine.language;
+  } else {
+    const LanguageChoice configured = ConfiguredLanguage(ReadSetting("Language"));
+    for (const std::string& warning : configured.warnings)
+      std::fprintf(stderr, "strimbel: %s\n", warning.c_str());
+    language = configured.language;
+  }
+
   TApplication application(argc, argv);
-  application.UseLanguage(commandLine.language, ":/translations/strimbel");
+  application.UseLanguage(language, ":/translations/strimbel");
   application.SetTitle(Text::ApplicationTitle);
   application.SetVersion(Version::Number);
   application.SetDesktopFileName(DesktopId);

@@ -23,8 +23,7 @@ std::vector<TControl*> TForm1::LockableControls() const {
 void TForm1::EnableBridgeAndListen() {
   for (BridgeDirection direction : {BridgeDirection::Shorter, BridgeDirection::Longer})
     if (model_.UnlocksBridge(direction)) SetArrowsEnabled(direction, true);
-  Button1->SetEnabled(true);
-  Button2->SetEnabled(true);
+  for (const PlaySequence& sequence : PlaySequences()) SequenceButton(sequence).SetEnabled(true);
 }
 
 // Every lockable control comes free again, but the bridge's arrows only where the length
@@ -45,7 +44,22 @@ void TForm1::EnabledClick() {
 // A listen click that reaches a button while a sequence still runs (it was queued while a
 // tone held the thread) starts nothing: each sequence is heard whole.
 bool TForm1::ListenSequenceRunning() const {
-  return Timer2.Enabled() || Timer6.Enabled();
+  if (Timer2.Enabled() || Timer6.Enabled()) return true;
+  for (const auto& [name, timer] : moreSequenceTimers_)
+    if (timer->Enabled()) return true;
+  return false;
+}
+
+TButton& TForm1::SequenceButton(const PlaySequence& sequence) const {
+  return dynamic_cast<TButton&>(*FindComponent(std::string(sequence.Button)));
+}
+
+TTimer& TForm1::SequenceTimer(const PlaySequence& sequence) {
+  if (sequence.Timer == "Timer2") return Timer2;
+  if (sequence.Timer == "Timer6") return Timer6;
+  std::unique_ptr<TTimer>& timer = moreSequenceTimers_[sequence.Timer];
+  if (!timer) timer = std::make_unique<TTimer>();
+  return *timer;
 }
 
 void TForm1::Button1Click() {
@@ -68,12 +82,16 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-  if (ListenSequenceRunning() || ListenAfterLiveTone(*Button2)) return;
+  StartSequence(SequenceOf("Button2"));
+}
+
+void TForm1::StartSequence(const PlaySequence& sequence) {
+  if (ListenSequenceRunning() || ListenAfterLiveTone(SequenceButton(sequence))) return;
   string1->Hide();
   string2->Hide();
   disabled.Run();
   model_.SequenceStep = 0;
-  Timer6.SetEnabled(true);
+  SequenceTimer(sequence).SetEnabled(true);
   Enabled.Run();
   if (Visstreng->Checked()) {
     string1->Show();
@@ -131,16 +149,10 @@ void TForm1::RunStep(const PlayStep& step, TTimer& timer) {
   }
 }
 
-void TForm1::Timer2Timer() {
-  RunStep(InstrumentModel::TogetherStep(model_.SequenceStep), Timer2);
+void TForm1::SequenceTick(const PlaySequence& sequence) {
+  RunStep(sequence.Step(model_.SequenceStep), SequenceTimer(sequence));
   ++model_.SequenceStep;
-  if (!Timer2.Enabled()) SoundNow();  // a held tone sounds again after a listen
-}
-
-void TForm1::Timer6Timer() {
-  RunStep(InstrumentModel::SinglyThenTogetherStep(model_.SequenceStep), Timer6);
-  ++model_.SequenceStep;
-  if (!Timer6.Enabled()) SoundNow();
+  if (!SequenceTimer(sequence).Enabled()) SoundNow();  // a held tone sounds again after a listen
 }
 
 void TForm1::ToneBuilder(const Tone& tone) {

@@ -59,6 +59,8 @@ class TForm : public QScrollArea, public TContainer {
 
   // Makes the form a secondary window of `main`: it keeps above the main window, closing it
   // only hides it, and the run ends with the main window whether this one is open or not.
+  // It stays owned by whoever made it (Qt's parent link only places it): destroy it before
+  // `main`, which then has nothing of it left to delete.
   void SetSecondaryOf(TForm& main);
   // What a screen reader is told of the window besides its caption; it hears of a change.
   void SetAccessibleDescription(const std::string& description);

@@ -30,6 +30,37 @@ QPoint PlaceBeside(const QRect& other, const QSize& size, const QRect& available
   return PlaceOnScreen(QRect(at, size), available);
 }
 
+BesidePlacement PlaceBesideWithout(const QRect& other, int width, int tallest, int shortest,
+                                   const QRect& available) {
+  const int areaBottom = available.bottom() + 1;  // one past the last row
+  const int x = PlaceOnScreen(QRect(other.left(), 0, width, 1), available).x();
+  const int roomBelow = areaBottom - (other.bottom() + 1);
+  const int roomAbove = other.top() - available.top();
+  const auto below = [&](int height) {
+    return BesidePlacement{QRect(x, other.bottom() + 1, width, height), other.topLeft()};
+  };
+  const auto above = [&](int height) {
+    return BesidePlacement{QRect(x, other.top() - height, width, height), other.topLeft()};
+  };
+  if (roomBelow >= tallest) return below(tallest);
+  if (roomAbove >= tallest) return above(tallest);
+  if (roomBelow >= shortest && roomBelow >= roomAbove) return below(roomBelow);
+  if (roomAbove >= shortest) return above(roomAbove);
+  if (roomBelow >= shortest) return below(roomBelow);
+  // The other window moved up: the room below it grows by as much as it moves.
+  const int height = std::min(tallest, available.height() - other.height());
+  if (height >= shortest) {
+    const int top = areaBottom - height - other.height();
+    return {QRect(x, top + other.height(), width, height), QPoint(other.left(), top)};
+  }
+  const int y = std::clamp(other.top(), available.top(), areaBottom - tallest);
+  if (other.right() + width <= available.right())
+    return {QRect(other.right() + 1, y, width, tallest), other.topLeft()};
+  if (other.left() - width >= available.left())
+    return {QRect(other.left() - width, y, width, tallest), other.topLeft()};
+  return {QRect(x, areaBottom - tallest, width, tallest), other.topLeft(), true};
+}
+
 void TForm::SetSecondaryOf(TForm& main) {
   setParent(&main, Qt::Window);
   setAttribute(Qt::WA_QuitOnClose, false);

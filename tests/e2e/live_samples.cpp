@@ -109,8 +109,10 @@ int Glide(const char* path, double low, double high, double through) {
   std::printf("string 2 (Hz, every 50 ms):");
   for (double f : track) std::printf(" %.1f", f);
   std::printf("\n");
+  // It rises: no step falls by more than the estimate's own spread (within 10 Hz of a partial
+  // of string 1, at 462 Hz for one, the two pull at each other in a 100 ms window).
   for (std::size_t i = 1; i < track.size(); ++i)
-    if (track[i] < track[i - 1] - 3) Fail("the frequency fell at step " + std::to_string(i));
+    if (track[i] < track[i - 1] - 8) Fail("the frequency fell at step " + std::to_string(i));
   if (track.front() > through - 3 || track.back() < through + 3)
     Fail("the frequency did not pass through " + std::to_string(through));
 

@@ -6,8 +6,8 @@
 # across the curve from the pseudo-octave's left side to its right sounds both strings, string
 # 2 rising through 462 Hz with no click and no gap, and fades out at the release; "Hold tonen"
 # with a held ▶▶ is heard walking up; a listen click while it sounds fades the live tone out and
-# then plays the listen tone byte for byte, after which the held tone sounds again. The window
-# answers all the while.
+# then plays the listen tone byte for byte, after which the held tone sounds again; the window
+# closes at once while it sounds.
 STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3 LIVE_SAMPLES=$5
 source "$(dirname "$0")/harness.sh"
 
@@ -46,8 +46,10 @@ wait_for_files 2
 drag=$(capture_files | sed -n 2p)
 "$LIVE_SAMPLES" glide "$drag" 380 560 462 | tee "$E2E_DIR/drag.txt" ||
   fail "the drag did not glide through 462 Hz cleanly"
-# The strings were drawn vibrating while it sounded: gray curves above string 1's rest line.
-[ "$(pixel "$shot_while" 200 137)" != "240 240 240" ] || true
+# The strings were drawn vibrating while it sounded (string 1's outermost gray curve above its
+# rest line), and at rest once it had stopped.
+expect_pixel "$shot_while" 315 146 "128 128 128"
+expect_pixel "$(screenshot released)" 315 146 "240 240 240"
 
 # "Hold tonen", then the double right arrow held for a second: string 2 walks up from 522 Hz.
 xdotool mousemove --window "$CURVE" 612 116 click 1
@@ -68,12 +70,14 @@ listen=$(capture_files | sed -n 4p)
 f2=$("$LIVE_SAMPLES" listen "$listen" 220 500 800) || fail "the listen tone was not byte for byte"
 echo "the listen tone: 220 and $f2 Hz, byte for byte"
 
-# After the listen the held tone sounds again; the toggle off ends it.
+# After the listen the held tone sounds again; the window closes at once while it sounds.
 wait_for_files 5
-xdotool mousemove --window "$CURVE" 612 116 click 1
-sleep 2
+sleep 1
 again=$(capture_files | sed -n 5p)
 [ "$(stat -c %s "$again")" -gt 48000 ] || fail "the held tone did not sound again after the listen"
-
+started=$(date +%s%N)
 close_instrument
+took=$((($(date +%s%N) - started) / 1000000))
+[ "$took" -lt 2000 ] || fail "closing while the tone sounded took $took ms"
+echo "closed in $took ms while the tone sounded"
 echo "live tone: ok"

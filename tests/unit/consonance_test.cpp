@@ -154,22 +154,26 @@ TEST(ConsonanceLabels, TheHigherRankKeepsItsLabelWhereTwoWouldCrowd) {
        {{100, 0.8, 30, 0}, {120, 0.8, 30, 0}},
        1,
        {{true, 85, none}, {false, 0, none}}},
-      {"a name never under another dip's ratio",
+      {"a name beside another dip's ratio: beginning with its own",
        {{100, 0.9, 30, 0}, {140, 0.8, 30, 120}},
        1,
-       {{true, 85, none}, {true, 125, none}}},
-      {"inside the ends",
-       {{5, 0.5, 30, 0}, {595, 0.8, 30, 0}},
+       {{true, 85, none}, {true, 125, 0}}},
+      {"a lower dip's ratio never over a higher one's name",
+       {{100, 0.9, 30, 0}, {140, 0.8, 30, 120}, {180, 0.7, 30, 0}},
        1,
-       {{true, 0, none}, {true, 570, none}}},
-      {"names on the rows below",
-       {{100, 0.7, 30, 56}, {160, 0.8, 30, 56}, {220, 0.9, 30, 56}},
+       {{true, 85, none}, {true, 125, 0}, {false, 0, none}}},
+      {"a name never under another dip's ratio",
+       {{100, 0.9, 30, 0}, {140, 0.8, 30, 120}, {180, 0.85, 30, 0}},
+       1,
+       {{true, 85, none}, {true, 125, none}, {true, 165, none}}},
+      {"a name on the row below where only a name is in the way",
+       {{100, 0.9, 30, 100}, {172, 0.8, 30, 100}, {250, 0.85, 30, 0}},
        2,
-       {{true, 85, 0}, {true, 145, 1}, {true, 205, 0}}},
-      {"a name where there is room",
-       {{100, 0.7, 30, 56}, {160, 0.8, 30, 56}, {220, 0.9, 30, 56}},
+       {{true, 85, 0}, {true, 157, 1}, {true, 235, none}}},
+      {"none where the rows are full",
+       {{100, 0.9, 30, 100}, {172, 0.8, 30, 100}, {250, 0.85, 30, 0}},
        1,
-       {{true, 85, 0}, {true, 145, none}, {true, 205, 0}}},
+       {{true, 85, 0}, {true, 157, none}, {true, 235, none}}},
       {"no name without a ratio",
        {{100, 0.7, 30, 120}, {110, 0.8, 30, 0}},
        2,
@@ -206,7 +210,7 @@ TEST(ConsonanceLabels, TheDefaultTimbresLabelsNeverCrowd) {
         }
       }
     }
-    EXPECT_GE(shown, 8);
+    EXPECT_GE(shown, 5);
     // The highest ranked dip of all keeps its label, and the unison outranks every other.
     const auto first = std::max_element(curve.Marks().begin(), curve.Marks().end(),
                                         [](auto& a, auto& b) { return a.Rank < b.Rank; });

@@ -253,6 +253,25 @@ TEST(Sequences, TheirTonesFollowTheStrings) {
     EXPECT_EQ(model.ToneOf(InstrumentModel::SinglyThenTogetherStep(s)), singly[i]) << s;
 }
 
+// A sequence added to the list ends its timer, frees the controls again and is found by its
+// button, or it would leave the instrument locked.
+TEST(Sequences, EveryRegisteredSequenceEndsAndUnlocks) {
+  for (const PlaySequence& sequence : PlaySequences()) {
+    SCOPED_TRACE(std::string(sequence.Button));
+    bool ends = false, unlocks = false;
+    for (const PlayStep& step : sequence.Steps)
+      for (Cue cue : step.Cues) {
+        ends = ends || cue == Cue::End;
+        unlocks = unlocks || cue == Cue::Unlock || cue == Cue::UnlockOffStartScreen;
+      }
+    EXPECT_TRUE(ends);
+    EXPECT_TRUE(unlocks);
+    EXPECT_GT(sequence.Interval, 0);
+    EXPECT_EQ(&SequenceOf(sequence.Button), &sequence);
+  }
+  EXPECT_THROW(SequenceOf("Button3"), std::logic_error);
+}
+
 TEST(Sequences, AToneSoundsWithTheLiveAmplitudes) {
   InstrumentModel model = Started();
   model.PartialAmplitudes = {1, 0, 0.45, 0, 0.56, 0, 0.48, 0};

@@ -14,6 +14,7 @@
 #include "instrument/consonance.h"
 #include "instrument/state.h"
 #include "instrument/tone.h"
+#include "platform/widgets/placement.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -422,4 +423,46 @@ TEST_F(ConsonanceTest, TabGoesBetweenTheCurveAndTheToggles) {
   EXPECT_EQ(focus(), static_cast<QWidget*>(Window().Plot));
   QTest::keyClick(Window().Plot, Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(focus(), static_cast<QWidget*>(Window().HoldTone));
+}
+
+TEST(ConsonancePlacement, NeverOverTheMainWindowOnScreensFrom1280x720) {
+  // The main window at its start place, 770 × 551 outer; the curve window 770 wide, 263 tall
+  // as it wants to be, 160 at the least. Screens with a panel of 30 pixels at the bottom
+  // (as a desktop has) and without one (openbox).
+  const QRect main(192, 114, 770, 551);
+  const int tallest = TConsonanceWindow::TallestHeight();
+  const int shortest = TConsonanceWindow::ShortestWindowHeight();
+  ASSERT_EQ(tallest, 263);
+  ASSERT_EQ(shortest, 160);
+  const struct {
+    QRect available;
+    int height;   // the curve window's
+    int mainTop;  // where the main window stands meanwhile
+    bool covers = false;
+  } cases[] = {
+      {{0, 0, 1920, 1080}, 263, 114},  // room below
+      {{0, 0, 1280, 1024}, 263, 114},
+      {{0, 0, 1280, 900}, 235, 114},  // shorter below it
+      {{0, 0, 1280, 870}, 205, 114},
+      {{0, 0, 1366, 768}, 217, 0},  // the main window moves up to the top
+      {{0, 0, 1280, 800}, 249, 0},
+      {{0, 0, 1280, 720}, 169, 0},
+      {{0, 0, 1366, 738}, 187, 0},  // with a panel
+      // A 1280 × 720 screen with a panel leaves 139 pixels under the main window, too few
+      // for the curve, and no room beside it: the last resort, over the main window.
+      {{0, 0, 1280, 690}, 263, 114, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.available.width() << "x" << c.available.height());
+    const BesidePlacement place = PlaceBesideWithout(main, 770, tallest, shortest, c.available);
+    const QRect moved(place.Other, main.size());
+    EXPECT_EQ(place.Window.height(), c.height);
+    EXPECT_EQ(place.Other.y(), c.mainTop);
+    EXPECT_EQ(place.Other.x(), main.x());
+    EXPECT_EQ(place.Covers, c.covers);
+    EXPECT_EQ(place.Window.intersects(moved), c.covers);
+    EXPECT_TRUE(c.available.contains(moved));
+    EXPECT_TRUE(c.available.contains(place.Window));
+    EXPECT_GE(place.Window.height(), shortest);
+  }
 }

@@ -22,6 +22,7 @@
 #include "platform/widgets/application.h"
 #include "tests/support/window_fixture.h"
 #include "texts/texts.h"
+#include "window/language.h"
 #include "window/pictures.h"
 
 namespace {
@@ -271,3 +272,37 @@ INSTANTIATE_TEST_SUITE_P(Languages, EitherLanguageTest, testing::Values("da", "e
                          [](const testing::TestParamInfo<std::string>& info) {
                            return info.param == "da" ? "Danish" : "English";
                          });
+
+// The window's language when the command line names none: the first settings file whose
+// Language= names a language of the window, in any case; Danish when none does. A value that
+// names none is passed by with a warning that names its file.
+TEST(ConfiguredLanguage, TheFirstFileThatNamesALanguageElseDanish) {
+  const std::string user = "/home/pupil/.config/strimbel/strimbel.conf";
+  const std::string machine = "/etc/xdg/strimbel/strimbel.conf";
+  struct Case {
+    std::vector<Setting> settings;
+    std::string language;
+    std::vector<std::string> warned;  // the files named by the warnings
+  };
+  const Case cases[] = {
+      {{}, "da", {}},
+      {{{"en", machine}}, "en", {}},
+      {{{"EN", machine}}, "en", {}},
+      {{{"da", user}, {"en", machine}}, "da", {}},
+      {{{"En", user}, {"da", machine}}, "en", {}},
+      {{{"fr", user}, {"en", machine}}, "en", {user}},
+      {{{"", user}}, "da", {user}},
+      {{{"english", user}, {"dansk", machine}}, "da", {user, machine}},
+  };
+  for (const Case& c : cases) {
+    const LanguageChoice choice = ConfiguredLanguage(c.settings);
+    std::string given;
+    for (const Setting& s : c.settings) given += s.file + "=" + s.value + " ";
+    EXPECT_EQ(choice.language, c.language) << given;
+    ASSERT_EQ(choice.warnings.size(), c.warned.size()) << given;
+    for (std::size_t i = 0; i < c.warned.size(); ++i) {
+      EXPECT_EQ(choice.warnings[i].rfind(c.warned[i] + ": Language=", 0), 0u) << choice.warnings[i];
+      EXPECT_NE(choice.warnings[i].find("da or en"), std::string::npos) << choice.warnings[i];
+    }
+  }
+}

@@ -218,6 +218,25 @@ TEST_F(SequenceTest, TheUnlockFollowsTheLengthLimits) {
   EXPECT_EQ(Locked(f), None);
 }
 
+// Each sequence of the list is started by its button, runs on its timer to its end and
+// leaves the controls free.
+TEST_F(SequenceTest, EveryRegisteredSequenceRunsFromItsButtonToItsEnd) {
+  Instrument().String2Length = 500;  // both arrow pairs free
+  for (const PlaySequence& sequence : PlaySequences()) {
+    SCOPED_TRACE(std::string(sequence.Button));
+    TControl& button = Component(std::string(sequence.Button));
+    EXPECT_TRUE(button.Lockable());
+    button.Click();
+    TTimer& timer = form_->SequenceTimer(sequence);
+    ASSERT_TRUE(timer.Enabled());
+    EXPECT_EQ(timer.Interval(), sequence.Interval);
+    for (std::size_t tick = 0; tick < sequence.Steps.size() && timer.Enabled(); ++tick)
+      timer.Fire();
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_EQ(Locked(*form_), None);
+  }
+}
+
 // The controls the window locks while a tone sounds, each by its own property.
 TEST_F(SequenceTest, TheLockableControls) {
   Names lockable;

@@ -499,40 +499,12 @@
         <translation>The curve has no dips</translation>
     </message>
     <message>
-        <source>Ruhed: %1 % af den største</source>
-        <translation>Roughness: %1 % of the largest</translation>
-    </message>
-    <message>
-        <source>Kurven viser hvor ru de to strenge lyder sammen for hver placering af klodsen. I dalene klinger de glat.</source>
-        <translation>The curve shows how rough the two strings sound together at each place of the block. In the dips they sound smooth.</translation>
-    </message>
-    <message>
-        <source>Klik på kurven: klodsen flytter derhen, og du hører strengene.</source>
-        <translation>Click the curve: the block moves there, and you hear the strings.</translation>
-    </message>
-    <message>
-        <source>← og → vælger en dal, mellemrum spiller den.</source>
-        <translation>← and → choose a dip, Space plays it.</translation>
-    </message>
-    <message>
-        <source>Klodsen står ved længden %1, hvor ruheden er %2 % af den største. Nærmeste dal: %3.</source>
-        <translation>The block stands at length %1, where the roughness is %2 % of the largest. Nearest dip: %3.</translation>
-    </message>
-    <message>
-        <source>Klodsen står ved længden %1, hvor ruheden er %2 % af den største. Kurven har ingen dale.</source>
-        <translation>The block stands at length %1, where the roughness is %2 % of the largest. The curve has no dips.</translation>
-    </message>
-    <message>
         <source>Valgt dal: %1. Mellemrum flytter klodsen derhen og spiller.</source>
         <translation>Chosen dip: %1. Space moves the block there and plays.</translation>
     </message>
     <message>
         <source>forholdet %1 (%2) ved længden %3</source>
         <translation>ratio %1 (%2) at length %3</translation>
-    </message>
-    <message>
-        <source>forholdet %1 ved længden %2</source>
-        <translation>ratio %1 at length %2</translation>
     </message>
     <message>
         <source>prim</source>
@@ -609,6 +581,86 @@
     <message>
         <source>%1 + %2</source>
         <translation>%1 + %2</translation>
+    </message>
+    <message>
+        <source>oktav</source>
+        <translation>octave</translation>
+    </message>
+    <message>
+        <source>%1 oktaver</source>
+        <translation>%1 octaves</translation>
+    </message>
+    <message>
+        <source>streng 2&apos;s %1. = streng 1&apos;s %2.</source>
+        <translation>string 2&apos;s partial %1 = string 1&apos;s partial %2</translation>
+    </message>
+    <message>
+        <source>streng 2&apos;s %1. foldet = streng 1&apos;s %2.</source>
+        <translation>string 2&apos;s partial %1 folded = string 1&apos;s partial %2</translation>
+    </message>
+    <message>
+        <source>Ruhed: %1 %</source>
+        <translation>Roughness: %1 %</translation>
+    </message>
+    <message>
+        <source>af kurvens højeste punkt</source>
+        <translation>of the curve&apos;s highest point</translation>
+    </message>
+    <message>
+        <source>Tonen spilles ikke her</source>
+        <translation>No tone is played here</translation>
+    </message>
+    <message>
+        <source>glat strækning</source>
+        <translation>smooth stretch</translation>
+    </message>
+    <message>
+        <source>partialtoner mødes</source>
+        <translation>partials meet</translation>
+    </message>
+    <message>
+        <source>foldet</source>
+        <translation>folded</translation>
+    </message>
+    <message>
+        <source>spilles ikke</source>
+        <translation>not played</translation>
+    </message>
+    <message>
+        <source>Kurven viser lydens ruhed: hvor meget partialtonerne i de to strenge slår mod hinanden (svæver), for hver placering af klodsen.</source>
+        <translation>The curve shows the sound&apos;s roughness: how much the partials of the two strings beat against each other, for each place of the block.</translation>
+    </message>
+    <message>
+        <source>En dal er et sted, hvor en partialtone i streng 2 mødes med en i streng 1, så de ikke slår; stregerne under aksen viser, hvor de mødes. Jo dybere dal, des kraftigere prik. Den grønne bjælke: en glat strækning uden dale.</source>
+        <translation>A dip is a place where a partial of string 2 meets one of string 1, so that they do not beat; the ticks under the axis show where they meet. The deeper the dip, the stronger its dot. The green bar: a smooth stretch without dips.</translation>
+    </message>
+    <message>
+        <source>Det lyse felt: her folder de høje partialtoner ned, fordi lydens samplefrekvens er for lav; kurven viser det, man hører. Det grå felt: tonen er for høj til at blive spillet.</source>
+        <translation>The light field: here the high partials fold down, because the sound&apos;s sample rate is too low; the curve shows what is heard. The grey field: the tone is too high to be played.</translation>
+    </message>
+    <message>
+        <source>Klik på kurven: klodsen flytter derhen, og du hører strengene. ← og → vælger en dal, mellemrum spiller den, Escape eller Ctrl+K lukker.</source>
+        <translation>Click the curve: the block moves there, and you hear the strings. ← and → choose a dip, Space plays it, Escape or Ctrl+K closes.</translation>
+    </message>
+    <message>
+        <source>Kurven måler kun slag mellem partialtoner, ikke om tonerne smelter sammen, og ikke langsomme svævninger.</source>
+        <translation>The curve measures only beats between partials, not whether the tones fuse, and not slow beats.</translation>
+    </message>
+    <message>
+        <source>Klodsen står ved længden %1, hvor ruheden er %2 % af kurvens højeste punkt. Nærmeste dal: %3.</source>
+        <translation>The block stands at length %1, where the roughness is %2 % of the curve&apos;s highest point. Nearest dip: %3.</translation>
+    </message>
+    <message>
+        <source>Klodsen står ved længden %1, hvor ruheden er %2 % af kurvens højeste punkt. Kurven har ingen dale.</source>
+        <translation>The block stands at length %1, where the roughness is %2 % of the curve&apos;s highest point. The curve has no dips.</translation>
+    </message>
+    <message>
+        <source>Klodsen står ved længden %1, hvor tonen er for høj til at blive spillet.</source>
+        <translation>The block stands at length %1, where the tone is too high to be played.</translation>
+    </message>
+    <message>
+        <source>forholdet %1 (%2, %3) ved længden %4</source>
+        <translation>the ratio %1 (%2, %3) at length %4</translation>
     </message>
 </context>
 </TS>
