@@ -39,7 +39,11 @@ run() {
     [ ${#as_machine[@]} -gt 0 ] || { echo "skipped (no mount namespace): $user $system $*"; return; }
     prefix=("${as_machine[@]}")
   fi
-  XDG_RUNTIME_DIR="$E2E_DIR" QT_QPA_PLATFORM=xcb ${TRACE:+strace -f -qq -e trace=%file -o "$TRACE"} \
+  # Under strace a sanitizer build's leak check cannot run (it needs ptrace itself), and it is
+  # not what the traced run is about.
+  XDG_RUNTIME_DIR="$E2E_DIR" QT_QPA_PLATFORM=xcb \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}${TRACE:+detect_leaks=0}" \
+    ${TRACE:+strace -f -qq -e trace=%file -o "$TRACE"} \
     "${prefix[@]}" "$STRIMBEL" "$@" >"$E2E_DIR/app.log" 2>&1 &
   APP_PID=$!
   WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Strimbel' | head -n1) ||
