@@ -461,6 +461,9 @@ class TPaintBox final : public Control<QWidget> {
   std::function<void(QPoint)> OnClickAt;
   std::function<void(QPoint)> OnDragAt;
   std::function<void()> OnDragEnd;
+  // The pointer over the box with no button held, and the pointer leaving it.
+  std::function<void(QPoint)> OnHoverAt;
+  std::function<void()> OnHoverEnd;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -468,6 +471,7 @@ class TPaintBox final : public Control<QWidget> {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;

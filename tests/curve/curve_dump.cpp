@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
   const ConsonanceCurve curve(base, ToneFactors, amplitudes, ListenToneSampling());
   const RoughnessCurve& r = curve.Roughness();
   for (std::size_t i = 0; i < r.Values().size(); ++i)
-    std::printf("%lld %.17g\n", static_cast<long long>(r.LowestFrequency()) + static_cast<long long>(i),
+    std::printf("%lld %.17g\n",
+                static_cast<long long>(r.LowestFrequency()) + static_cast<long long>(i),
                 r.Values()[i]);
   for (const RoughnessDip& dip : curve.Dips())
     std::printf("dip %lld %d %d\n", static_cast<long long>(dip.Frequency), dip.Meeting.Partial2,
