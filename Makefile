@@ -31,7 +31,6 @@ build: configure
 # Builds the program alone (in $(PROGRAM_BUILD), as packagers configure it) and starts it.
 run: program-only
 	$(PROGRAM_BUILD)/window/strimbel
-	$(BUILD)/window/strimbel
 
 test: build
 	ctest --test-dir $(BUILD) $(CTEST_ARGS)
