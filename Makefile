@@ -31,7 +31,6 @@ build: configure
 # Builds the program alone (in $(PROGRAM_BUILD), as packagers configure it) and starts it.
 run: program-only
 	$(PROGRAM_BUILD)/window/strimbel
-	$(BUILD)/window/strimbel
 
 test: build
 	ctest --test-dir $(BUILD) $(CTEST_ARGS)
@@ -61,6 +60,7 @@ program-only: deps-run
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 	@echo "== start-up"; bench/startup.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window
+	@echo "== holding ▶▶"; bench/hold_bridge.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close
 
 # Every benchmark once, briefly, so that a broken one fails (CI); no time is judged.
 bench-once: build
@@ -71,6 +71,7 @@ bench-once: build
 	  if grep -q '"error_occurred": true' $$out; then echo "$$b: a benchmark failed" >&2; exit 1; fi; \
 	done
 	@echo "== start-up"; bench/startup.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window 1
+	@echo "== holding ▶▶"; bench/hold_bridge.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close 1
 
 format:
 	clang-format -i $$(scripts/shipped-files | grep -E '\.(cpp|h)$$')

@@ -18,8 +18,11 @@ launch() {
   # Without a session bus both start as the program does: no bus autolaunched.
   XDG_RUNTIME_DIR="$E2E_DIR" DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:} "$1" >/dev/null 2>&1 &
   APP_PID=$!
+  local deadline=$((SECONDS + 20))
   until WINDOW=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n1) &&
     [ -n "$WINDOW" ]; do
+    kill -0 "$APP_PID" 2>/dev/null || fail "$1 ended before its window appeared"
+    [ $SECONDS -lt $deadline ] || fail "no window of $1 within 20 s"
     sleep 0.005
   done
   shown=$(date +%s.%N)

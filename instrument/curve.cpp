@@ -73,9 +73,11 @@ struct Member {
 };
 
 // The Taylor series of AddGroup: every exponent it expands stays within ±Reach, so the terms
-// beyond τ^Degree add less than Reach^13 / 13! × e^(2 Reach) < 4e-18 of the exponentials.
-constexpr double Reach = 0.25;
-constexpr std::size_t Degree = 12;
+// beyond τ^Degree add less than Reach^21 / 21! × e^(2 Reach) < 4e-19 of the exponentials. A
+// folded partial that falls while the other one of its pair rises changes x quickly, so the
+// reach is wide to keep the stretches from getting short.
+constexpr double Reach = 1.0;
+constexpr std::size_t Degree = 20;
 
 constexpr auto ReciprocalFactorials = [] {
   std::array<double, Degree + 1> coefficients{};
@@ -90,14 +92,16 @@ constexpr auto ReciprocalFactorials = [] {
 // Σ series[n] τ^n, in Estrin's order: pairs of terms first, then pairs of pairs, so that the
 // sum is a few short chains of arithmetic rather than one long one.
 double Polynomial(const std::array<double, Degree + 1>& series, double tau) {
-  static_assert(Degree == 12);
-  const double tau2 = tau * tau, tau4 = tau2 * tau2, tau8 = tau4 * tau4;
-  const double s01 = series[0] + series[1] * tau, s23 = series[2] + series[3] * tau;
-  const double s45 = series[4] + series[5] * tau, s67 = series[6] + series[7] * tau;
-  const double s89 = series[8] + series[9] * tau, s1011 = series[10] + series[11] * tau;
-  const double s0123 = s01 + s23 * tau2, s4567 = s45 + s67 * tau2;
-  const double s891011 = s89 + s1011 * tau2;
-  return (s0123 + s4567 * tau4) + (s891011 + series[12] * tau4) * tau8;
+  static_assert(Degree == 20);
+  const double t2 = tau * tau, t4 = t2 * t2, t8 = t4 * t4, t16 = t8 * t8;
+  double pairs[11];
+  for (std::size_t i = 0; i < 10; ++i) pairs[i] = series[2 * i] + series[2 * i + 1] * tau;
+  pairs[10] = series[20];
+  const double q0 = pairs[0] + pairs[1] * t2, q1 = pairs[2] + pairs[3] * t2;
+  const double q2 = pairs[4] + pairs[5] * t2, q3 = pairs[6] + pairs[7] * t2;
+  const double q4 = pairs[8] + pairs[9] * t2;
+  const double o0 = q0 + q1 * t4, o1 = q2 + q3 * t4, o2 = q4 + pairs[10] * t4;
+  return (o0 + o1 * t8) + o2 * t16;
 }
 
 // Adds the terms of the pairs whose lower partial is the track `lower` of string 2. With

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScreen>
+#include <cmath>
 
 #include "instrument/livetone.h"
 #include "instrument/numbers.h"
@@ -109,8 +110,11 @@ void TConsonanceWindow::SetClientHeight(int clientHeight) {
   plotArea_ = PlotAreaFor(clientHeight);
   SetHeight(clientHeight + FrameHeight);
   Plot->SetBounds(plotArea_.left(), plotArea_.top(), plotArea_.width(), plotArea_.height());
-  const int helpHeight = clientHeight - 147;
-  Help->SetBounds(SideLeft - 2, 145, SideWidth + 4, std::max(helpHeight, 0));
+  // The beating pairs take three lines under the toggles, the help what is left.
+  constexpr int WhyTop = 145, WhyHeight = 3 * RowHeight + 4;
+  Why->SetBounds(SideLeft - 2, WhyTop, SideWidth + 4, std::min(WhyHeight, clientHeight - WhyTop));
+  const int helpHeight = clientHeight - (WhyTop + WhyHeight + 2);
+  Help->SetBounds(SideLeft - 2, WhyTop + WhyHeight + 2, SideWidth + 4, std::max(helpHeight, 0));
   Help->SetVisible(helpHeight >= 2 * RowHeight);
   if (curve_) {
     line_ = Polyline(rows_, curve_->Line());
@@ -158,6 +162,10 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   ToneShown->SetBounds(SideLeft, 129, SideWidth, 14);
   ToneShown->SetCaption(Tr(Text::CurveOfListenTones));
   ToneShown->SetFont({"MS Sans Serif", 11, false, clGray});
+  Why = new TMemo(*this, "Why");
+  Why->SetBorderless(true);
+  Why->SetColor(clBtnFace);
+  Why->SetAccessibleName(Tr(Text::NameWhy));
   Help = new TMemo(*this, "Help");
   Help->SetBorderless(true);
   Help->SetColor(clBtnFace);
@@ -178,6 +186,9 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   Plot->OnKeyDown = [this](int key) { return KeyDown(key); };
   OrdinaryString->OnClick = [this] { OrdinaryStringClick(); };
   Recompute.OnTimer = [this] { RecomputeTimer(); };
+  Explain.SetInterval(150);
+  Explain.SetEnabled(false);
+  Explain.OnTimer = [this] { ExplainTimer(); };
 
   // The window's own keys reach it from every component in it; Ctrl+K closes it as it
   // opened it, and the main window's shortcuts work here too.
@@ -382,9 +393,44 @@ void TConsonanceWindow::ShowBridge() {
     description += ' ' + Q(Tr(Text::DescribeChosenDip)).arg(DipInWords(*highlighted_));
   Plot->SetAccessibleDescription(description.toStdString());
   SetAccessibleDescription(description.toStdString());
+  // The pairs are told once the bridge rests: a memo laid out anew every 10 ms while ▶▶ is
+  // held would cost more than the rest of the window together.
+  Explain.SetEnabled(false);
+  Explain.SetEnabled(true);
   // Only the stripes of the old and the new line are painted again.
   Plot->update(MarkerStripe(oldX));
   Plot->update(MarkerStripe(markerX_));
+}
+
+void TConsonanceWindow::ExplainTimer() {
+  Explain.SetEnabled(false);
+  if (curve_) Why->SetLines(WhyLines(model_.String2Length));
+}
+
+std::vector<std::string> TConsonanceWindow::WhyLines(double length) const {
+  if (!curve_->Playable(length)) return {};
+  const char separator = DecimalSeparator();
+  const auto translate = [](const char* part) { return Tr(part); };
+  const auto hertz = [separator](double f) { return Q(GeneralFormat(std::round(f), separator)); };
+  std::vector<std::string> lines;
+  // At a dip, first the pair that meets there and so does not beat.
+  if (const std::optional<std::size_t> dip = curve_->ClickedDip(CurveX(length))) {
+    const Coincidence& meeting = curve_->Dips()[*dip].Meeting;
+    lines.push_back(
+        Q(Tr(Text::WhyMeeting))
+            .arg(Q(MeetingName(meeting.Partial2, meeting.Partial1, meeting.Folded, translate)))
+            .toStdString());
+  }
+  const double frequency2 = static_cast<double>(PlayedFrequency2(model_.BaseFrequency, length));
+  for (const BeatingPair& pair : BeatingPairs(curve_->Roughness(), frequency2, 3)) {
+    const QString percent = QString::number(std::lround(100.0 * pair.Share));
+    lines.push_back(Q(Tr(Text::WhyBeating))
+                        .arg(hertz(pair.Lower.Frequency), hertz(pair.Higher.Frequency),
+                             Q(GeneralFormat(std::round(pair.Beat), separator)), percent)
+                        .toStdString());
+  }
+  if (lines.empty()) lines.push_back(Tr(Text::WhyNothingBeats));
+  return lines;
 }
 
 QRect TConsonanceWindow::MarkerStripe(int markerX) const {

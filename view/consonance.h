@@ -48,10 +48,14 @@ class TConsonanceWindow final : public TForm {
   TLabel* RoughnessReadout;   //   the roughness there,
   TLabel* RoughnessScale;     //   and what it is counted against
   TLabel* ToneShown;          // which tone the curve describes: the listen tones', or the live one
+  TMemo* Why;                 // why it is rough or smooth where the bridge stands: the pairs
+                              //   of partials that beat there most, the meeting pair at a dip
   TMemo* Help;                // what the curve measures and how to use it
   // Recomputes the curve once a burst of changes is over (a slider dragged, a preset's eight
   // sliders): a zero-interval timer, started by each change.
   TTimer Recompute;
+  // Tells Why once the bridge has rested for a moment.
+  TTimer Explain;
 
   // Chooses a bridge length, as a click on the curve does: the main window moves the bridge
   // there and plays the strings, or refuses while a tone or a lock holds (false).
@@ -71,6 +75,7 @@ class TConsonanceWindow final : public TForm {
   void opdatersojlerClick();   // the instrument changed: the bridge moved, the timbre changed
   void ScreenChange();         // the main window's screen changed
   void RecomputeTimer();
+  void ExplainTimer();
   void OrdinaryStringClick();
   void PlotPaint(QPainter& painter);
   void PlotClickAt(QPoint at);  // in the plot's own pixels
@@ -137,6 +142,8 @@ class TConsonanceWindow final : public TForm {
   QString DipInWords(std::size_t dip) const;
   std::string NameOf(const ConsonanceCurve& curve, std::size_t dip, Octaves octaves) const;
   void DrawPicture(QPainter& painter);
+  // The lines of Why for the bridge at a length.
+  std::vector<std::string> WhyLines(double length) const;
   void SetClientHeight(int clientHeight);
   // Beside the main window, covering none of it (PlaceBesideWithout), or where the pupil has
   // moved it; then shown.

@@ -204,7 +204,7 @@ TEST(Presets, SliderPositionsAndAmplitudes) {
   EXPECT_EQ(model.ApplyPreset(PresetOf("BTDefault")),
             (SliderPositions{0, 50, 70, 75, 80, 87, 90, 100}));
   EXPECT_EQ(model.DefaultAmplitudes, StartValue::DefaultAmplitudes);
-  EXPECT_THROW(PresetOf("BTorgel"), std::logic_error);
+  EXPECT_THROW(PresetOf(""), std::logic_error);
   model.SetAmplitudeFromSlider(3, 55);
   EXPECT_EQ(model.PartialAmplitudes[2], 0.45);
   EXPECT_EQ(InstrumentModel::Percent(55), 45);
@@ -269,7 +269,7 @@ TEST(Sequences, EveryRegisteredSequenceEndsAndUnlocks) {
     EXPECT_GT(sequence.Interval, 0);
     EXPECT_EQ(&SequenceOf(sequence.Button), &sequence);
   }
-  EXPECT_THROW(SequenceOf("Button3"), std::logic_error);
+  EXPECT_THROW(SequenceOf(""), std::logic_error);
 }
 
 TEST(Sequences, AToneSoundsWithTheLiveAmplitudes) {

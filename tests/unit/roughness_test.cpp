@@ -156,9 +156,10 @@ TEST(RoughnessCurve, FastCurveEqualsThePlainSumOverTheSoundingPartials) {
     ASSERT_EQ(curve.Values().size(), reference.size());
     // Equal to 1e-12 of each value; where the value all but vanishes (a lone partial far
     // from its partner), to 1e-14 of the curve's largest. A folded partial is q F − j × 22050
-    // with q F up to 10^5, whose rounding (1e-11 Hz) moves a pair's term at a coincidence by
-    // up to some 1e-13 in either sum, so there the allowance is 1e-13 of the largest.
-    const double floor = (c.sampling.Rate > 0 ? 1e-13 : 1e-14) * curve.Maximum();
+    // with q F up to 10^5, whose rounding (1e-11 Hz) moves a pair's term near a coincidence
+    // by up to 2.25 s × 1e-11 < 3e-13 (s ≤ 0.0127 per hertz) in either sum, so there the
+    // allowance is 1e-12 of the largest.
+    const double floor = (c.sampling.Rate > 0 ? 1e-12 : 1e-14) * curve.Maximum();
     int misses = 0;
     for (std::size_t i = 0; i < reference.size(); ++i) {
       const double allowed = 1e-12 * reference[i] + floor;

@@ -466,3 +466,28 @@ TEST(ConsonancePlacement, NeverOverTheMainWindowOnScreensFrom1280x720) {
     EXPECT_GE(place.Window.height(), shortest);
   }
 }
+
+TEST_F(DanishConsonanceTest, BesideTheCurveThePartialsThatBeatWhereTheBridgeStands) {
+  form_->START->Click();
+  Open();
+  // On the pseudo-octave's dip: the pair that meets there first.
+  ClickCurveAt(PseudoOctaveX);
+  EXPECT_TRUE(Window().Explain.Enabled());  // told once the bridge rests
+  Window().Explain.Fire();
+  ASSERT_FALSE(Window().Why->Lines().empty());
+  EXPECT_EQ(Window().Why->Lines()[0], "Dal: streng 2's 1. = streng 1's 2. mødes");
+  RunTogetherSequence();
+  // A little sharp of it, string 2 at 470 Hz (length 468,1): its fundamental beats against
+  // string 1's second partial, 462 Hz, 8 times a second, the most of all pairs there.
+  Instrument().String2Length = 468.1;
+  form_->RefreshBridge();
+  form_->opdatersojler.Run();
+  Window().Explain.Fire();
+  const std::vector<std::string> lines = Window().Why->Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0].rfind("462 og 470 Hz: 8 slag pr. sekund, ", 0), 0u) << lines[0];
+  const std::vector<BeatingPair> pairs = BeatingPairs(Window().Curve().Roughness(), 470, 3);
+  ASSERT_EQ(lines.size(), pairs.size());
+  EXPECT_EQ(lines[0], "462 og 470 Hz: 8 slag pr. sekund, " +
+                          std::to_string(std::lround(100 * pairs[0].Share)) + " %");
+}

@@ -662,5 +662,21 @@
         <source>forholdet %1 (%2, %3) ved længden %4</source>
         <translation>the ratio %1 (%2, %3) at length %4</translation>
     </message>
+    <message>
+        <source>Partialtoner der slår</source>
+        <translation>Partials that beat</translation>
+    </message>
+    <message>
+        <source>Dal: %1 mødes</source>
+        <translation>Dip: %1 meet</translation>
+    </message>
+    <message>
+        <source>%1 og %2 Hz: %3 slag pr. sekund, %4 %</source>
+        <translation>%1 and %2 Hz: %3 beats per second, %4 %</translation>
+    </message>
+    <message>
+        <source>Ingen partialtoner slår her</source>
+        <translation>No partials beat here</translation>
+    </message>
 </context>
 </TS>
