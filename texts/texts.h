@@ -137,6 +137,8 @@ inline const std::string ReadoutRefused = QT_TRANSLATE_NOOP("Text", "Tonen spill
 // Why it is rough or smooth where the bridge stands: %1 the meeting pair at a dip; %1 and %2
 // the two frequencies of a beating pair, %3 its beats per second, %4 its share in percent.
 inline const std::string NameWhy = QT_TRANSLATE_NOOP("Text", "Partialtoner der slår");
+inline const std::string WhyAtBridge = QT_TRANSLATE_NOOP("Text", "Ved klodsen:");
+inline const std::string WhyUnderPointer = QT_TRANSLATE_NOOP("Text", "Under musen, længde %1:");
 inline const std::string WhyMeeting = QT_TRANSLATE_NOOP("Text", "Dal: %1 mødes");
 inline const std::string WhyBeating =
     QT_TRANSLATE_NOOP("Text", "%1 og %2 Hz: %3 slag pr. sekund, %4 %");

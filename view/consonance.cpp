@@ -189,6 +189,20 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   Explain.SetInterval(150);
   Explain.SetEnabled(false);
   Explain.OnTimer = [this] { ExplainTimer(); };
+  // While the pointer is over the plot, Why tells of the place under it.
+  Plot->OnHoverAt = [this](QPoint at) {
+    const int x = at.x() + plotArea_.left();
+    // The place a click there would take the bridge to.
+    hovered_ = curve_ && x >= LongestX() && x <= ShortestX() ? curve_->ClickedLength(x, Harmonic())
+                                                             : std::nullopt;
+    Explain.SetEnabled(false);
+    Explain.SetEnabled(true);
+  };
+  Plot->OnHoverEnd = [this] {
+    hovered_.reset();
+    Explain.SetEnabled(false);
+    Explain.SetEnabled(true);
+  };
 
   // The window's own keys reach it from every component in it; Ctrl+K closes it as it
   // opened it, and the main window's shortcuts work here too.
@@ -416,7 +430,13 @@ void TConsonanceWindow::ShowBridge() {
 
 void TConsonanceWindow::ExplainTimer() {
   Explain.SetEnabled(false);
-  if (curve_) Why->SetLines(WhyLines(model_.String2Length));
+  if (!curve_) return;
+  std::vector<std::string> lines = WhyLines(hovered_.value_or(model_.String2Length));
+  lines.insert(lines.begin(), hovered_ ? Q(Tr(Text::WhyUnderPointer))
+                                             .arg(Q(LengthText(*hovered_, DecimalSeparator())))
+                                             .toStdString()
+                                       : Tr(Text::WhyAtBridge));
+  Why->SetLines(lines);
 }
 
 std::vector<std::string> TConsonanceWindow::WhyLines(double length) const {

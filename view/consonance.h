@@ -169,4 +169,5 @@ class TConsonanceWindow final : public TForm {
   QRect plotArea_;
   std::optional<QPoint> placedAt_;    // where the window was last placed
   std::optional<QPoint> mainReturn_;  // where the main window goes back to
+  std::optional<double> hovered_;     // the length under the pointer, while over the plot
 };

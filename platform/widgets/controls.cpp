@@ -410,6 +410,12 @@ TCheckBox::TCheckBox(TContainer& parent, std::string name)
 TPaintBox::TPaintBox(TContainer& parent, std::string name)
     : Control(parent, std::move(name), true) {
   setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+}
+
+void TPaintBox::leaveEvent(QEvent* event) {
+  Control::leaveEvent(event);
+  if (OnHoverEnd) OnHoverEnd();
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {
@@ -426,6 +432,10 @@ void TPaintBox::mousePressEvent(QMouseEvent* event) {
 void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
   Control::mouseMoveEvent(event);
   event->accept();
+  if (event->buttons() == Qt::NoButton) {
+    if (OnHoverAt) OnHoverAt(event->position().toPoint());
+    return;
+  }
   if (!pressedAt_ || !(event->buttons() & Qt::LeftButton)) return;
   const QPoint at = event->position().toPoint();
   if (!dragging_ && (at - *pressedAt_).manhattanLength() < QApplication::startDragDistance())

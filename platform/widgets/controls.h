@@ -493,12 +493,16 @@ class TPaintBox final : public Control<QWidget> {
   std::function<void(QPoint)> OnClickAt;
   std::function<void(QPoint)> OnDragAt;
   std::function<void()> OnDragEnd;
+  // The pointer over the box with no button held, and the pointer leaving it.
+  std::function<void(QPoint)> OnHoverAt;
+  std::function<void()> OnHoverEnd;
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;

@@ -69,16 +69,17 @@ run da    -        "$english" --language en
 run -     en       "$english"
 run da    en       "$danish"
 run -     en       "$danish"  --language da
-run fr    en       "$english"
-grep -q 'Language=fr is not a language of the window' "$E2E_DIR/app.log" ||
+run fr    -        "$danish"
+grep -q 'strimbel.conf: Language=fr is not a language of the window' "$E2E_DIR/app.log" ||
   fail "a Language= that names no language is passed by without a word: $(cat "$E2E_DIR/app.log")"
+run fr    en       "$english"
 
-# Traced: of the program's settings only the user's and the machine's file are opened (Qt's
-# own configuration, such as its logging rules, is Qt's), and nothing under HOME is created,
-# written or removed.
+# Traced: of the program's settings files (strimbel*.conf anywhere) only the user's and the
+# machine's are opened (Qt's own configuration, such as its logging rules, is Qt's), and
+# nothing under HOME is created, written or removed.
 TRACE="$E2E_DIR/trace" run en - "$english"
-opened=$(sed "s|$E2E_DIR|<e2e>|g" "$E2E_DIR/trace" | grep -oE '"[^"]*strimbel[^"]*"' | tr -d '"' |
-  grep -vxF "$STRIMBEL" | grep -vE '^/usr/' | sort -u)
+opened=$(sed "s|$E2E_DIR|<e2e>|g" "$E2E_DIR/trace" | grep -oE '"[^"]*/strimbel[^"/]*\.conf"' |
+  tr -d '"' | sort -u)
 expected=$(printf '%s\n' "<e2e>/home/.config/strimbel/strimbel.conf" /etc/xdg/strimbel/strimbel.conf |
   sort)
 [ "$opened" = "$expected" ] || fail "the program's own files opened: $opened"

@@ -490,8 +490,9 @@ TEST_F(DanishConsonanceTest, BesideTheCurveThePartialsThatBeatWhereTheBridgeStan
   ClickCurveAt(PseudoOctaveX);
   EXPECT_TRUE(Window().Explain.Enabled());  // told once the bridge rests
   Window().Explain.Fire();
-  ASSERT_FALSE(Window().Why->Lines().empty());
-  EXPECT_EQ(Window().Why->Lines()[0], "Dal: streng 2's 1. = streng 1's 2. mødes");
+  ASSERT_GE(Window().Why->Lines().size(), 2u);
+  EXPECT_EQ(Window().Why->Lines()[0], "Ved klodsen:");
+  EXPECT_EQ(Window().Why->Lines()[1], "Dal: streng 2's 1. = streng 1's 2. mødes");
   RunTogetherSequence();
   // A little sharp of it, string 2 at 470 Hz (length 468,1): its fundamental beats against
   // string 1's second partial, 462 Hz, 8 times a second, the most of all pairs there.
@@ -499,11 +500,20 @@ TEST_F(DanishConsonanceTest, BesideTheCurveThePartialsThatBeatWhereTheBridgeStan
   form_->RefreshBridge();
   form_->opdatersojler.Run();
   Window().Explain.Fire();
-  const std::vector<std::string> lines = Window().Why->Lines();
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0].rfind("462 og 470 Hz: 8 slag pr. sekund, ", 0), 0u) << lines[0];
+  std::vector<std::string> lines = Window().Why->Lines();
   const std::vector<BeatingPair> pairs = BeatingPairs(Window().Curve().Roughness(), 470, 3);
-  ASSERT_EQ(lines.size(), pairs.size());
-  EXPECT_EQ(lines[0], "462 og 470 Hz: 8 slag pr. sekund, " +
+  ASSERT_EQ(lines.size(), pairs.size() + 1);
+  EXPECT_EQ(lines[1], "462 og 470 Hz: 8 slag pr. sekund, " +
                           std::to_string(std::lround(100 * pairs[0].Share)) + " %");
+  // The pointer over the plot: the place under it, until it leaves.
+  QTest::mouseMove(Window().Plot, QPoint(PseudoOctaveX, 60) - Window().Plot->pos());
+  Window().Explain.Fire();
+  lines = Window().Why->Lines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Under musen, længde 476,2:");
+  EXPECT_EQ(lines[1], "Dal: streng 2's 1. = streng 1's 2. mødes");
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(Window().Plot, &leave);
+  Window().Explain.Fire();
+  EXPECT_EQ(Window().Why->Lines()[0], "Ved klodsen:");
 }

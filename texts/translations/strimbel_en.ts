@@ -924,5 +924,13 @@
         <source>Ingen partialtoner slår her</source>
         <translation>No partials beat here</translation>
     </message>
+    <message>
+        <source>Ved klodsen:</source>
+        <translation>At the block:</translation>
+    </message>
+    <message>
+        <source>Under musen, længde %1:</source>
+        <translation>Under the pointer, length %1:</translation>
+    </message>
 </context>
 </TS>
