@@ -77,6 +77,8 @@ const std::vector<KeyRow>& KeyRows(HelpScreen screen) {
        QT_TRANSLATE_NOOP("Text", "forrige / næste dal")},
       {QT_TRANSLATE_NOOP("Text", "Mellemrum på kurven"),
        QT_TRANSLATE_NOOP("Text", "flytter klodsen til dalen og spiller")},
+      {QT_TRANSLATE_NOOP("Text", "Ctrl+H"),
+       QT_TRANSLATE_NOOP("Text", "Hold tonen: strengene klinger, til den slås fra")},
       {QT_TRANSLATE_NOOP("Text", "Escape"), QT_TRANSLATE_NOOP("Text", "lukker kurven")},
       Help};
   switch (screen) {

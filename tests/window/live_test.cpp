@@ -168,8 +168,9 @@ TEST_F(LiveToneTest, AListenWaitsForTheLiveToneToFade) {
   EXPECT_EQ(Live().LastAsked(), Strings());  // held again
 }
 
-// The toggle is a control like the others: Tab reaches it, Ctrl+H turns it on and off, a
-// screen reader hears its name and state; an exercise (which hides the curve) turns it off.
+// The toggle is a control like the others: Tab reaches it, Ctrl+H turns it on and off (and F1
+// lists the key), a screen reader hears its name and state; an exercise (which hides the
+// curve) turns it off.
 TEST_F(LiveToneTest, TheToggleByKeysAndScreenReaders) {
   TCheckBox* toggle = Curve().HoldTone;
   Curve().OrdinaryString->SetFocus();
@@ -188,6 +189,13 @@ TEST_F(LiveToneTest, TheToggleByKeysAndScreenReaders) {
   QTest::keyClick(Curve().windowHandle(), Qt::Key_H, Qt::ControlModifier);
   EXPECT_FALSE(toggle->Checked());
   EXPECT_FALSE(Live().LastAsked().Sounding);
+  // The keyboard help of the curve window lists the key.
+  QTest::keyClick(Curve().windowHandle(), Qt::Key_F1);
+  ASSERT_TRUE(form_->Help().Visible());
+  std::string help;
+  for (const std::string& line : form_->Help().Keys->Lines()) help += line + "\n";
+  EXPECT_NE(help.find("Ctrl+H: Hold tonen"), std::string::npos) << help;
+  form_->Help().Hide();
 
   Hold(true);
   form_->Opg1->Click();

@@ -759,6 +759,10 @@
         <translation>moves the block to the dip and plays</translation>
     </message>
     <message>
+        <source>Hold tonen: strengene klinger, til den slås fra</source>
+        <translation>Hold the tone: the strings sound until it is turned off</translation>
+    </message>
+    <message>
         <source>lukker kurven</source>
         <translation>closes the curve</translation>
     </message>
