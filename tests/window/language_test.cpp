@@ -22,6 +22,7 @@
 #include "platform/widgets/application.h"
 #include "tests/support/window_fixture.h"
 #include "texts/texts.h"
+#include "view/consonance.h"
 #include "window/language.h"
 #include "window/pictures.h"
 
@@ -156,6 +157,7 @@ TEST_F(EnglishWindowTest, TextsComeOutInEnglish) {
   f.FrekLuk->Click();  // no frequency: a message
   f.NyFrekFelt->SetText("abc");
   f.FrekLuk->Click();  // not a number: a message
+  f.Konsonanskurve->Click();
 
   const struct {
     const char* what;
@@ -192,6 +194,8 @@ TEST_F(EnglishWindowTest, TextsComeOutInEnglish) {
        "A minor third: the first two notes of the guitar riff in \"Smoke on the Water\" (DAM "
        "DAM - dam)"},
       {"exercise 2", f.MemoOpg2->Lines().at(0), "Ex. 2 - Finding the critical bandwidth."},
+      // English writes a percentage without the blank that Danish puts before the sign.
+      {"roughness", f.Consonance().RoughnessReadout->Caption(), "Roughness: 3%"},
       {"explanation picture", f.Image2->Picture().toStdString(), ":/assets/explanation_en.svg"},
       {"explanation in words",
        f.Image2->Widget().accessibleDescription().section('\n', 2, 2).left(60).toStdString(),

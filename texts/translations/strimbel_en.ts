@@ -816,7 +816,7 @@
     </message>
     <message>
         <source>, ruhed %1 %</source>
-        <translation>, roughness %1 %</translation>
+        <translation>, roughness %1%</translation>
     </message>
     <message>
         <source>Billedet viser tre partialtonerækker for en streng på 220 Hz, partialtone 1 til 8.</source>
@@ -850,7 +850,7 @@
     </message>
     <message>
         <source>Ruhed: %1 %</source>
-        <translation>Roughness: %1 %</translation>
+        <translation>Roughness: %1%</translation>
     </message>
     <message>
         <source>af kurvens højeste punkt</source>
@@ -902,11 +902,11 @@
     </message>
     <message>
         <source>Klodsen står ved længden %1, hvor ruheden er %2 % af kurvens højeste punkt. Nærmeste dal: %3.</source>
-        <translation>The block stands at length %1, where the roughness is %2 % of the curve&apos;s highest point. Nearest dip: %3.</translation>
+        <translation>The block stands at length %1, where the roughness is %2% of the curve&apos;s highest point. Nearest dip: %3.</translation>
     </message>
     <message>
         <source>Klodsen står ved længden %1, hvor ruheden er %2 % af kurvens højeste punkt. Kurven har ingen dale.</source>
-        <translation>The block stands at length %1, where the roughness is %2 % of the curve&apos;s highest point. The curve has no dips.</translation>
+        <translation>The block stands at length %1, where the roughness is %2% of the curve&apos;s highest point. The curve has no dips.</translation>
     </message>
     <message>
         <source>Klodsen står ved længden %1, hvor tonen er for høj til at blive spillet.</source>
@@ -926,7 +926,7 @@
     </message>
     <message>
         <source>%1 og %2 Hz: %3 slag pr. sekund, %4 %</source>
-        <translation>%1 and %2 Hz: %3 beats per second, %4 %</translation>
+        <translation>%1 and %2 Hz: %3 beats per second, %4%</translation>
     </message>
     <message>
         <source>Ingen partialtoner slår her</source>
