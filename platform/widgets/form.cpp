@@ -56,7 +56,10 @@ TForm::TForm()
   SetFont(TFont{});
   if (QCoreApplication::instance() != nullptr) {
     QCoreApplication::instance()->installEventFilter(this);
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { PlaceFocusRing(); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+      PlaceFocusRing();
+      ShowHintOfFocus(now);
+    });
   }
 }
 

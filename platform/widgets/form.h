@@ -137,6 +137,9 @@ class TForm : public QScrollArea, public TContainer {
   void AddShortcut(const QKeySequence& keys, std::function<bool()> action);
   void KeyboardUsed(bool used);
   void PlaceFocusRing();
+  // A component that the keyboard's focus reaches shows its tooltip (the hint and its keys),
+  // as the mouse resting on it does.
+  void ShowHintOfFocus(QWidget* focus);
   bool MoveFocus(bool next);
   QPoint ReadingPlaceOf(const TControl& control) const;
   void ShowNotice();

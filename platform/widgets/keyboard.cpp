@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QToolTip>
 #include <algorithm>
 
 #include "platform/widgets/form.h"
@@ -44,6 +45,16 @@ void TForm::PlaceFocusRing() {
       area.adjusted(-FocusRing::Gap, -FocusRing::Gap, FocusRing::Gap, FocusRing::Gap));
   focusRing_->raise();
   focusRing_->show();
+}
+
+void TForm::ShowHintOfFocus(QWidget* focus) {
+  if (!keyboardUsed_ || focus == nullptr || !client_->isAncestorOf(focus)) return;
+  if (focus->toolTip().isEmpty()) {
+    QToolTip::hideText();
+    return;
+  }
+  QToolTip::showText(focus->mapToGlobal(QPoint(0, focus->height() + FocusRing::Gap + 1)),
+                     focus->toolTip(), focus);
 }
 
 void TForm::AddShortcut(const QKeySequence& keys, TControl& control) {

@@ -9,6 +9,7 @@
 #include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QToolTip>
 
 #include "tests/support/window_fixture.h"
 
@@ -187,4 +188,13 @@ TEST_F(ScreenReaderTest, TheExplanationPictureHasItsTablesInWords) {
   EXPECT_TRUE(lines[1].startsWith("Den rigtige partialtonerække: 220, 440, 660"));
   EXPECT_TRUE(lines[2].contains("3,00, 4,00, 5,04, 5,99, 7,13 og 8"));
   EXPECT_TRUE(lines[3].contains("1, 2,10, 3,24, 4,41, 5,65, 6,80, 8,18 og 9,26"));
+}
+
+// A control that Tab reaches shows its tooltip, with the keys of its shortcut.
+TEST_F(ScreenReaderTest, TabShowsTheHintWithItsKeys) {
+  form_->Button2->SetFocus();
+  Key(Qt::Key_Tab, Qt::ShiftModifier);  // back to Button1
+  ASSERT_EQ(FocusedName(*form_), "Button1");
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text().toStdString(), "(Ctrl+P)");
 }

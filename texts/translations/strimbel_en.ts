@@ -256,11 +256,11 @@
     </message>
     <message>
         <source>bruge følgende </source>
-        <translation>use the following </translation>
+        <translation>use the following memory aids, </translation>
     </message>
     <message>
         <source>huskeregler:</source>
-        <translation>memory aids:</translation>
+        <translation>one for each interval:</translation>
     </message>
     <message>
         <source>En lille terts: de to første toner i guitarriffet fra &quot;Smoke on the Water&quot; (DAM DAM - dam)</source>
