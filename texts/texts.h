@@ -147,6 +147,8 @@ inline const std::string WhyNothingBeats = QT_TRANSLATE_NOOP("Text", "Ingen part
 inline const std::string SmoothStretch = QT_TRANSLATE_NOOP("Text", "glat strækning");
 inline const std::string PartialsMeet = QT_TRANSLATE_NOOP("Text", "partialtoner mødes");
 inline const std::string FoldedShade = QT_TRANSLATE_NOOP("Text", "foldet");
+// The same shading while the curve describes the live tone, which leaves such partials out.
+inline const std::string LeftOutShade = QT_TRANSLATE_NOOP("Text", "udeladt");
 inline const std::string RefusedShade = QT_TRANSLATE_NOOP("Text", "spilles ikke");
 inline const std::vector<std::string> ConsonanceHelp = {
     QT_TRANSLATE_NOOP("Text",

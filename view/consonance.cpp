@@ -111,12 +111,18 @@ void TConsonanceWindow::SetClientHeight(int clientHeight) {
   plotArea_ = PlotAreaFor(clientHeight);
   SetHeight(clientHeight + FrameHeight);
   Plot->SetBounds(plotArea_.left(), plotArea_.top(), plotArea_.width(), plotArea_.height());
-  // The beating pairs take three lines under the toggles, the help what is left.
-  constexpr int WhyTop = 145, WhyHeight = 3 * RowHeight + 4;
-  Why->SetBounds(SideLeft - 2, WhyTop, SideWidth + 4, std::min(WhyHeight, clientHeight - WhyTop));
-  const int helpHeight = clientHeight - (WhyTop + WhyHeight + 2);
-  Help->SetBounds(SideLeft - 2, WhyTop + WhyHeight + 2, SideWidth + 4, std::max(helpHeight, 0));
-  Help->SetVisible(helpHeight >= 2 * RowHeight);
+  // Under the toggles, the beating pairs and the help share the room in whole lines (no line
+  // is cut in half), the pairs the larger half; the help only where two lines of it fit. Each
+  // scrolls, with a scroll bar, when its text is longer.
+  constexpr int WhyTop = 145, Gap = 2, Margins = 2;
+  const int line = Why->LineHeight();
+  const int lines = std::max(0, (clientHeight - WhyTop - Gap - 2 * Margins) / line);
+  const int helpLines = lines / 2 >= 2 ? lines / 2 : 0;
+  const int whyHeight = (lines - helpLines) * line + Margins;
+  Why->SetBounds(SideLeft - 2, WhyTop, SideWidth + 4, whyHeight);
+  Help->SetBounds(SideLeft - 2, WhyTop + whyHeight + Gap, SideWidth + 4,
+                  helpLines * line + Margins);
+  Help->SetVisible(helpLines > 0);
   if (curve_) {
     line_ = Polyline(rows_, curve_->Line());
     if (harmonic_) harmonicLine_ = Polyline(rows_, harmonic_->Line());
@@ -167,10 +173,12 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   Why->SetBorderless(true);
   Why->SetColor(clBtnFace);
   Why->SetAccessibleName(Tr(Text::NameWhy));
+  Why->SetScrollBar(true);
   Help = new TMemo(*this, "Help");
   Help->SetBorderless(true);
   Help->SetColor(clBtnFace);
   Help->SetLines(Tr(Text::ConsonanceHelp));
+  Help->SetScrollBar(true);
   SetClientHeight(WindowHeight);
   Recompute.SetInterval(0);
   Recompute.SetEnabled(false);
@@ -670,7 +678,12 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
     };
     std::vector<Key> keys{{SmoothBar, Q(Tr(Text::SmoothStretch)), SmoothBarHeight},
                           {TickColour, Q(Tr(Text::PartialsMeet)), 0}};
-    if (curve_->Changed()) keys.push_back({FoldedShade, Q(Tr(Text::FoldedShade)), RowHeight - 4});
+    // The shaded stretch is where the high partials fold back in the listen tones, and where
+    // the live tone leaves them out.
+    const bool leftOut = curve_->Roughness().Sampling().Kind == ToneSampling::Above::LeftOut;
+    if (curve_->Changed())
+      keys.push_back(
+          {FoldedShade, Q(Tr(leftOut ? Text::LeftOutShade : Text::FoldedShade)), RowHeight - 4});
     if (curve_->Refused()) keys.push_back({RefusedShade, Q(Tr(Text::RefusedShade)), RowHeight - 4});
     int width = 0;
     for (const Key& key : keys) width += 14 + metrics.horizontalAdvance(key.Text) + 10;

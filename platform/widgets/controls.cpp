@@ -370,6 +370,14 @@ void TMemo::SetColor(TColor color) {
   SetTextGround(*this, color);
 }
 
+void TMemo::SetScrollBar(bool shown) {
+  setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+int TMemo::LineHeight() const {
+  return fontMetrics().lineSpacing();
+}
+
 TEdit::TEdit(TContainer& parent, std::string name) : Control(parent, std::move(name), true) {
   // The whole of what is typed or pasted reaches the program: Qt would silently cut a paste
   // at 32767 characters, and what is left might read as a number the whole does not.

@@ -412,6 +412,11 @@ class TMemo final : public Control<QPlainTextEdit> {
   void SetLines(const std::vector<std::string>& lines);
   void SetBorderless(bool borderless);
   void SetColor(TColor color);
+  // A vertical scroll bar while the text is longer than the memo (off at creation), so that
+  // the reader sees there is more; as the toolkit's ScrollBars = ssVertical.
+  void SetScrollBar(bool shown);
+  // The height of one line of the memo's text.
+  int LineHeight() const;
 };
 
 // A one-line text field; a borderless one in the window colour serves as a text label, and

@@ -873,6 +873,10 @@
         <translation>folded</translation>
     </message>
     <message>
+        <source>udeladt</source>
+        <translation>left out</translation>
+    </message>
+    <message>
         <source>spilles ikke</source>
         <translation>not played</translation>
     </message>
