@@ -192,3 +192,19 @@ std::vector<BeatingPair> BeatingPairs(const RoughnessCurve& curve, double freque
   for (BeatingPair& p : pairs) p.Share = p.Roughness / total;
   return pairs;
 }
+
+std::vector<PartialPlaces> ToldPairs(const Coincidence* meeting,
+                                     const std::vector<BeatingPair>& beating) {
+  const auto place = [](int string, int number) {
+    return std::size_t((string - 1) * PartialCount + number - 1);
+  };
+  std::vector<PartialPlaces> pairs;
+  if (meeting) pairs.push_back({place(1, meeting->Partial1), place(2, meeting->Partial2)});
+  for (const BeatingPair& pair : beating) {
+    PartialPlaces places{place(pair.Lower.String, pair.Lower.Number),
+                         place(pair.Higher.String, pair.Higher.Number)};
+    std::sort(places.begin(), places.end());
+    if (std::find(pairs.begin(), pairs.end(), places) == pairs.end()) pairs.push_back(places);
+  }
+  return pairs;
+}

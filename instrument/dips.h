@@ -87,3 +87,11 @@ struct BeatingPair {
 // pairs that add less than a hundredth of the whole are left out.
 std::vector<BeatingPair> BeatingPairs(const RoughnessCurve& curve, double frequency2,
                                       std::size_t count);
+
+// Two of the sixteen partials by their places: string 1's partials 0 … 7, then string 2's
+// 8 … 15, the order of the spectrum view's columns.
+using PartialPlaces = std::array<std::size_t, 2>;
+// The pairs told of at one place: the pair that meets at a dip there first (when there is
+// one), then the pairs that beat most, each once.
+std::vector<PartialPlaces> ToldPairs(const Coincidence* meeting,
+                                     const std::vector<BeatingPair>& beating);

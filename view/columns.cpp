@@ -3,8 +3,16 @@
 
 #include "view/columns.h"
 
+#include <algorithm>
+
 #include "platform/core/regional.h"
 #include "view/strings.h"
+
+namespace {
+// The marks between the columns of the pairs that beat: dark orange, apart from the columns'
+// colours and the bridge's red.
+const TColor MarkColor(200, 90, 0);
+}  // namespace
 
 void TSpectrumView::opdatersojlerClick() {
   const std::array<ColumnPlace, ColumnCount> places = model_.Columns(DecimalSeparator());
@@ -39,6 +47,44 @@ void TSpectrumView::KnapPilClick() {
   DrawArrowhead(model_.AxisTop(1));
 }
 
+void TSpectrumView::MarkPairs(const std::vector<PartialPlaces>& pairs) {
+  marked_ = pairs;
+  DrawMarks();
+}
+
+void TSpectrumView::DrawMarks() {
+  TCanvas& canvas = form_.Canvas();
+  canvas.Remove(MarkGroup);
+  if (!c_.Visfrek->Checked() || marked_.empty()) return;
+  const std::array<ColumnPlace, ColumnCount> places = model_.Columns(DecimalSeparator());
+  canvas.Pen = {2, MarkColor, MarkGroup};
+  const auto middle = [&](std::size_t i) {
+    return places[i].Left + c_.ColumnShapes[i]->Width() / 2;
+  };
+  for (const auto& [a, b] : marked_) {
+    if (!places[a].OnAxis || !places[b].OnAxis) continue;
+    const int xa = middle(a), xb = middle(b);
+    if ((a < PartialCount) == (b < PartialCount)) {
+      // Two columns on one axis: a bracket over both.
+      const int y = std::min(places[a].Top, places[b].Top) - 5;
+      canvas.MoveTo(xa, places[a].Top - 2);
+      canvas.LineTo(xa, y);
+      canvas.LineTo(xb, y);
+      canvas.LineTo(xb, places[b].Top - 2);
+    } else {
+      // String 1's column stands on the upper axis, string 2's on the lower: a bracket from
+      // the top of the one to the top of the other, passing left of both labels (which lie
+      // over the canvas).
+      const int x = std::min(places[a].LabelLeft, places[b].LabelLeft) - 3;
+      canvas.MoveTo(xa, places[a].Top - 2);
+      canvas.LineTo(x, places[a].Top - 2);
+      canvas.LineTo(x, places[b].Top - 2);
+      canvas.LineTo(xb, places[b].Top - 2);
+    }
+  }
+  canvas.Pen = {};
+}
+
 void TSpectrumView::HideColumns() {
   for (std::size_t i = 0; i < ColumnCount; ++i) {
     c_.ColumnShapes[i]->Hide();
@@ -69,6 +115,7 @@ void TSpectrumView::VisstrengClick() {
   c_.PLzoom->Hide();
   HideColumns();
   EraseStep(*c_.Panel1);
+  form_.Canvas().Remove(MarkGroup);
   for (TShape* peg : c_.Pegs) peg->Show();
   for (TShape* shape : {c_.klods, c_.string1, c_.string2}) shape->Show();
   c_.Akse1->Hide();

@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "instrument/dips.h"
 #include "instrument/model.h"
 #include "platform/widgets/action.h"
 #include "platform/widgets/form.h"
@@ -41,12 +42,22 @@ class TSpectrumView {
   // Hides every column and its label.
   void HideColumns();
 
+  // Marks pairs of partials between their columns (a pair whose column lies off the axis is
+  // left out), in place of the pairs marked before; none: the marks go. Kept while the string
+  // view is chosen and drawn again with the spectrum view.
+  void MarkPairs(const std::vector<PartialPlaces>& pairs);
+  const std::vector<PartialPlaces>& MarkedPairs() const { return marked_; }
+  // The canvas group of the marks.
+  static constexpr int MarkGroup = 1;
+
  private:
   // The arrowhead at the right end of an axis whose Top is y: two strokes meeting at (592, y).
   void DrawArrowhead(int y);
+  void DrawMarks();
 
   TForm& form_;
   TTimer& TimerPile;
   Components c_;
   InstrumentModel& model_;
+  std::vector<PartialPlaces> marked_;
 };

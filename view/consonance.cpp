@@ -35,6 +35,7 @@ constexpr int RowHeight = 14;
 // of all, where the curve still reads.
 constexpr int CompactHeight = 158;
 constexpr int ShortestHeight = 121;
+constexpr std::size_t WhyBeatingCount = 3;  // the beating pairs Why tells of
 
 // The plot stands a little inside the client area, so that the focus ring around it shows; it
 // draws in the client area's coordinates all the same.
@@ -292,6 +293,7 @@ void TConsonanceWindow::hideEvent(QHideEvent* event) {
     c_.Main->move(*mainReturn_);
     mainReturn_.reset();
   }
+  TellPairs({});
 }
 
 void TConsonanceWindow::opdatersojlerClick() {
@@ -429,6 +431,7 @@ void TConsonanceWindow::ShowBridge() {
   SetAccessibleDescription(description.toStdString());
   // The pairs are told once the bridge rests: a memo laid out anew every 10 ms while ▶▶ is
   // held would cost more than the rest of the window together.
+  TellPairs({});
   Explain.SetEnabled(false);
   Explain.SetEnabled(true);
   // Only the stripes of the old and the new line are painted again.
@@ -445,6 +448,22 @@ void TConsonanceWindow::ExplainTimer() {
                                              .toStdString()
                                        : Tr(Text::WhyAtBridge));
   Why->SetLines(lines);
+  TellPairs(Pairs(model_.String2Length));
+}
+
+void TConsonanceWindow::TellPairs(const std::vector<PartialPlaces>& pairs) {
+  // Nothing told twice: the bridge's every step would otherwise redraw the spectrum view.
+  if (pairs.empty() && !pairsTold_) return;
+  pairsTold_ = !pairs.empty();
+  if (OnToldPairs) OnToldPairs(pairs);
+}
+
+std::vector<PartialPlaces> TConsonanceWindow::Pairs(double length) const {
+  if (!curve_->Playable(length)) return {};
+  const std::optional<std::size_t> dip = curve_->ClickedDip(CurveX(length));
+  const double frequency2 = static_cast<double>(PlayedFrequency2(model_.BaseFrequency, length));
+  return ToldPairs(dip ? &curve_->Dips()[*dip].Meeting : nullptr,
+                   BeatingPairs(curve_->Roughness(), frequency2, WhyBeatingCount));
 }
 
 std::vector<std::string> TConsonanceWindow::WhyLines(double length) const {
@@ -462,7 +481,7 @@ std::vector<std::string> TConsonanceWindow::WhyLines(double length) const {
             .toStdString());
   }
   const double frequency2 = static_cast<double>(PlayedFrequency2(model_.BaseFrequency, length));
-  for (const BeatingPair& pair : BeatingPairs(curve_->Roughness(), frequency2, 3)) {
+  for (const BeatingPair& pair : BeatingPairs(curve_->Roughness(), frequency2, WhyBeatingCount)) {
     const QString percent = QString::number(std::lround(100.0 * pair.Share));
     lines.push_back(Q(Tr(Text::WhyBeating))
                         .arg(hertz(pair.Lower.Frequency), hertz(pair.Higher.Frequency),

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "instrument/consonance.h"
+#include "instrument/dips.h"
 #include "instrument/model.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/timer.h"
@@ -66,6 +67,10 @@ class TConsonanceWindow final : public TForm {
   std::function<void()> OnDragEnd;
   // "Hold tonen" was turned on or off.
   std::function<void()> OnHoldTone;
+  // The pairs Why tells of where the bridge stands, told once the bridge rests, so that the
+  // spectrum view marks them between their columns; empty while the bridge moves and once the
+  // window is hidden.
+  std::function<void(const std::vector<PartialPlaces>&)> OnToldPairs;
   // The live tone sounds, or has stopped: while it sounds the curve describes it (no folding,
   // the partials above its band left out), else the listen tones.
   void ShowLiveTone(bool sounding);
@@ -144,6 +149,9 @@ class TConsonanceWindow final : public TForm {
   void DrawPicture(QPainter& painter);
   // The lines of Why for the bridge at a length.
   std::vector<std::string> WhyLines(double length) const;
+  // The pairs WhyLines tells of at a length.
+  std::vector<PartialPlaces> Pairs(double length) const;
+  void TellPairs(const std::vector<PartialPlaces>& pairs);
   void SetClientHeight(int clientHeight);
   // Beside the main window, covering none of it (PlaceBesideWithout), or where the pupil has
   // moved it; then shown.
@@ -170,4 +178,5 @@ class TConsonanceWindow final : public TForm {
   std::optional<QPoint> placedAt_;    // where the window was last placed
   std::optional<QPoint> mainReturn_;  // where the main window goes back to
   std::optional<double> hovered_;     // the length under the pointer, while over the plot
+  bool pairsTold_ = false;            // OnToldPairs was last told some pairs
 };

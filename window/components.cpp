@@ -470,6 +470,9 @@ void TForm1::WireEvents() {
        std::initializer_list<TControl*>{START, MemoOpg1, MemoOpg2, fnaskoforklaring})
     screen->OnVisibleChange = [&consonance] { consonance.ScreenChange(); };
   consonance.OnChooseLength = [this](double length) { return ConsonanceLengthChosen(length); };
+  consonance.OnToldPairs = [&spectrum](const std::vector<PartialPlaces>& pairs) {
+    spectrum.MarkPairs(pairs);
+  };
 
   // The live tone: a drag on the curve, the hold toggle, a listen button that waits for the
   // fade (the curve window's hiding is seen by the form's event filter).

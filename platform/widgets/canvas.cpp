@@ -97,7 +97,7 @@ void ShowPendingPaints() {
 }
 
 void TCanvas::LineTo(int x, int y) {
-  const CanvasLine line{position_, QPoint(x, y), Pen.Width, Pen.Color};
+  const CanvasLine line{position_, QPoint(x, y), Pen.Width, Pen.Color, Pen.Group};
   // The same line drawn again only comes to the top: the list stays as long as the picture.
   const auto again = std::find(lines_.begin(), lines_.end(), line);
   if (again != lines_.end()) lines_.erase(again);
@@ -117,10 +117,18 @@ void TCanvas::Erase(const QRect& area) {
       continue;
     }
     if (t0 > 0.0)
-      kept.push_back({line.From, At(line.From, line.To, t0, line.From), line.Width, line.Color});
+      kept.push_back(
+          {line.From, At(line.From, line.To, t0, line.From), line.Width, line.Color, line.Group});
     if (t1 < 1.0)
-      kept.push_back({At(line.From, line.To, t1, line.To), line.To, line.Width, line.Color});
+      kept.push_back(
+          {At(line.From, line.To, t1, line.To), line.To, line.Width, line.Color, line.Group});
   }
   lines_ = std::move(kept);
   Invalidate(area);
+}
+
+void TCanvas::Remove(int group) {
+  for (const CanvasLine& line : lines_)
+    if (line.Group == group) Invalidate(Bounds(line));
+  std::erase_if(lines_, [group](const CanvasLine& line) { return line.Group == group; });
 }

@@ -19,12 +19,16 @@ struct CanvasLine {
   QPoint To;
   int Width;
   TColor Color;
+  // The drawing it belongs to: 0 for the picture, another number for a drawing that is taken
+  // away as a whole (Remove), such as marks laid over the picture for a while.
+  int Group = 0;
   bool operator==(const CanvasLine&) const = default;
 };
 
 struct TPen {
   int Width = 1;
   TColor Color = clBlack;
+  int Group = 0;  // the group the lines drawn with it belong to (CanvasLine::Group)
 };
 
 // The form's canvas. What is drawn is kept (a display list) and painted by a transparent
@@ -47,6 +51,8 @@ class TCanvas {
 
   // Forgets what lies inside the rectangle: segments are cut at its edges.
   void Erase(const QRect& area);
+  // Forgets every line of a group, and only those.
+  void Remove(int group);
   const std::vector<CanvasLine>& Lines() const { return lines_; }
 
   // Paints what was drawn or erased since the last paint, now.

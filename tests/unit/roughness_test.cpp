@@ -338,6 +338,25 @@ TEST(RoughnessDips, TheBeatingPairsAtAPlace) {
     EXPECT_GE(pairs[i - 1].Roughness, pairs[i].Roughness);
 }
 
+TEST(RoughnessDips, ThePairsToldAtAPlaceByTheirColumns) {
+  // The meeting pair first (string 1's partial, then string 2's), then each beating pair once
+  // by its places among the sixteen, lower place first whichever partial sounds lower.
+  const auto sounding = [](int string, int number, double frequency) {
+    return SoundingPartial{string, number, frequency, false};
+  };
+  const Coincidence meeting{462, 1, 2, 1.0, false};
+  const std::vector<BeatingPair> beating = {
+      {sounding(1, 2, 462), sounding(2, 1, 470), 8, 0.3, 0.5},
+      {sounding(2, 3, 1400), sounding(1, 6, 1410), 10, 0.2, 0.3},  // string 2's sounds lower
+      {sounding(1, 3, 712), sounding(1, 4, 970), 258, 0.1, 0.1},
+  };
+  EXPECT_EQ(ToldPairs(&meeting, beating),
+            (std::vector<PartialPlaces>{{1, 8}, {5, 10}, {2, 3}}));  // 462/470 told once
+  EXPECT_EQ(ToldPairs(nullptr, beating), (std::vector<PartialPlaces>{{1, 8}, {5, 10}, {2, 3}}));
+  EXPECT_EQ(ToldPairs(&meeting, {}), (std::vector<PartialPlaces>{{1, 8}}));
+  EXPECT_TRUE(ToldPairs(nullptr, {}).empty());
+}
+
 TEST(RoughnessDips, BridgeLengthWhoseFrequencyIsNearest) {
   const struct {
     double base;

@@ -517,3 +517,82 @@ TEST_F(DanishConsonanceTest, BesideTheCurveThePartialsThatBeatWhereTheBridgeStan
   Window().Explain.Fire();
   EXPECT_EQ(Window().Why->Lines()[0], "Ved klodsen:");
 }
+
+TEST_F(DanishConsonanceTest, TheSpectrumViewMarksThePairsWhyTellsOfBetweenTheirColumns) {
+  form_->START->Click();
+  QTest::mouseClick(form_->Visfrek, Qt::LeftButton);
+  ASSERT_TRUE(form_->Visfrek->Checked());
+  Open();
+  const auto marks = [this] {
+    std::vector<CanvasLine> lines;
+    for (const CanvasLine& line : form_->Canvas().Lines())
+      if (line.Group == TSpectrumView::MarkGroup) lines.push_back(line);
+    return lines;
+  };
+  // Whether a mark runs from the column of partial a to that of b: one end of a connected run
+  // of lines in each column's stripe, each just over the column.
+  const auto marked = [this, &marks](std::size_t a, std::size_t b) {
+    const auto within = [this](std::size_t i, QPoint p) {
+      const TShape& column = *form_->ColumnShapes()[i];
+      const bool onTop = p.y() < column.Top() && p.y() >= column.Top() - 3;
+      return p.x() >= column.Left() && p.x() < column.Left() + column.Width() && onTop;
+    };
+    const std::vector<CanvasLine> lines = marks();
+    for (std::size_t first = 0; first < lines.size(); ++first) {
+      if (!within(a, lines[first].From) && !within(b, lines[first].From)) continue;
+      const std::size_t other = within(a, lines[first].From) ? b : a;
+      for (std::size_t last = first; last < lines.size(); ++last) {
+        if (last > first && lines[last].From != lines[last - 1].To) break;
+        if (within(other, lines[last].To)) return true;
+      }
+    }
+    return false;
+  };
+  // A pair is marked where both its columns show (lie on their axes).
+  const auto shown = [this](std::size_t a, std::size_t b) {
+    return form_->ColumnShapes()[a]->Visible() && form_->ColumnShapes()[b]->Visible();
+  };
+
+  // On the pseudo-octave's dip: string 1's 2nd partial meets string 2's 1st; the mark runs
+  // from the top of the one (upper axis) to the top of the other (lower axis).
+  ClickCurveAt(PseudoOctaveX);
+  EXPECT_TRUE(marks().empty());  // told once the bridge rests
+  Window().Explain.Fire();
+  const std::vector<PartialPlaces> told = form_->Spectrum().MarkedPairs();
+  ASSERT_GE(told.size(), 2u);
+  EXPECT_EQ(told[0], (PartialPlaces{1, PartialCount + 0}));
+  EXPECT_TRUE(marked(1, PartialCount + 0));
+  for (const auto& [a, b] : told) EXPECT_EQ(marked(a, b), shown(a, b)) << a << " and " << b;
+  RunTogetherSequence();
+
+  // A little sharp of it, at 470 Hz: the pairs that beat most there, as the model tells them,
+  // and the marks follow once the bridge rests; while it moves they are gone.
+  Instrument().String2Length = 468.1;
+  form_->RefreshBridge();
+  form_->opdatersojler.Run();
+  EXPECT_TRUE(marks().empty());
+  EXPECT_TRUE(form_->Spectrum().MarkedPairs().empty());
+  Window().Explain.Fire();
+  const std::vector<PartialPlaces> beating =
+      ToldPairs(nullptr, BeatingPairs(Window().Curve().Roughness(), 470, 3));
+  EXPECT_EQ(form_->Spectrum().MarkedPairs(), beating);
+  EXPECT_EQ(beating[0], (PartialPlaces{1, PartialCount + 0}));  // 462 and 470 Hz
+  for (const auto& [a, b] : beating) EXPECT_EQ(marked(a, b), shown(a, b)) << a << " and " << b;
+  // The pointer over the plot tells of another place, but the columns show the bridge's: the
+  // marks stay the bridge's.
+  QTest::mouseMove(Window().Plot, QPoint(PseudoOctaveX, 60) - Window().Plot->pos());
+  Window().Explain.Fire();
+  EXPECT_EQ(form_->Spectrum().MarkedPairs(), beating);
+
+  // The string view takes them away, and the window's closing too; the arrowheads stay.
+  QTest::mouseClick(form_->Visstreng, Qt::LeftButton);
+  EXPECT_TRUE(marks().empty());
+  QTest::mouseClick(form_->Visfrek, Qt::LeftButton);
+  Window().Explain.Fire();
+  EXPECT_FALSE(marks().empty());
+  QTest::keyClick(Window().Plot, Qt::Key_Escape);
+  ASSERT_FALSE(Window().Visible());
+  EXPECT_TRUE(marks().empty());
+  EXPECT_TRUE(form_->Spectrum().MarkedPairs().empty());
+  EXPECT_FALSE(form_->Canvas().Lines().empty());
+}
