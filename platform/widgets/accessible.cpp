@@ -7,8 +7,14 @@
 #include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/widgets/controls.h"
 #include "platform/widgets/form.h"
@@ -226,22 +232,105 @@ QAccessibleInterface* Describe(const QString&, QObject* object) {
 
 const QObject* quiet = nullptr;
 
-void DropQuietEvents(QAccessibleEvent* event) {
+// Hands an event on to the platform's bridge, past this file's handler.
+void Send(QAccessibleEvent* event);
+
+// A component's or window's name, description and value change with every step while the
+// pupil holds a double arrow (a step each 10 ms: the length, frequency and partial labels of
+// string 2, the block, the board's description). Their change events wait until the burst is over,
+// one per component and kind, and tell the last state; a burst that goes on sends what it has twice
+// a second, so that a braille line or a magnifier is never far behind. What a screen reader reads
+// is never stale: the names and values themselves change at once, only the events wait.
+class Coalescer final : public QObject {
+ public:
+  static constexpr int Quiet = 100;    // ms without a change that end a burst
+  static constexpr int Longest = 500;  // ms a change waits at most
+
+  Coalescer() {
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] { Flush(); });
+  }
+
+  // Whether the event waits here: a component's or window's change of name, description or
+  // value does.
+  bool Hold(const QAccessibleEvent& event) {
+    const QAccessible::Event type = event.type();
+    if (type != QAccessible::NameChanged && type != QAccessible::DescriptionChanged &&
+        type != QAccessible::ValueChanged)
+      return false;
+    auto* widget = qobject_cast<QWidget*>(event.object());
+    if (widget == nullptr ||
+        (dynamic_cast<TControl*>(widget) == nullptr && dynamic_cast<TForm*>(widget) == nullptr))
+      return false;
+    const Pending change{widget, type};
+    if (std::find(pending_.begin(), pending_.end(), change) == pending_.end())
+      pending_.push_back(change);
+    if (!since_.isValid()) since_.start();
+    if (since_.elapsed() < Longest - Quiet)
+      timer_.start(Quiet);
+    else if (!timer_.isActive())
+      timer_.start(0);
+    return true;
+  }
+
+ private:
+  struct Pending {
+    QPointer<QWidget> widget;
+    QAccessible::Event type;
+    bool operator==(const Pending& other) const {
+      return widget == other.widget && type == other.type;
+    }
+  };
+
+  void Flush() {
+    const std::vector<Pending> pending = std::exchange(pending_, {});
+    since_.invalidate();
+    for (const Pending& change : pending) {
+      if (change.widget == nullptr) continue;
+      if (change.type == QAccessible::ValueChanged) {
+        const auto* control = dynamic_cast<const TControl*>(change.widget.data());
+        QAccessibleValueChangeEvent event(change.widget, control->AccessibleValue());
+        Send(&event);
+      } else {
+        QAccessibleEvent event(change.widget, change.type);
+        Send(&event);
+      }
+    }
+  }
+
+  std::vector<Pending> pending_;
+  QElapsedTimer since_;
+  QTimer timer_;
+};
+
+Coalescer& Changes() {
+  // Made on the first event, with the application there; kept to the end of the program, so
+  // that no timer outlives the application that runs it.
+  static auto* changes = new Coalescer;
+  return *changes;
+}
+
+// Every accessibility event of the program passes here: those of a quiet object are dropped,
+// the changes of a burst wait, every other event goes on at once.
+void Route(QAccessibleEvent* event) {
   if (event->object() == quiet) return;
-  // Every other event goes the usual way, to the platform's bridge.
+  if (Changes().Hold(*event)) return;
+  Send(event);
+}
+
+void Send(QAccessibleEvent* event) {
   QAccessible::installUpdateHandler(nullptr);
   QAccessible::updateAccessibility(event);
-  QAccessible::installUpdateHandler(DropQuietEvents);
+  QAccessible::installUpdateHandler(Route);
 }
 
 }  // namespace
 
 void Quietly(const QObject& object, const std::function<void()>& change) {
+  const QObject* before = quiet;
   quiet = &object;
-  QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(DropQuietEvents);
   change();
-  QAccessible::installUpdateHandler(before);
-  quiet = nullptr;
+  quiet = before;
 }
 
 void InstallAccessibility() {
@@ -249,4 +338,5 @@ void InstallAccessibility() {
   if (installed) return;
   installed = true;
   QAccessible::installFactory(Describe);
+  QAccessible::installUpdateHandler(Route);
 }

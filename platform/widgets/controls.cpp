@@ -82,12 +82,14 @@ void TControl::CaptionChanged(const std::string& caption) {
   caption_ = caption;
   std::string spoken = accessibleName_;
   if (!caption.empty()) spoken = spoken.empty() ? caption : spoken + ": " + caption;
-  // Qt tells a screen reader of the new name itself.
-  Widget().setAccessibleName(QString::fromStdString(spoken));
+  // Qt tells a screen reader of a new name itself; an unchanged one is no news.
+  const QString name = QString::fromStdString(spoken);
+  if (Widget().accessibleName() != name) Widget().setAccessibleName(name);
 }
 
 void TControl::SetAccessibleDescription(const std::string& description) {
-  Widget().setAccessibleDescription(QString::fromStdString(description));
+  const QString words = QString::fromStdString(description);
+  if (Widget().accessibleDescription() != words) Widget().setAccessibleDescription(words);
 }
 
 void TControl::SetAccessibleValue(double value, std::string text) {

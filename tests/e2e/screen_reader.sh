@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The real window as a screen reader reads it over the AT-SPI bus: every control that shows
-# has a name, the painted numbers are readable, and a slider's value follows a key press.
+# has a name, the painted numbers are readable, a slider's value follows a key press, and a held
+# ▶▶ tells of its changes a few times, not at every step.
 STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3
 source "$(dirname "$0")/harness.sh"
 
@@ -39,6 +40,31 @@ sleep 0.5
 t=$(tree after_key)
 expect_line "$t" '^slider\tGrundfrekvens\t220\.1\t'
 expect_line "$t" '^label\tFrekvens, Streng 1: 220\.1Hz\t|^push button\tFrekvens, Streng 1: 220\.1Hz\t'
+
+# Holding ▶▶ for 1.5 s: a step every 10 ms, each changing string 2's length, frequency and
+# partial labels and the block's value. A screen reader hears of these changes once the burst
+# is over (and twice a second while it goes on), with the last state, not of every step.
+/usr/bin/python3 "$(dirname "$0")/atspi_events.py" 4 >"$E2E_DIR/events" &
+listener=$!
+for _ in $(seq 100); do
+  grep -q '^listening' "$E2E_DIR/events" && break
+  sleep 0.05
+done
+xdotool mousemove --window "$WINDOW" 412 424 mousedown 1  # ▶▶
+sleep 1.5
+xdotool mouseup 1
+wait "$listener" || fail "could not listen to the accessibility bus"
+t=$(tree after_hold)
+length=$(grep -oP '^push button\tLængde, Streng 2: \K[0-9]+' "$t")
+[ "$length" -le 950 ] || fail "holding ▶▶ left string 2 at length $length"
+# Each object tells of its changes a few times, not once a step; the length box's last name
+# is the length it shows.
+flood=$(awk -F'\t' 'NF == 4 && ($1 > 8 || $2 > 8 || $3 > 8)' "$E2E_DIR/events")
+[ -z "$flood" ] || fail "objects that told of every step: $flood"
+grep -q -P "^[1-8]\t0\t0\tLængde, Streng 2: $length\$" "$E2E_DIR/events" ||
+  fail "the length box's name changes did not end with $length: $(cat "$E2E_DIR/events")"
+grep -q -P '^0\t[1-8]\t0\tKlods, Streng 2$' "$E2E_DIR/events" ||
+  fail "the block did not tell of its new value: $(cat "$E2E_DIR/events")"
 
 close_instrument
 echo "screen reader: ok"
