@@ -15,12 +15,7 @@ start_accessibility_bus
 
 start_session
 
-click_at 312 484  # START
-sleep 0.3
-click_at 440 12  # "Konsonanskurve", above the title's right end
-CURVE=$(timeout 10 xdotool search --sync --onlyvisible --name 'konsonanskurve$' | head -n1) ||
-  fail "no window named 'Strimbel – konsonanskurve' appeared"
-sleep 0.5
+open_curve
 
 # Directly below the main window, the left edges the same. (A window's X, Y, WIDTH, HEIGHT.)
 geometry() {

@@ -236,6 +236,17 @@ click_at() {
   xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
 }
 
+# Presses START, then "Konsonanskurve" (above the title's right end), and sets CURVE to the
+# curve's window once it is on screen.
+open_curve() {
+  click_at 312 484  # START
+  sleep 0.3
+  click_at 440 12  # "Konsonanskurve"
+  CURVE=$(timeout 10 xdotool search --sync --onlyvisible --name 'konsonanskurve$' | head -n1) ||
+    fail "no window named 'Strimbel – konsonanskurve' appeared"
+  sleep 0.5
+}
+
 # Closes the window as its close button does and waits for the process to end.
 close_instrument() {
   "$WM_CLOSE" "$WINDOW"

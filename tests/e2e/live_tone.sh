@@ -13,12 +13,7 @@ source "$(dirname "$0")/harness.sh"
 
 start_session
 
-click_at 312 484  # START
-sleep 0.3
-click_at 440 12  # "Konsonanskurve"
-CURVE=$(timeout 10 xdotool search --sync --onlyvisible --name 'konsonanskurve$' | head -n1) ||
-  fail "no window named 'Strimbel – konsonanskurve' appeared"
-sleep 0.5
+open_curve
 
 # The capture files in the order the device was opened: the greeting's first.
 capture_files() {

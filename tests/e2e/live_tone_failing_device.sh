@@ -15,12 +15,7 @@ E2E_PRELOAD=$FAILING_PCM start_instrument
 sleep 3  # the greeting, in silence after its first 1000 samples
 warning='strimbel: the sound device keeps failing (Broken pipe); the rest of the tone is silent'
 
-click_at 312 484  # START
-sleep 0.3
-click_at 440 12  # "Konsonanskurve"
-CURVE=$(timeout 10 xdotool search --sync --onlyvisible --name 'konsonanskurve$' | head -n1) ||
-  fail "no window named 'Strimbel – konsonanskurve' appeared"
-sleep 0.5
+open_curve
 
 xdotool mousemove --window "$CURVE" 612 116 click 1  # "Hold tonen"
 sleep 1
