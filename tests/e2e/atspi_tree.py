@@ -3,9 +3,11 @@
 
 """Reads the accessibility tree of the running instrument from the AT-SPI bus, as a screen
 reader does, and prints one line per object that is showing: role, name, value (for
-sliders), description and whether it has the focus, separated by tabs.
+sliders), description and whether it has the focus, separated by tabs. With --extents each line also
+tells the window the object stands in (its caption) and the object's place on the screen:
+left, top, width and height.
 
-Usage: atspi_tree.py [APPLICATION-NAME]"""
+Usage: atspi_tree.py [--extents] [APPLICATION-NAME]"""
 
 import sys
 import time
@@ -23,7 +25,7 @@ def application(name):
     sys.exit(f"no application named {name} on the accessibility bus")
 
 
-def walk(node, depth=0):
+def walk(node, depth=0, window=""):
     if node is None or depth > 30:
         return
     states = node.getState()
@@ -36,9 +38,16 @@ def walk(node, depth=0):
         pass
     focused = "focused" if states.contains(pyatspi.STATE_FOCUSED) else ""
     fields = [node.getRoleName(), node.name, value, node.description, focused]
+    if depth == 1:
+        window = node.name
+    if EXTENTS:
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) if depth > 0 else None
+        fields += [window] + ([str(v) for v in (box.x, box.y, box.width, box.height)] if box else [])
     print("\t".join(field.replace("\t", " ").replace("\n", " ") for field in fields))
     for child in node:
-        walk(child, depth + 1)
+        walk(child, depth + 1, window)
 
 
-walk(application(sys.argv[1] if len(sys.argv) > 1 else "strimbel"))
+EXTENTS = "--extents" in sys.argv[1:]
+names = [arg for arg in sys.argv[1:] if arg != "--extents"]
+walk(application(names[0] if names else "strimbel"))
