@@ -236,11 +236,13 @@ click_at() {
   xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
 }
 
-# Presses START, then "Konsonanskurve" (above the title's right end), and sets CURVE to the
-# curve's window once it is on screen.
+# Presses START, then the keys given (as a pupil sets the instrument with them), then
+# "Konsonanskurve" (above the title's right end), and sets CURVE to the curve's window once it
+# is on screen.
 open_curve() {
   click_at 312 484  # START
   sleep 0.3
+  [ $# -eq 0 ] || xdotool key --window "$WINDOW" --delay 100 "$@"
   click_at 440 12  # "Konsonanskurve"
   CURVE=$(timeout 10 xdotool search --sync --onlyvisible --name 'konsonanskurve$' | head -n1) ||
     fail "no window named 'Strimbel – konsonanskurve' appeared"
