@@ -3,9 +3,10 @@
 
 """Reads the accessibility tree of the running instrument from the AT-SPI bus, as a screen
 reader does, and prints one line per object that is showing: role, name, value (for
-sliders), description and whether it has the focus, separated by tabs. With --extents each line also
-tells the window the object stands in (its caption) and the object's place on the screen:
-left, top, width and height.
+sliders), description, whether it has the focus and, for a text, what it holds (its lines
+separated by " | "), separated by tabs. With --extents each line also tells the window the
+object stands in (its caption) and the object's place on the screen: left, top, width and
+height.
 
 Usage: atspi_tree.py [--extents] [APPLICATION-NAME]"""
 
@@ -37,7 +38,13 @@ def walk(node, depth=0, window=""):
     except NotImplementedError:
         pass
     focused = "focused" if states.contains(pyatspi.STATE_FOCUSED) else ""
-    fields = [node.getRoleName(), node.name, value, node.description, focused]
+    text = ""
+    if node.getRole() == pyatspi.ROLE_TEXT:
+        try:
+            text = node.queryText().getText(0, -1).replace("\n", " | ")
+        except NotImplementedError:
+            pass
+    fields = [node.getRoleName(), node.name, value, node.description, focused, text]
     if depth == 1:
         window = node.name
     if EXTENTS:

@@ -100,9 +100,9 @@ fi
 covered=$(awk -F'\t' -v curve="$CURVE_NAME" -v x="$curve_x" -v y="$curve_y" -v w="$curve_w" \
   -v h="$curve_h" '
   # the main window'"'"'s objects with a place, but for its inside and the panels grouping controls
-  NF >= 10 && $6 !~ curve && $1 != "filler" && $9 > 0 && $10 > 0 {
+  NF >= 11 && $7 !~ curve && $1 != "filler" && $10 > 0 && $11 > 0 {
     checked++
-    if ($7 < x + w && $7 + $9 > x && $8 < y + h && $8 + $10 > y) print $1 " \"" $2 "\""
+    if ($8 < x + w && $8 + $10 > x && $9 < y + h && $9 + $11 > y) print $1 " \"" $2 "\""
   }
   END { print checked + 0 }' "$E2E_DIR/tree")
 checked=$(tail -n1 <<<"$covered")
