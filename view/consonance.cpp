@@ -318,6 +318,10 @@ void TConsonanceWindow::PlaceAndShow() {
     // none (yet), the usual allowance.
     const QSize frame = main.size() != c_.Main->size() ? main.size() - c_.Main->size()
                                                        : QSize(FrameWidth, FrameHeight);
+    // Where no shape fits beside the main window (a screen too low for the two one above the
+    // other and too narrow for them side by side), the last resort stands over it: the
+    // main window has no part without controls that this window would fit in (the one such
+    // part, the picture of the face beside the buttons, is 121 × 129 pixels).
     const BesidePlacement place = PlaceBesideWithout(
         main, Shapes(frame), screen != nullptr ? screen->availableGeometry() : main);
     SetClientSize(place.Shape == ThreeColumns, place.Window.height() - frame.height());

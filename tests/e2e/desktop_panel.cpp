@@ -31,9 +31,9 @@ int main(int argc, char** argv) {
   const int y = top ? 0 : DisplayHeight(display, screen) - height;
   XSetWindowAttributes attributes{};
   attributes.background_pixel = 0x3c4650;  // a dark grey-blue strip, as a panel looks
-  const Window panel = XCreateWindow(display, RootWindow(display, screen), 0, y, unsigned(width),
-                                     unsigned(height), 0, CopyFromParent, InputOutput,
-                                     CopyFromParent, CWBackPixel, &attributes);
+  const Window panel =
+      XCreateWindow(display, RootWindow(display, screen), 0, y, unsigned(width), unsigned(height),
+                    0, CopyFromParent, InputOutput, CopyFromParent, CWBackPixel, &attributes);
   const auto atom = [&](const char* name) { return XInternAtom(display, name, False); };
   const Atom dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
   XChangeProperty(display, panel, atom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
   long strut[12] = {};
   strut[top ? 2 : 3] = height;
   strut[top ? 9 : 11] = width - 1;
-  XChangeProperty(display, panel, atom("_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32,
-                  PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
+  XChangeProperty(display, panel, atom("_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(strut), 12);
   XChangeProperty(display, panel, atom("_NET_WM_STRUT"), XA_CARDINAL, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(strut), 4);
   XSizeHints hints{};
