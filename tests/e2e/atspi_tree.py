@@ -3,7 +3,8 @@
 
 """Reads the accessibility tree of the running instrument from the AT-SPI bus, as a screen
 reader does, and prints one line per object that is showing: role, name, value (for
-sliders), description and whether it has the focus, separated by tabs.
+sliders), description, whether it has the focus and where it is on the screen (x,y,width,height
+in the screen's pixels), separated by tabs.
 
 Usage: atspi_tree.py [APPLICATION-NAME]"""
 
@@ -35,7 +36,12 @@ def walk(node, depth=0):
     except NotImplementedError:
         pass
     focused = "focused" if states.contains(pyatspi.STATE_FOCUSED) else ""
-    fields = [node.getRoleName(), node.name, value, node.description, focused]
+    try:
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        extents = f"{box.x},{box.y},{box.width},{box.height}"
+    except NotImplementedError:
+        extents = ""
+    fields = [node.getRoleName(), node.name, value, node.description, focused, extents]
     print("\t".join(field.replace("\t", " ").replace("\n", " ") for field in fields))
     for child in node:
         walk(child, depth + 1)
