@@ -25,7 +25,7 @@ center_of() {
   local X Y
   eval "$(xdotool getwindowgeometry --shell "$WINDOW" | grep -E '^[XY]=')"
   awk -F'\t' -v role="$1" -v name="$2" -v X="$X" -v Y="$Y" \
-    '$1 == role && $2 == name { split($6, e, ","); print e[1] - X + int(e[3] / 2), e[2] - Y + int(e[4] / 2); exit }' "$3"
+    '$1 == role && $2 == name { split($7, e, ","); print e[1] - X + int(e[3] / 2), e[2] - Y + int(e[4] / 2); exit }' "$3"
 }
 
 start_session
@@ -111,7 +111,7 @@ magnified() {
   t=$(tree "magnified_$1")
   shot="$E2E_DIR/magnified_$1.png"
   import -window root "$shot"
-  line=$(awk -F'\t' '$5 == "focused" { print $1 ": " $2 "\t" $6; exit }' "$t")
+  line=$(awk -F'\t' '$5 == "focused" { print $1 ": " $2 "\t" $7; exit }' "$t")
   [ -n "$line" ] || fail "no object has the focus: $(cat "$t")"
   extents=${line##*$'\t'}
   ring=$(convert "$shot" -fill black +opaque 'rgb(0,64,192)' -format '%@' info:)
