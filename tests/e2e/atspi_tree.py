@@ -3,12 +3,11 @@
 
 """Reads the accessibility tree of the running instrument from the AT-SPI bus, as a screen
 reader does, and prints one line per object that is showing: role, name, value (for
-sliders), description, whether it has the focus and, for a text, what it holds (its lines
-separated by " | "), separated by tabs. With --extents each line also tells the window the
-object stands in (its caption) and the object's place on the screen: left, top, width and
-height.
+sliders), description, whether it has the focus, for a text what it holds (its lines
+separated by " | "), where it is on the screen (x,y,width,height in the screen's own
+pixels) and the window it stands in (its name), separated by tabs.
 
-Usage: atspi_tree.py [--extents] [APPLICATION-NAME]"""
+Usage: atspi_tree.py [APPLICATION-NAME]"""
 
 import sys
 import time
@@ -44,17 +43,18 @@ def walk(node, depth=0, window=""):
             text = node.queryText().getText(0, -1).replace("\n", " | ")
         except NotImplementedError:
             pass
-    fields = [node.getRoleName(), node.name, value, node.description, focused, text]
+    try:
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        extents = f"{box.x},{box.y},{box.width},{box.height}"
+    except NotImplementedError:
+        extents = ""
     if depth == 1:
         window = node.name
-    if EXTENTS:
-        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) if depth > 0 else None
-        fields += [window] + ([str(v) for v in (box.x, box.y, box.width, box.height)] if box else [])
+    fields = [node.getRoleName(), node.name, value, node.description, focused, text, extents,
+              window]
     print("\t".join(field.replace("\t", " ").replace("\n", " ") for field in fields))
     for child in node:
         walk(child, depth + 1, window)
 
 
-EXTENTS = "--extents" in sys.argv[1:]
-names = [arg for arg in sys.argv[1:] if arg != "--extents"]
-walk(application(names[0] if names else "strimbel"))
+walk(application(sys.argv[1] if len(sys.argv) > 1 else "strimbel"))

@@ -95,14 +95,14 @@ else
 fi
 # Every control of the main window, where the screen reader finds it on the screen now, lies
 # outside the curve; there must be controls to check.
-/usr/bin/python3 "$(dirname "$0")/atspi_tree.py" --extents strimbel >"$E2E_DIR/tree" ||
+/usr/bin/python3 "$(dirname "$0")/atspi_tree.py" strimbel >"$E2E_DIR/tree" ||
   fail "the accessibility tree could not be read"
 covered=$(awk -F'\t' -v curve="$CURVE_NAME" -v x="$curve_x" -v y="$curve_y" -v w="$curve_w" \
   -v h="$curve_h" '
   # the main window'"'"'s objects with a place, but for its inside and the panels grouping controls
-  NF >= 11 && $7 !~ curve && $1 != "filler" && $10 > 0 && $11 > 0 {
+  NF >= 8 && $8 !~ curve && $1 != "filler" && split($7, e, ",") == 4 && e[3] > 0 && e[4] > 0 {
     checked++
-    if ($8 < x + w && $8 + $10 > x && $9 < y + h && $9 + $11 > y) print $1 " \"" $2 "\""
+    if (e[1] < x + w && e[1] + e[3] > x && e[2] < y + h && e[2] + e[4] > y) print $1 " \"" $2 "\""
   }
   END { print checked + 0 }' "$E2E_DIR/tree")
 checked=$(tail -n1 <<<"$covered")
