@@ -94,9 +94,21 @@ else
     fail "the curve ends at $((curve_y + curve_h)), not at the work area's bottom $area_bottom"
 fi
 # Every control of the main window, where the screen reader finds it on the screen now, lies
-# outside the curve; there must be controls to check.
-/usr/bin/python3 "$(dirname "$0")/atspi_tree.py" strimbel >"$E2E_DIR/tree" ||
-  fail "the accessibility tree could not be read"
+# outside the curve; there must be controls to check. The tree is read again until the
+# program has heard of its window's move from the X server: until the window's inside stands
+# where X has it.
+inside=$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ { x = $NF }
+    /Absolute upper-left Y/ { y = $NF } END { print x "," y }')
+for _ in $(seq 20); do
+  /usr/bin/python3 "$(dirname "$0")/atspi_tree.py" strimbel >"$E2E_DIR/tree" ||
+    fail "the accessibility tree could not be read"
+  told=$(awk -F'\t' -v curve="$CURVE_NAME" '$1 == "filler" && $8 !~ curve {
+      split($7, e, ","); print e[1] "," e[2]; exit }' "$E2E_DIR/tree")
+  [ "$told" = "$inside" ] && break
+  sleep 0.25
+done
+[ "$told" = "$inside" ] ||
+  fail "the accessibility tree has the main window's inside at $told, X at $inside"
 covered=$(awk -F'\t' -v curve="$CURVE_NAME" -v x="$curve_x" -v y="$curve_y" -v w="$curve_w" \
   -v h="$curve_h" '
   # the main window'"'"'s objects with a place, but for its inside and the panels grouping controls
