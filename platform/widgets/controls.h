@@ -449,7 +449,10 @@ class TScrollBar final : public Control<QScrollBar> {
 
   struct Shown {
     double Offset = 0, Scale = 1, Divisor = 1;
-    std::function<std::string(double)> Text;  // the value with its unit, as the window shows it
+    std::function<std::string(double)> Text;  // the value as a screen reader reads it
+    // Whether the reader must speak Text itself (a unit, a decimal comma) rather than the
+    // bare number it says of a slider: the slider is read as a spin box then.
+    bool Words = false;
   };
   void SetShown(Shown shown) { shown_ = std::move(shown); }
   const Shown& ShownAs() const { return shown_; }
