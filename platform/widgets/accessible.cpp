@@ -105,8 +105,7 @@ class AccessibleComponent final : public Described<>,
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (HasValue() && type == QAccessible::ValueInterface)
       return static_cast<QAccessibleValueInterface*>(this);
-    if (HasValue() && type == QAccessible::TextInterface)
-      return static_cast<ValueWords*>(this);
+    if (HasValue() && type == QAccessible::TextInterface) return static_cast<ValueWords*>(this);
     return Described::interface_cast(type);
   }
 
@@ -115,10 +114,10 @@ class AccessibleComponent final : public Described<>,
     if (HasValue()) return QAccessible::SpinBox;
     if (dynamic_cast<const TPaintBox*>(w) != nullptr) return QAccessible::Chart;
     if (const auto* panel = dynamic_cast<const TPanel*>(w))
-      return panel->ClickedByKeys()           ? QAccessible::Button
-             : !panel->Caption().empty()      ? QAccessible::StaticText
-             : !w->accessibleName().isEmpty() ? QAccessible::Grouping
-                                              : QAccessible::Pane;
+      return panel->ClickedByKeys()      ? QAccessible::Button
+             : !panel->Caption().empty() ? QAccessible::StaticText
+             : panel->Grouping()         ? QAccessible::Grouping
+                                         : QAccessible::Pane;
     if (dynamic_cast<const TLabel*>(w) != nullptr) return QAccessible::StaticText;
     return QAccessible::Graphic;
   }
@@ -148,7 +147,9 @@ class AccessibleComponent final : public Described<>,
     const TControl* control = Control();
     return control != nullptr && control->HasAccessibleValue();
   }
-  QString Words() const override { return QString::fromStdString(Control()->AccessibleValueText()); }
+  QString Words() const override {
+    return QString::fromStdString(Control()->AccessibleValueText());
+  }
   bool Decoration() const {
     const QWidget* w = widget();
     return (dynamic_cast<const TShape*>(w) != nullptr ||
@@ -314,7 +315,8 @@ class Coalescer final : public QObject {
       if (change.type == QAccessible::ValueChanged) {
         // The value now, as the control's interface tells it (a slider's is the one it shows).
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(change.widget);
-        const QAccessibleValueInterface* value = iface != nullptr ? iface->valueInterface() : nullptr;
+        const QAccessibleValueInterface* value =
+            iface != nullptr ? iface->valueInterface() : nullptr;
         QAccessibleValueChangeEvent event(change.widget,
                                           value != nullptr ? value->currentValue() : QVariant());
         Send(&event);

@@ -371,6 +371,12 @@ class TPanel final : public Control<QWidget>, public TContainer {
   void SetBevelOuter(Bevel bevel);
   TColor Color() const { return color_; }
   void SetColor(TColor color);
+  // A panel without a caption that has a name, not clicked by keys, is a grouping: a screen
+  // reader announces it by its name as the focus enters it (an opened editor or entry), and
+  // Tab reads it in one piece.
+  bool Grouping() const {
+    return caption_.empty() && !ClickedByKeys() && !accessibleName().isEmpty();
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -57,7 +57,7 @@ TEST(InstrumentState, SpokenHertz) {
     char separator;
     const char* spoken;
   } cases[] = {
-      {220.1, ',', "220,1 Hz"}, {220.1, '.', "220.1 Hz"}, {220, ',', "220 Hz"},
+      {220.1, ',', "220,1 Hz"},    {220.1, '.', "220.1 Hz"}, {220, ',', "220 Hz"},
       {248.5875, ',', "248,6 Hz"},  // to one decimal, as the window shows it
       {1200, '.', "1200 Hz"},       // no thousands separator
   };
