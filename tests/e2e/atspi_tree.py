@@ -3,7 +3,8 @@
 
 """Reads the accessibility tree of the running instrument from the AT-SPI bus, as a screen
 reader does, and prints one line per object that is showing: role, name, value (for
-sliders), description and whether it has the focus, separated by tabs.
+sliders), description, whether it has the focus and, for a text, what it holds (its lines
+separated by " | "), separated by tabs.
 
 Usage: atspi_tree.py [APPLICATION-NAME]"""
 
@@ -35,7 +36,13 @@ def walk(node, depth=0):
     except NotImplementedError:
         pass
     focused = "focused" if states.contains(pyatspi.STATE_FOCUSED) else ""
-    fields = [node.getRoleName(), node.name, value, node.description, focused]
+    text = ""
+    if node.getRole() == pyatspi.ROLE_TEXT:
+        try:
+            text = node.queryText().getText(0, -1).replace("\n", " | ")
+        except NotImplementedError:
+            pass
+    fields = [node.getRoleName(), node.name, value, node.description, focused, text]
     print("\t".join(field.replace("\t", " ").replace("\n", " ") for field in fields))
     for child in node:
         walk(child, depth + 1)
