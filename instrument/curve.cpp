@@ -110,8 +110,8 @@ const auto Reaches = [] {
 
 // The widest reach for an exponential whose logarithm at the stretch's start is logValue,
 // against a budget of logBudget = ln(TaylorAccuracy × strongest). The narrowest always does
-// for a term of the curve, whose value is at most the strongest amplitude: e^(1) × 0.5^21 / 21!
-// is 2.5e-25.
+// for a term of the curve, whose value is at most the strongest amplitude: e^1 × 0.5^33 / 33!
+// is 4e-47.
 const Reach& ReachFor(double logValue, double logBudget) {
   std::size_t k = 0;
   while (k + 1 < Reaches.size() && logValue + Reaches[k + 1].LogFactor <= logBudget) ++k;
