@@ -176,15 +176,36 @@ void TLabel::SetCaption(std::string caption) {
     SetBounds(Left(), Top(), metrics.horizontalAdvance(QString::fromStdString(caption_)),
               metrics.height());
   }
+  UpdateElision();
   update();
+}
+
+void TLabel::SetElided(bool elided) {
+  elided_ = elided;
+  UpdateElision();
+  update();
+}
+
+QString TLabel::ShownCaption() const {
+  const QString caption = QString::fromStdString(caption_);
+  return elided_ ? fontMetrics().elidedText(caption, Qt::ElideRight, width()) : caption;
+}
+
+void TLabel::UpdateElision() {
+  if (!elided_) return;
+  const QString caption = QString::fromStdString(caption_);
+  setToolTip(ShownCaption() != caption ? caption : QString());
+}
+
+void TLabel::resizeEvent(QResizeEvent*) {
+  UpdateElision();
 }
 
 void TLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), parentWidget()->palette().color(QPalette::Window));
   painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                   QString::fromStdString(caption_));
+  painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ShownCaption());
 }
 
 // --- TImage

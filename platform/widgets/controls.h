@@ -320,13 +320,22 @@ class TLabel final : public Control<QWidget> {
   void SetCaption(std::string caption);
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+  // An elided label cuts a caption wider than itself at a whole letter with an ellipsis and
+  // shows the whole caption as its tool tip (a screen reader reads it whole, as its name).
+  void SetElided(bool elided);
+  // What the label shows of its caption.
+  QString ShownCaption() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
 
  private:
+  void UpdateElision();
+
   std::string caption_;
   bool autoSize_ = false;
+  bool elided_ = false;
 };
 
 // A picture (an SVG resource), drawn at its own size at the top-left of the box, or, when

@@ -80,13 +80,30 @@ CONF
 
 # Starts the instrument and waits for its main window. E2E_PRELOAD names a library to preload
 # into it (one that stands in for a device call); a sanitizer build then lets it come first.
+# With the machine busy the X server now and then refuses a client's connection and Qt ends
+# the program at once ("could not connect to display"): that start is tried again, at most
+# twice; any other end before the window fails the scenario with the program's own words.
 start_instrument() {
-  XDG_RUNTIME_DIR="$E2E_DIR" QT_QPA_PLATFORM=xcb LD_PRELOAD="${E2E_PRELOAD:-}" \
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-    "$STRIMBEL" "${STRIMBEL_ARGS[@]}" >"$E2E_DIR/app.log" 2>&1 &
-  APP_PID=$!
-  WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name "${WINDOW_NAME:-^Strimbel p}" |
-    head -n1) || fail "no window named '${WINDOW_NAME:-Strimbel på fnasko!…}' appeared"
+  local tries=0 name="${WINDOW_NAME:-^Strimbel p}"
+  while :; do
+    XDG_RUNTIME_DIR="$E2E_DIR" QT_QPA_PLATFORM=xcb LD_PRELOAD="${E2E_PRELOAD:-}" \
+      ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+      "$STRIMBEL" "${STRIMBEL_ARGS[@]}" >"$E2E_DIR/app.log" 2>&1 &
+    APP_PID=$!
+    local deadline=$((SECONDS + 20)) ended=0
+    until WINDOW=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n1) &&
+      [ -n "$WINDOW" ]; do
+      kill -0 "$APP_PID" 2>/dev/null || { ended=1 && break; }
+      [ $SECONDS -lt $deadline ] ||
+        fail "no window named '${WINDOW_NAME:-Strimbel på fnasko!…}' appeared"
+      sleep 0.02
+    done
+    [ "$ended" = 1 ] || break
+    tries=$((tries + 1))
+    grep -q 'could not connect to display' "$E2E_DIR/app.log" && [ "$tries" -le 2 ] ||
+      fail "the instrument ended before its window appeared: $(head -c 300 "$E2E_DIR/app.log")"
+    echo "the X server refused the instrument its connection; starting it again"
+  done
   sleep 0.3  # let the first frame reach the screen
 }
 
@@ -236,11 +253,13 @@ click_at() {
   xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
 }
 
-# Presses START, then "Konsonanskurve" (above the title's right end), and sets CURVE to the
-# curve's window once it is on screen.
+# Presses START, then the keys given (as a pupil sets the instrument with them), then
+# "Konsonanskurve" (above the title's right end), and sets CURVE to the curve's window once it
+# is on screen.
 open_curve() {
   click_at 312 484  # START
   sleep 0.3
+  [ $# -eq 0 ] || xdotool key --window "$WINDOW" --delay 100 "$@"
   click_at 440 12  # "Konsonanskurve"
   CURVE=$(timeout 10 xdotool search --sync --onlyvisible --name 'konsonanskurve$' | head -n1) ||
     fail "no window named 'Strimbel – konsonanskurve' appeared"

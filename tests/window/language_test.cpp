@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPlainTextDocumentLayout>
 #include <QStyle>
@@ -211,6 +212,40 @@ TEST_F(EnglishWindowTest, TextsComeOutInEnglish) {
   // The English table is drawn to the Danish one's size, so it takes the same place.
   EXPECT_EQ(QSvgRenderer(f.Image2->Picture()).defaultSize(),
             QSvgRenderer(QString(Picture::Explanation)).defaultSize());
+}
+
+// The curve window's readout names the nearest dip in a column of its own width: a name wider
+// than that ("string 2's partial 6 folded = string 1's partial 5", "two pseudo-octaves + minor
+// seventh") ends with an ellipsis inside it and shows whole as its tool tip, and a screen
+// reader reads it whole; a name that fits shows whole. Every dip of the curve at 440 Hz.
+TEST_F(EnglishWindowTest, ADipNameWiderThanTheCurveReadoutEndsWithAnEllipsis) {
+  TForm1& f = *form_;
+  LeaveTheStartScreen();
+  f.ScrollBar1->SetPosition(4400);
+  f.Konsonanskurve->Click();
+  TLabel& name = *f.Consonance().DipNameReadout;
+  const QFontMetrics metrics(name.Widget().font());
+  int elided = 0;
+  for (const RoughnessDip& dip : f.Consonance().Curve().Dips()) {
+    f.streng2->Click();
+    f.NyStrengFelt->SetText(QString::number(dip.Length, 'f', 1).toStdString());
+    f.StrengLuk->Click();
+    const QString whole = QString::fromStdString(name.Caption());
+    const QString shown = name.ShownCaption();
+    SCOPED_TRACE(whole.toStdString());
+    EXPECT_LE(metrics.horizontalAdvance(shown), name.Width());
+    EXPECT_EQ(name.Widget().accessibleName(), whole);
+    if (metrics.horizontalAdvance(whole) <= name.Width()) {
+      EXPECT_EQ(shown, whole);
+      EXPECT_TRUE(name.Widget().toolTip().isEmpty());
+    } else {
+      ++elided;
+      EXPECT_TRUE(shown.endsWith(QChar(0x2026)) && whole.startsWith(shown.chopped(1)))
+          << shown.toStdString();
+      EXPECT_EQ(name.Widget().toolTip(), whole);
+    }
+  }
+  EXPECT_GT(elided, 0);
 }
 
 // The editor's digits stand over its sliders: the English heading puts each where the
