@@ -4,6 +4,8 @@
 #include "platform/widgets/accessible.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -21,8 +23,48 @@
 
 namespace {
 
-// What every component tells in common: where it is on the screen in the screen's own pixels
-// (at 2× twice the window's), and that a component another one covers is not showing.
+// Qt tells a screen reader where things are in the window's pixels; the screen has twice as many
+// at 2×, and a magnifier that follows the focus would look at half the place. These turn a place
+// on the screen in the window's pixels into the screen's own pixels, and back.
+QPoint ScreenOrigin(const QWidget& widget) {
+  const QScreen* screen = widget.screen();
+  return screen != nullptr ? screen->geometry().topLeft() : QPoint();
+}
+QRect InScreenPixels(const QWidget& widget, const QRect& place) {
+  if (place.isNull()) return place;
+  const qreal scale = widget.devicePixelRatioF();
+  const QPoint origin = ScreenOrigin(widget);
+  return QRect(origin + (place.topLeft() - origin) * scale, place.size() * scale);
+}
+QPoint InWindowPixels(const QWidget& widget, const QPoint& point) {
+  const QPoint origin = ScreenOrigin(widget);
+  return origin + (point - origin) / widget.devicePixelRatioF();
+}
+
+// The component a widget belongs to: itself, or the one it is part of (a memo's scroll bar).
+TControl* ControlOf(QWidget* widget) {
+  for (; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget())
+    if (auto* control = dynamic_cast<TControl*>(widget)) return control;
+  return nullptr;
+}
+
+// Whether another component covers the widget's component, as the keyboard sees it (Tab passes
+// it by): a screen reader is not shown it, and what it asks of it does nothing.
+bool IsCovered(QWidget* widget) {
+  const TControl* control = ControlOf(widget);
+  return control != nullptr && control->Parent().Owner().Covered(*control);
+}
+
+QAccessible::State AsShown(QAccessible::State state, QWidget* widget) {
+  if (IsCovered(widget)) {
+    state.invisible = true;
+    state.focusable = false;
+  }
+  return state;
+}
+
+// What every component tells in common: where it is on the screen in the screen's own pixels,
+// and that a component another one covers is not showing.
 template <class Base = QAccessibleWidget>
 class Described : public Base {
  public:
@@ -31,27 +73,13 @@ class Described : public Base {
   QRect rect() const override {
     const QWidget* w = this->widget();
     if (!w->isVisible()) return QRect();
-    const QScreen* screen = w->screen();
-    const qreal scale = w->devicePixelRatioF();
-    const QPoint origin = screen != nullptr ? screen->geometry().topLeft() : QPoint();
-    const QPoint at = w->mapToGlobal(QPoint(0, 0)) - origin;
-    return QRect(origin + at * scale, w->size() * scale);
+    return InScreenPixels(*w, QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
   }
-  QAccessible::State state() const override {
-    QAccessible::State state = Base::state();
-    if (Covered()) {
-      state.invisible = true;
-      state.focusable = false;
-    }
-    return state;
-  }
+  QAccessible::State state() const override { return AsShown(Base::state(), this->widget()); }
 
  protected:
   TControl* Control() const { return dynamic_cast<TControl*>(this->widget()); }
-  bool Covered() const {
-    const TControl* control = Control();
-    return control != nullptr && control->Parent().Owner().Covered(*control);
-  }
+  bool Covered() const { return IsCovered(this->widget()); }
   QString pressAction() const { return QAccessibleActionInterface::pressAction(); }
   // A press that a screen reader asks for acts as a click, where the pupil could click.
   void Press() const {
@@ -215,9 +243,174 @@ class AccessibleNotice final : public QAccessibleWidget {
       : QAccessibleWidget(widget, QAccessible::Notification) {}
 };
 
+// A widget that Qt describes itself: a field, a memo and its parts, a radio button, a check box,
+// the window, a message box. Qt's own interface reads and edits it; this one stands in front of
+// it and adds what every component tells (Described): its place in the screen's own pixels, and
+// that a covered one is not showing and ignores a screen reader's actions, edits, caret and
+// selection moves and values. A read-only text is not rewritten through a screen reader either,
+// as Qt's own interface would let it be.
+//
+// Qt keeps one interface per object, made by the first factory that answers for it; Qt's own
+// widget factory is not public. So this one is made in two steps (Describe): Qt's is asked for
+// while this file's factory stands aside, and this one, made from it, is what the factory then
+// answers. Both are in Qt's cache for the object; an object's lookup finds this one, the last.
+// Qt deletes this one with the object, and this one deletes Qt's.
+class AccessibleQtWidget final : public QAccessibleInterface,
+                                 public QAccessibleActionInterface,
+                                 public QAccessibleTextInterface,
+                                 public QAccessibleEditableTextInterface,
+                                 public QAccessibleValueInterface {
+ public:
+  explicit AccessibleQtWidget(QAccessibleInterface* qt)
+      : qt_(qt), qtId_(QAccessible::uniqueId(qt)) {}
+  ~AccessibleQtWidget() override {
+    if (QAccessible::accessibleInterface(qtId_) == qt_)
+      QAccessible::deleteAccessibleInterface(qtId_);
+  }
+
+  bool isValid() const override { return qt_->isValid(); }
+  QObject* object() const override { return qt_->object(); }
+  QWindow* window() const override { return qt_->window(); }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    return qt_->relations(match);
+  }
+  QAccessibleInterface* focusChild() const override { return qt_->focusChild(); }
+  QAccessibleInterface* childAt(int x, int y) const override { return qt_->childAt(x, y); }
+  QAccessibleInterface* parent() const override { return qt_->parent(); }
+  QAccessibleInterface* child(int index) const override { return qt_->child(index); }
+  int childCount() const override { return qt_->childCount(); }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return qt_->indexOfChild(child);
+  }
+  QString text(QAccessible::Text t) const override { return qt_->text(t); }
+  void setText(QAccessible::Text t, const QString& text) override {
+    if (!Covered()) qt_->setText(t, text);
+  }
+  QRect rect() const override { return InScreenPixels(Widget(), qt_->rect()); }
+  QAccessible::Role role() const override { return qt_->role(); }
+  QAccessible::State state() const override { return AsShown(qt_->state(), &Widget()); }
+  QColor foregroundColor() const override { return qt_->foregroundColor(); }
+  QColor backgroundColor() const override { return qt_->backgroundColor(); }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    switch (type) {
+      case QAccessible::ActionInterface:
+        return qt_->actionInterface() != nullptr ? static_cast<QAccessibleActionInterface*>(this)
+                                                 : nullptr;
+      case QAccessible::TextInterface:
+        return qt_->textInterface() != nullptr ? static_cast<QAccessibleTextInterface*>(this)
+                                               : nullptr;
+      case QAccessible::EditableTextInterface:
+        return qt_->editableTextInterface() != nullptr
+                   ? static_cast<QAccessibleEditableTextInterface*>(this)
+                   : nullptr;
+      case QAccessible::ValueInterface:
+        return qt_->valueInterface() != nullptr ? static_cast<QAccessibleValueInterface*>(this)
+                                                : nullptr;
+      default:
+        return qt_->interface_cast(type);
+    }
+  }
+
+  // Actions.
+  QStringList actionNames() const override { return Actions().actionNames(); }
+  QString localizedActionName(const QString& name) const override {
+    return Actions().localizedActionName(name);
+  }
+  QString localizedActionDescription(const QString& name) const override {
+    return Actions().localizedActionDescription(name);
+  }
+  void doAction(const QString& name) override {
+    if (!Covered()) Actions().doAction(name);
+  }
+  QStringList keyBindingsForAction(const QString& name) const override {
+    return Actions().keyBindingsForAction(name);
+  }
+
+  // The text, its caret and its selection; places in the screen's own pixels.
+  void selection(int index, int* start, int* end) const override {
+    Text().selection(index, start, end);
+  }
+  int selectionCount() const override { return Text().selectionCount(); }
+  void addSelection(int start, int end) override {
+    if (!Covered()) Text().addSelection(start, end);
+  }
+  void removeSelection(int index) override {
+    if (!Covered()) Text().removeSelection(index);
+  }
+  void setSelection(int index, int start, int end) override {
+    if (!Covered()) Text().setSelection(index, start, end);
+  }
+  int cursorPosition() const override { return Text().cursorPosition(); }
+  void setCursorPosition(int position) override {
+    if (!Covered()) Text().setCursorPosition(position);
+  }
+  QString text(int start, int end) const override { return Text().text(start, end); }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                           int* end) const override {
+    return Text().textBeforeOffset(offset, boundary, start, end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                          int* end) const override {
+    return Text().textAfterOffset(offset, boundary, start, end);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                       int* end) const override {
+    return Text().textAtOffset(offset, boundary, start, end);
+  }
+  int characterCount() const override { return Text().characterCount(); }
+  QRect characterRect(int offset) const override {
+    return InScreenPixels(Widget(), Text().characterRect(offset));
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return Text().offsetAtPoint(InWindowPixels(Widget(), point));
+  }
+  void scrollToSubstring(int start, int end) override {
+    if (!Covered()) Text().scrollToSubstring(start, end);
+  }
+  QString attributes(int offset, int* start, int* end) const override {
+    return Text().attributes(offset, start, end);
+  }
+
+  // Editing.
+  void deleteText(int start, int end) override {
+    if (Editable()) qt_->editableTextInterface()->deleteText(start, end);
+  }
+  void insertText(int offset, const QString& text) override {
+    if (Editable()) qt_->editableTextInterface()->insertText(offset, text);
+  }
+  void replaceText(int start, int end, const QString& text) override {
+    if (Editable()) qt_->editableTextInterface()->replaceText(start, end, text);
+  }
+
+  // A value (a memo's scroll bar).
+  QVariant currentValue() const override { return Value().currentValue(); }
+  void setCurrentValue(const QVariant& value) override {
+    if (!Covered()) Value().setCurrentValue(value);
+  }
+  QVariant maximumValue() const override { return Value().maximumValue(); }
+  QVariant minimumValue() const override { return Value().minimumValue(); }
+  QVariant minimumStepSize() const override { return Value().minimumStepSize(); }
+
+ private:
+  QWidget& Widget() const { return *static_cast<QWidget*>(qt_->object()); }
+  bool Covered() const { return IsCovered(&Widget()); }
+  bool Editable() const { return !Covered() && !qt_->state().readOnly; }
+  QAccessibleActionInterface& Actions() const { return *qt_->actionInterface(); }
+  QAccessibleTextInterface& Text() const { return *qt_->textInterface(); }
+  QAccessibleValueInterface& Value() const { return *qt_->valueInterface(); }
+
+  QAccessibleInterface* qt_;
+  QAccessible::Id qtId_;
+};
+
+// The widget whose interface Qt's own factory is making, while this file's stands aside.
+const QObject* askingQt = nullptr;
+
 QAccessibleInterface* Describe(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
-  if (widget == nullptr) return nullptr;
+  if (widget == nullptr || widget == askingQt) return nullptr;
   if (widget->objectName() == "Notice" && dynamic_cast<TForm*>(widget->window()) != nullptr)
     return new AccessibleNotice(widget);
   if (auto* bar = dynamic_cast<TScrollBar*>(widget)) return new AccessibleSlider(bar);
@@ -227,7 +420,10 @@ QAccessibleInterface* Describe(const QString&, QObject* object) {
       dynamic_cast<TImage*>(widget) != nullptr || dynamic_cast<TShape*>(widget) != nullptr ||
       dynamic_cast<TPaintBox*>(widget) != nullptr)
     return new AccessibleComponent(widget);
-  return nullptr;
+  const QObject* before = std::exchange(askingQt, widget);
+  QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(widget);
+  askingQt = before;
+  return qt != nullptr ? new AccessibleQtWidget(qt) : nullptr;
 }
 
 const QObject* quiet = nullptr;

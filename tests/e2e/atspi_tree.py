@@ -3,8 +3,9 @@
 
 """Reads the accessibility tree of the running instrument from the AT-SPI bus, as a screen
 reader does, and prints one line per object that is showing: role, name, value (for
-sliders), description, whether it has the focus and, for a text, what it holds (its lines
-separated by " | "), separated by tabs.
+sliders), description, whether it has the focus, for a text what it holds (its lines
+separated by " | "), and where it is on the screen (x,y,width,height in the screen's own
+pixels), separated by tabs.
 
 Usage: atspi_tree.py [APPLICATION-NAME]"""
 
@@ -42,7 +43,12 @@ def walk(node, depth=0):
             text = node.queryText().getText(0, -1).replace("\n", " | ")
         except NotImplementedError:
             pass
-    fields = [node.getRoleName(), node.name, value, node.description, focused, text]
+    try:
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        extents = f"{box.x},{box.y},{box.width},{box.height}"
+    except NotImplementedError:
+        extents = ""
+    fields = [node.getRoleName(), node.name, value, node.description, focused, text, extents]
     print("\t".join(field.replace("\t", " ").replace("\n", " ") for field in fields))
     for child in node:
         walk(child, depth + 1)

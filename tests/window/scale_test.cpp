@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QByteArray>
 #include <cmath>
@@ -68,6 +70,47 @@ TEST_F(ScaledWindow, PaintsEveryControlOfTheStartScreen) {
     for (int x = int(start.Left() * scale); x < int((start.Left() + start.Width()) * scale); ++x)
       if (QColor c = shot.pixelColor(x, y); c.red() > 200 && c.green() < 80) ++red;
   EXPECT_GT(red, 20) << "START's caption is not where START is";
+}
+
+// Where a screen reader (and a magnifier following the focus) is told each control is: on the
+// screen in the screen's own pixels, where it is drawn, for the kinds the program describes
+// itself and those Qt describes (the memo, the field, the radio button, the window) alike. A
+// radio button tells its indicator and caption, which start where it does.
+TEST_F(ScaledWindow, TellsScreenReadersWhereControlsAreDrawn) {
+  SCOPED_TRACE("QT_SCALE_FACTOR=" + asked);
+  ShowWindow();
+  RunGreeting();
+  form_->START->Click();
+  const qreal scale = form_->devicePixelRatio();
+  const auto drawn = [scale](const QWidget& widget) {
+    return QRect(widget.mapToGlobal(QPoint(0, 0)) * scale, widget.size() * scale);
+  };
+  const struct {
+    const char* name;
+    bool whole;  // the whole widget, not a part of it
+  } controls[] = {{"Button1", true}, {"ScrollBar1", true}, {"klods", true},
+                  {"Memo1", true},   {"Edit1", true},      {"Visstreng", false}};
+  for (const auto& c : controls) {
+    SCOPED_TRACE(c.name);
+    QWidget& widget = Component(c.name).Widget();
+    const QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&widget);
+    ASSERT_NE(iface, nullptr);
+    const QRect told = iface->rect(), place = drawn(widget);
+    EXPECT_EQ(told.topLeft(), place.topLeft());
+    EXPECT_TRUE(place.contains(told)) << told.width() << "x" << told.height();
+    if (c.whole) {
+      EXPECT_EQ(told.size(), place.size());
+    }
+  }
+  const QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+  EXPECT_EQ(window->rect(), drawn(*form_));
+  // The field's characters lie inside it; a point of the screen finds the character there.
+  QAccessibleTextInterface* text =
+      QAccessible::queryAccessibleInterface(&Component("Edit1").Widget())->textInterface();
+  ASSERT_NE(text, nullptr);
+  const QRect first = text->characterRect(0);
+  EXPECT_TRUE(drawn(Component("Edit1").Widget()).contains(first)) << first.x() << "," << first.y();
+  EXPECT_EQ(text->offsetAtPoint(first.center()), 0);
 }
 
 int main(int argc, char** argv) {

@@ -128,6 +128,57 @@ TEST_F(ScreenReaderTest, CoveredAndDecorativeComponentsAreNotShown) {
   EXPECT_EQ(sound_.images.size(), played);
 }
 
+// The kinds Qt describes itself follow the same rule: the explanation covers the base
+// frequency's field, the instruction memo and the radio buttons, which a screen reader is then
+// not shown, and whose actions and edits it asks for do nothing. Uncovered, they are read as
+// Qt reads them.
+TEST_F(ScreenReaderTest, CoveredFieldsMemosAndRadioButtonsAreNotShown) {
+  TForm1& f = *form_;
+  const std::vector<TControl*> kinds = {f.Edit1, f.Memo1, f.Visstreng, f.Visfrek};
+  for (TControl* control : kinds) {
+    SCOPED_TRACE(control->Name());
+    EXPECT_FALSE(Accessible(*control).state().invisible);
+  }
+  const QString field = f.Edit1->text();
+  EXPECT_EQ(Accessible(*f.Edit1).textInterface()->text(0, int(field.size())), field);
+  int start = -1, end = -1;
+  const QString line = Accessible(*f.Memo1).textInterface()->textAtOffset(
+      0, QAccessible::LineBoundary, &start, &end);
+  EXPECT_EQ(start, 0);
+  EXPECT_TRUE(QString::fromStdString(f.Memo1->Lines().front()).startsWith(line.trimmed()));
+  // A read-only text is not rewritten through a screen reader, covered or not.
+  const std::vector<std::string> lines = f.Memo1->Lines();
+  ASSERT_NE(Accessible(*f.Memo1).editableTextInterface(), nullptr);
+  Accessible(*f.Memo1).editableTextInterface()->insertText(0, "x");
+  EXPECT_EQ(f.Memo1->Lines(), lines);
+
+  f.HvorforPaaFnasko->Click();
+  for (TControl* control : kinds) {
+    SCOPED_TRACE(control->Name());
+    ASSERT_TRUE(f.Covered(*control));
+    const QAccessible::State state = Accessible(*control).state();
+    EXPECT_TRUE(state.invisible);
+    EXPECT_FALSE(state.focusable);
+  }
+  // A toggle asked of the covered radio button, an edit and a caret move of the covered field.
+  ASSERT_TRUE(f.Visfrek->Enabled());
+  QAccessibleInterface& radio = Accessible(*f.Visfrek);
+  radio.actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  radio.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_FALSE(f.Visfrek->Checked());
+  QAccessibleInterface& edit = Accessible(*f.Edit1);
+  edit.editableTextInterface()->insertText(0, "9");
+  edit.editableTextInterface()->deleteText(0, 1);
+  EXPECT_EQ(f.Edit1->text(), field);
+  const int caret = f.Edit1->cursorPosition();
+  edit.textInterface()->setCursorPosition(caret == 0 ? 1 : 0);
+  EXPECT_EQ(f.Edit1->cursorPosition(), caret);
+  // Uncovered again, the radio button takes the screen reader's toggle.
+  f.LukFnasko->Click();
+  radio.actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(f.Visfrek->Checked());
+}
+
 // F1 (or the "?" button) opens the keys of the screen the pupil is on, and about Strimbel;
 // Escape closes the help and the instrument has the keyboard again.
 TEST_F(ScreenReaderTest, TheKeyboardHelpListsTheKeysOfTheScreen) {
