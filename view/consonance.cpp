@@ -198,10 +198,11 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
                                "RoughnessScale"};
   for (int i = 0; i < 5; ++i) {
     *readout[i] = new TLabel(*this, names[i]);
-    // A long dip name ("string 2's partial 6 folded = string 1's partial 5") ends with an
-    // ellipsis before the window's edge, and shows whole as the readout's tool tip.
-    (*readout[i])->SetElided(true);
   }
+  // A long dip name ("string 2's partial 6 folded = string 1's partial 5") ends with an
+  // ellipsis before the window's edge, and shows whole as the readout's tool tip. (The other
+  // readouts are short; the length's changes on every step of a held bridge.)
+  DipNameReadout->SetElided(true);
   RoughnessScale->SetCaption(Tr(Text::ReadoutRoughnessScale));
   HoldTone = new TCheckBox(*this, "HoldTone");
   HoldTone->SetCaption(Tr(Text::HoldTone));
@@ -770,7 +771,10 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
   // A curve, and a dot on each of its dips, the deeper the larger and darker.
   const auto drawCurve = [&](const QPolygonF& line, const ConsonanceCurve& curve, QColor colour) {
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(colour, 1.5));
+    // One pixel wide: Qt draws such a line antialiased directly, where a wider pen is first
+    // outlined and then filled, which for the curve's thousands of points took 2 ms of the
+    // 8 ms a slider key may take to the new curve on screen.
+    painter.setPen(QPen(colour, 1.0));
     painter.drawPolyline(line);
     painter.setPen(Qt::NoPen);
     for (const DipMark& mark : curve.Marks()) {
