@@ -95,9 +95,9 @@ close_instrument
 
 # At 2×, as on a projector or a fine screen: a magnifier that follows the focus is told where
 # each control is in the screen's own pixels. For every control Tab reaches (buttons, the
-# slider, the radio button, the memo, the block) and for the entry field, the focused object's
-# place lies inside the focus ring drawn around it, its top-left corner within the ring's gap and
-# pen (3 + 1 pixels, twice that at 2×).
+# slider, the radio button, the memo, the block), for the entry field and in the curve window
+# (its check boxes and texts), the focused object's place lies inside the focus ring drawn
+# around it, its top-left corner within the ring's gap and pen (3 + 1 pixels, twice that at 2×).
 kill "$XVFB_PID" && XVFB_PID=""
 rm -f "$CAPTURE"*
 export QT_SCALE_FACTOR=2
@@ -133,5 +133,17 @@ xdotool key --window "$WINDOW" ctrl+l
 sleep 0.5
 magnified entry
 grep -q "^text: Ny længde" "$E2E_DIR/magnified" || fail "Ctrl+L did not focus the entry field"
+# The curve window's check boxes, texts and chart as well.
+click_at 880 24  # "Konsonanskurve"
+CURVE=$(timeout 10 xdotool search --sync --onlyvisible --name 'konsonanskurve$' | head -n1) ||
+  fail "no window named 'Strimbel – konsonanskurve' appeared"
+sleep 0.5
+for step in 1 2 3 4; do
+  xdotool key --window "$CURVE" Tab
+  sleep 0.3
+  magnified "curve_$step"
+done
+grep -q "^check box: Hold tonen at" "$E2E_DIR/magnified" ||
+  fail "Tab did not reach the check box 'Hold tonen': $(cat "$E2E_DIR/magnified")"
 close_instrument
 echo "screen reader: ok"
