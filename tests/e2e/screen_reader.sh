@@ -97,7 +97,8 @@ close_instrument
 # each control is in the screen's own pixels. For every control Tab reaches (buttons, the
 # slider, the radio button, the memo, the block), for the entry field and in the curve window
 # (its check boxes and texts), the focused object's place lies inside the focus ring drawn
-# around it, its top-left corner within the ring's gap and pen (3 + 1 pixels, twice that at 2×).
+# around it, its top-left corner within the ring's gap and pen (3 + 1 pixels, twice that at 2×),
+# and a mouse review at the middle of that place finds it.
 kill "$XVFB_PID" && XVFB_PID=""
 rm -f "$CAPTURE"*
 export QT_SCALE_FACTOR=2
@@ -107,7 +108,7 @@ wait_for_greeting
 click_at 624 968  # START
 sleep 0.5
 magnified() {
-  local shot line extents ring ex ey ew eh rw rh rx ry
+  local shot line what extents ring ex ey ew eh rw rh rx ry
   t=$(tree "magnified_$1")
   shot="$E2E_DIR/magnified_$1.png"
   import -window root "$shot"
@@ -120,6 +121,12 @@ magnified() {
   echo "${line%%$'\t'*} at $extents, ring $ring" >>"$E2E_DIR/magnified"
   ((ex >= rx && ey >= ry && ex + ew <= rx + rw && ey + eh <= ry + rh && ex - rx <= 8 && ey - ry <= 8)) ||
     fail "${line%%$'\t'*} is told at $extents, its focus ring is drawn at $ring"
+  # A mouse review at the middle of that place finds the object (or a part of it).
+  /usr/bin/python3 "$(dirname "$0")/atspi_at.py" $((ex + ew / 2)) $((ey + eh / 2)) >"$E2E_DIR/at_$1" ||
+    fail "could not ask what is at the middle of ${line%%$'\t'*}"
+  what=${line%%$'\t'*}
+  grep -q -F -x "${what%%: *}"$'\t'"${what#*: }" "$E2E_DIR/at_$1" ||
+    fail "at the middle of ${line%%$'\t'*} a screen reader finds: $(tr '\n' '|' <"$E2E_DIR/at_$1")"
 }
 for step in $(seq 15); do
   xdotool key --window "$WINDOW" Tab
