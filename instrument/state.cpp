@@ -40,6 +40,10 @@ std::string HertzText(double frequency, char separator) {
   return GeneralFormat(RoundToTenths(frequency), separator) + "Hz";
 }
 
+std::string SpokenHertz(double frequency, char separator) {
+  return GeneralFormat(RoundToTenths(frequency), separator) + " Hz";
+}
+
 std::int32_t BlockLeft(double L) {
   // With L in tenths the position is a fraction with denominator 10000, so it is formed in
   // integers and rounded there: L = 250 gives 452.5, which rounds to 452.

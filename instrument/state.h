@@ -57,3 +57,6 @@ std::string LengthText(double L, char separator);
 std::int32_t BlockLeft(double L);
 // A frequency to one decimal followed by "Hz", as frek1 and Edit1 show the base frequency.
 std::string HertzText(double frequency, char separator);
+// The same frequency as a screen reader speaks it, with a blank before the unit ("248,6 Hz"),
+// so that a speech synthesizer says "hertz" rather than spelling "Hz" out.
+std::string SpokenHertz(double frequency, char separator);

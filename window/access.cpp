@@ -23,12 +23,14 @@ void TForm1::DescribeForKeysAndScreenReaders() {
   for (TBitBtn* arrow : {BitBtn1, BitBtn2, BitBtn3, BitBtn4})
     arrow->SetAccessibleName(arrow->Hint());
 
-  const auto hertz = [](double value) { return GeneralFormat(value, DecimalSeparator()) + "Hz"; };
+  // The base frequency and the zoom are spoken with their unit, in the window's number format
+  // ("220,1 Hz"); a partial's strength as the bare number its label shows ("100").
+  const auto hertz = [](double value) { return SpokenHertz(value, DecimalSeparator()); };
   const auto plain = [](double value) { return GeneralFormat(value, DecimalSeparator()); };
   ScrollBar1->SetAccessibleName(Tr(Text::NameBaseFrequency));
-  ScrollBar1->SetShown({0, 1, 10, hertz});
+  ScrollBar1->SetShown({0, 1, 10, hertz, true});
   ScBredde->SetAccessibleName(Tr(Text::Zoom));
-  ScBredde->SetShown({0, 1, 1, hertz});
+  ScBredde->SetShown({0, 1, 1, hertz, true});
   Edit1->SetAccessibleName(Tr(Text::NameBaseFrequency));
   const std::array<TScrollBar*, PartialCount> sliders = PartialSliders();
   const std::array<TPanel*, PartialCount> values = PartialValueLabels();
@@ -106,7 +108,7 @@ void TForm1::DescribeTheBoard() {
   const char separator = DecimalSeparator();
   const std::string board =
       Tr(Text::NameString) + " 2: " + LengthText(model_.String2Length, separator) + ", " +
-      GeneralFormat(ShownFrequency(model_.BaseFrequency, model_.String2Length), separator) + " Hz";
+      SpokenHertz(ShownFrequency(model_.BaseFrequency, model_.String2Length), separator);
   setAccessibleDescription(QString::fromStdString(board));
   klods->SetAccessibleValue(model_.String2Length, BridgeWords());
 }
@@ -115,8 +117,7 @@ void TForm1::DescribeTheBoard() {
 std::string TForm1::BridgeWords() const {
   const char separator = DecimalSeparator();
   return Tr(Text::NameLength) + " " + LengthText(model_.String2Length, separator) + ", " +
-         GeneralFormat(ShownFrequency(model_.BaseFrequency, model_.String2Length), separator) +
-         " Hz";
+         SpokenHertz(ShownFrequency(model_.BaseFrequency, model_.String2Length), separator);
 }
 
 HelpScreen TForm1::CurrentScreen() const {

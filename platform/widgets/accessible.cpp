@@ -102,6 +102,34 @@ class Described : public Base {
   }
 };
 
+// A value control's value in words ("Længde 885, 248,6 Hz", "220,1 Hz"), as the read-only
+// text of a spin box. Qt 6.4's AT-SPI bridge sends no object attributes, so it cannot hand a
+// screen reader the "valuetext" that Orca 43 would speak for a slider; Orca speaks a spin
+// box's text instead of its number, on focus and at each value change.
+class ValueWords : public QAccessibleTextInterface {
+ public:
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override { return Words().mid(start, end - start); }
+  int characterCount() const override { return int(Words().size()); }
+  QRect characterRect(int) const override { return QRect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return QString();
+  }
+
+ protected:
+  virtual QString Words() const = 0;
+};
+
 // A panel, label, picture or shape: its name (caption included) is its widget's accessible
 // name, which the component keeps up to date. A panel clicked by keys is a button; one with a
 // caption, static text; an empty one with a name, a grouping (an opened panel announced by
@@ -111,15 +139,14 @@ class Described : public Base {
 // value's words.
 class AccessibleComponent final : public Described<>,
                                   public QAccessibleValueInterface,
-                                  public QAccessibleTextInterface {
+                                  public ValueWords {
  public:
   explicit AccessibleComponent(QWidget* widget) : Described(widget) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (HasValue() && type == QAccessible::ValueInterface)
       return static_cast<QAccessibleValueInterface*>(this);
-    if (HasValue() && type == QAccessible::TextInterface)
-      return static_cast<QAccessibleTextInterface*>(this);
+    if (HasValue() && type == QAccessible::TextInterface) return static_cast<ValueWords*>(this);
     return Described::interface_cast(type);
   }
 
@@ -128,10 +155,10 @@ class AccessibleComponent final : public Described<>,
     if (HasValue()) return QAccessible::SpinBox;
     if (dynamic_cast<const TPaintBox*>(w) != nullptr) return QAccessible::Chart;
     if (const auto* panel = dynamic_cast<const TPanel*>(w))
-      return panel->ClickedByKeys()           ? QAccessible::Button
-             : !panel->Caption().empty()      ? QAccessible::StaticText
-             : !w->accessibleName().isEmpty() ? QAccessible::Grouping
-                                              : QAccessible::Pane;
+      return panel->ClickedByKeys()      ? QAccessible::Button
+             : !panel->Caption().empty() ? QAccessible::StaticText
+             : panel->Grouping()         ? QAccessible::Grouping
+                                         : QAccessible::Pane;
     if (dynamic_cast<const TLabel*>(w) != nullptr) return QAccessible::StaticText;
     return QAccessible::Graphic;
   }
@@ -154,24 +181,6 @@ class AccessibleComponent final : public Described<>,
   QVariant minimumValue() const override { return Control()->AccessibleValue(); }
   QVariant minimumStepSize() const override { return 1; }
 
-  // The value's words, as the text of the spin box.
-  void selection(int, int* start, int* end) const override { *start = *end = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-  QString text(int start, int end) const override { return Words().mid(start, end - start); }
-  int characterCount() const override { return int(Words().size()); }
-  QRect characterRect(int) const override { return QRect(); }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* start, int* end) const override {
-    *start = 0;
-    *end = characterCount();
-    return QString();
-  }
   using Described::text;
 
  private:
@@ -179,7 +188,9 @@ class AccessibleComponent final : public Described<>,
     const TControl* control = Control();
     return control != nullptr && control->HasAccessibleValue();
   }
-  QString Words() const { return QString::fromStdString(Control()->AccessibleValueText()); }
+  QString Words() const override {
+    return QString::fromStdString(Control()->AccessibleValueText());
+  }
   bool Decoration() const {
     const QWidget* w = widget();
     return (dynamic_cast<const TShape*>(w) != nullptr ||
@@ -210,23 +221,31 @@ class AccessibleButton final : public Described<> {
   }
 };
 
-// A scroll bar read as the slider it is: the value it shows, in its unit.
-class AccessibleSlider final : public Described<>, public QAccessibleValueInterface {
+// A scroll bar read by the value it shows. Where the window shows that value with words (a
+// unit, a decimal: "220,1Hz" beside the base frequency), it is a spin box whose text is those
+// words, because the only number Orca 43 speaks for a slider is its own, with a point and no
+// unit ("220.1"), and a pupil must hear "220,1 Hz" at each step; the keys stay the slider's.
+// Where it shows a bare whole number (a partial's strength, "100"), it stays a slider, as a
+// pupil hears it on the screen: "Partialtone 1 skyder 100".
+class AccessibleSlider final : public Described<>,
+                               public QAccessibleValueInterface,
+                               public ValueWords {
  public:
   explicit AccessibleSlider(TScrollBar* bar) : Described(bar, QAccessible::Slider) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    if (HasWords() && type == QAccessible::TextInterface) return static_cast<ValueWords*>(this);
     return Described::interface_cast(type);
   }
+  QAccessible::Role role() const override {
+    return HasWords() ? QAccessible::SpinBox : QAccessible::Slider;
+  }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) {
-      const TScrollBar::Shown& shown = Bar().ShownAs();
-      const double value = Shown(Bar().Position());
-      return shown.Text ? QString::fromStdString(shown.Text(value)) : QString::number(value);
-    }
+    if (t == QAccessible::Value) return Words();
     return Described::text(t);
   }
+  using ValueWords::text;
   QVariant currentValue() const override { return Shown(Bar().Position()); }
   void setCurrentValue(const QVariant& value) override {
     if (Covered() || !Bar().isEnabled()) return;
@@ -247,6 +266,12 @@ class AccessibleSlider final : public Described<>, public QAccessibleValueInterf
  private:
   TScrollBar& Bar() const { return *static_cast<TScrollBar*>(widget()); }
   double Shown(int position) const { return Bar().ShownValue(position); }
+  bool HasWords() const { return Bar().ShownAs().Words && Bar().ShownAs().Text; }
+  QString Words() const override {
+    const TScrollBar::Shown& shown = Bar().ShownAs();
+    const double value = Shown(Bar().Position());
+    return shown.Text ? QString::fromStdString(shown.Text(value)) : QString::number(value);
+  }
 };
 
 // The form's notice (TForm::Announce): a notification that a screen reader speaks as it shows.
@@ -500,8 +525,12 @@ class Coalescer final : public QObject {
     for (const Pending& change : pending) {
       if (change.widget == nullptr) continue;
       if (change.type == QAccessible::ValueChanged) {
-        const auto* control = dynamic_cast<const TControl*>(change.widget.data());
-        QAccessibleValueChangeEvent event(change.widget, control->AccessibleValue());
+        // The value now, as the control's interface tells it (a slider's is the one it shows).
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(change.widget);
+        const QAccessibleValueInterface* value =
+            iface != nullptr ? iface->valueInterface() : nullptr;
+        QAccessibleValueChangeEvent event(change.widget,
+                                          value != nullptr ? value->currentValue() : QVariant());
         Send(&event);
       } else {
         QAccessibleEvent event(change.widget, change.type);

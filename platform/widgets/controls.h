@@ -380,6 +380,12 @@ class TPanel final : public Control<QWidget>, public TContainer {
   void SetBevelOuter(Bevel bevel);
   TColor Color() const { return color_; }
   void SetColor(TColor color);
+  // A panel without a caption that has a name, not clicked by keys, is a grouping: a screen
+  // reader announces it by its name as the focus enters it (an opened editor or entry), and
+  // Tab reads it in one piece.
+  bool Grouping() const {
+    return caption_.empty() && !ClickedByKeys() && !accessibleName().isEmpty();
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -458,7 +464,10 @@ class TScrollBar final : public Control<QScrollBar> {
 
   struct Shown {
     double Offset = 0, Scale = 1, Divisor = 1;
-    std::function<std::string(double)> Text;  // the value with its unit, as the window shows it
+    std::function<std::string(double)> Text;  // the value as a screen reader reads it
+    // Whether the reader must speak Text itself (a unit, a decimal comma) rather than the
+    // bare number it says of a slider: the slider is read as a spin box then.
+    bool Words = false;
   };
   void SetShown(Shown shown) { shown_ = std::move(shown); }
   const Shown& ShownAs() const { return shown_; }

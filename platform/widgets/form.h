@@ -141,7 +141,16 @@ class TForm : public QScrollArea, public TContainer {
   // as the mouse resting on it does.
   void ShowHintOfFocus(QWidget* focus);
   bool MoveFocus(bool next);
-  QPoint ReadingPlaceOf(const TControl& control) const;
+  // Where Tab reads a component: the place of the grouping it lies in or is drawn over (its
+  // own place when there is none), whether it is drawn over it, then its own place; places in
+  // rows from the top, left to right.
+  struct ReadingPlace {
+    QPoint group;
+    bool over;
+    QPoint own;
+  };
+  ReadingPlace ReadingPlaceOf(const TControl& control) const;
+  static bool ReadBefore(const ReadingPlace& a, const ReadingPlace& b);
   void ShowNotice();
 
   Client* client_;

@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QToolTip>
 #include <algorithm>
+#include <tuple>
 
 #include "platform/widgets/form.h"
 #include "platform/widgets/form_parts.h"
@@ -116,8 +117,30 @@ bool TForm::Covered(const TControl& control) const {
   return top != nullptr && top != &widget && !widget.isAncestorOf(top);
 }
 
-QPoint TForm::ReadingPlaceOf(const TControl& control) const {
-  return control.ReadingPlace().value_or(control.Widget().mapTo(client_, QPoint(0, 0)));
+TForm::ReadingPlace TForm::ReadingPlaceOf(const TControl& control) const {
+  const QPoint own = control.ReadingPlace().value_or(control.Widget().mapTo(client_, QPoint(0, 0)));
+  // A grouping (an opened editor) is read in one piece, at its own place: its components in
+  // their reading order, then those drawn over it (the editor's Back button), before what lies
+  // below the grouping's top.
+  const QWidget& widget = control.Widget();
+  for (const QWidget* w = widget.parentWidget(); w != nullptr && w != client_;
+       w = w->parentWidget())
+    if (const auto* panel = dynamic_cast<const TPanel*>(w); panel != nullptr && panel->Grouping())
+      return {panel->mapTo(client_, QPoint(0, 0)), false, own};
+  const QPoint centre = widget.mapTo(client_, widget.rect().center());
+  for (const TControl* other : components_)
+    if (const auto* panel = dynamic_cast<const TPanel*>(other);
+        panel != nullptr && panel != &control && panel->Grouping() && panel->isVisibleTo(client_) &&
+        QRect(panel->mapTo(client_, QPoint(0, 0)), panel->size()).contains(centre))
+      return {panel->mapTo(client_, QPoint(0, 0)), true, own};
+  return {own, false, own};
+}
+
+bool TForm::ReadBefore(const ReadingPlace& a, const ReadingPlace& b) {
+  const auto key = [](const ReadingPlace& place) {
+    return std::tuple(place.group.y(), place.group.x(), place.over, place.own.y(), place.own.x());
+  };
+  return key(a) < key(b);
 }
 
 bool TForm::Reachable(const TControl& control) const {
@@ -129,7 +152,7 @@ bool TForm::Reachable(const TControl& control) const {
 
 std::vector<TControl*> TForm::KeyboardChain() const {
   struct Place {
-    QPoint at;
+    ReadingPlace at;
     TControl* control;
   };
   std::vector<Place> places;
@@ -140,9 +163,8 @@ std::vector<TControl*> TForm::KeyboardChain() const {
       continue;
     places.push_back({ReadingPlaceOf(*control), control});
   }
-  std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
-    return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
-  });
+  std::stable_sort(places.begin(), places.end(),
+                   [](const Place& a, const Place& b) { return ReadBefore(a.at, b.at); });
   std::vector<TControl*> chain;
   for (const Place& place : places) chain.push_back(place.control);
   return chain;
@@ -190,12 +212,11 @@ bool TForm::MoveFocus(bool next) {
   for (const TControl* control : components_)
     if (focus != nullptr && (&control->Widget() == focus || control->Widget().isAncestorOf(focus)))
       focused = control;
-  const QPoint b = focused != nullptr ? ReadingPlaceOf(*focused)
-                   : focus != nullptr ? focus->mapTo(client_, QPoint(0, 0))
-                                      : QPoint();
+  const QPoint focusAt = focus != nullptr ? focus->mapTo(client_, QPoint(0, 0)) : QPoint();
+  const ReadingPlace b =
+      focused != nullptr ? ReadingPlaceOf(*focused) : ReadingPlace{focusAt, false, focusAt};
   const auto before = [&](const TControl* control) {
-    const QPoint a = ReadingPlaceOf(*control);
-    return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+    return ReadBefore(ReadingPlaceOf(*control), b);
   };
   std::ptrdiff_t at = -1;
   if (focus != nullptr && client_->isAncestorOf(focus)) {

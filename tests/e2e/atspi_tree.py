@@ -3,8 +3,8 @@
 
 """Reads the accessibility tree of the running instrument from the AT-SPI bus, as a screen
 reader does, and prints one line per object that is showing: role, name, value (for
-sliders), description, whether it has the focus, for a text what it holds (its lines
-separated by " | "), and where it is on the screen (x,y,width,height in the screen's own
+sliders), description, whether it has the focus, for a text or a spin box what it holds (its
+lines separated by " | "), and where it is on the screen (x,y,width,height in the screen's own
 pixels), separated by tabs.
 
 Usage: atspi_tree.py [APPLICATION-NAME]"""
@@ -38,7 +38,7 @@ def walk(node, depth=0):
         pass
     focused = "focused" if states.contains(pyatspi.STATE_FOCUSED) else ""
     text = ""
-    if node.getRole() == pyatspi.ROLE_TEXT:
+    if node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_SPIN_BUTTON):
         try:
             text = node.queryText().getText(0, -1).replace("\n", " | ")
         except NotImplementedError:

@@ -37,7 +37,7 @@ xdotool mousemove --window "$WINDOW" 300 30
 sleep 0.5
 /usr/bin/python3 "$(dirname "$0")/atspi_tree.py" strimbel >"$E2E_DIR/tree" ||
   fail "could not read the accessibility tree"
-grep -q -P '^slider\tGrundfrekvens\t440(\.0)?\t' "$E2E_DIR/tree" || fail "the base frequency is not 440 Hz"
+grep -q -P '^spin button\tGrundfrekvens\t440(\.0)?\t' "$E2E_DIR/tree" || fail "the base frequency is not 440 Hz"
 # The length the click took: the one under the pointer, or a dip's within its narrow reach.
 length=$(grep -oP '^push button\tLængde, Streng 2: \K[0-9.]+' "$E2E_DIR/tree")
 grep -q -P "^label\tKlodsen: længde ${length//./\\.}\t" "$E2E_DIR/tree" ||

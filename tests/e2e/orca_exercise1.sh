@@ -28,6 +28,7 @@ else
 fi
 BUTTON=$(say trykknap 'push button')
 SLIDER=$(say skyder slider)
+SPIN=$(say rulleknap 'spin button')
 start_instrument
 start_orca
 wait_for_greeting
@@ -103,6 +104,26 @@ press Down
 expect_spoken "$(say 'Tab / Skift\+Tab: næste / forrige knap eller tekst' 'Tab / Shift\+Tab: next / previous button or text')"
 press Escape
 expect_spoken "$(say 'Længde, Streng 2: 476' 'Length, String 2: 476')"
+
+# The base frequency slider: its name, its value with the unit in the window's number format,
+# and each step once.
+tab_to "^$(say Grundfrekvens 'Base frequency') 220 Hz $SPIN"
+press Right
+expect_spoken "^$(say '220,1 Hz' '220.1 Hz')$"
+[ "$(spoken | grep -c 'Hz')" -eq 1 ] || fail "the base frequency was told more than once: $(spoken)"
+press Next
+expect_spoken "^$(say '219,1 Hz' '219.1 Hz')$"
+
+# "Vis frekvenser" (the arrow key from "Vis streng", its radio group's checked button, which
+# Tab reaches) shows the spectrum and its zoom slider, spoken in hertz: Home to its narrowest
+# span.
+tab_to "^$(say 'Vis streng' 'View strings')"
+press Down
+expect_spoken "$(say 'Vis frekvenser' 'View spectrum')"
+tab_to "^$(say 'Zoom ind/ud' 'Zoom in/out') 1200 Hz $SPIN"
+press Home
+expect_spoken "^800 Hz$"
+[ "$(spoken | grep -c 'Hz')" -eq 1 ] || fail "the zoom was told more than once: $(spoken)"
 
 [ -z "${ORCA_SPOKEN_COPY:-}" ] || cp "$SPOKEN" "$ORCA_SPOKEN_COPY"
 close_instrument

@@ -37,13 +37,14 @@ click_at 312 484  # START
 sleep 0.5
 t=$(tree instrument)
 # Every button, radio button, slider and text field that shows is named.
-unnamed=$(awk -F'\t' '$1 ~ /^(push button|radio button|slider|text|entry|label)$/ && $2 == ""' "$t")
+unnamed=$(awk -F'\t' '$1 ~ /^(push button|radio button|slider|spin button|text|entry|label)$/ && $2 == ""' "$t")
 [ -z "$unnamed" ] || fail "controls without a name: $unnamed"
 expect_line "$t" '^push button\tLyt til de to strenge slået an samtidig!\t'
 expect_line "$t" '^push button\tFlyt klodsen en plads til højre!\t'
 expect_line "$t" '^push button\tLængde, Streng 2: 1000\t'
 expect_line "$t" '^push button\tFrekvens, Streng 2: 220Hz\t'
-expect_line "$t" '^slider\tGrundfrekvens\t220(\.0)?\t'
+# The base frequency is a spin box whose text is its value with the unit, which Orca speaks.
+expect_line "$t" '^spin button\tGrundfrekvens\t220(\.0)?\t[^\t]*\t[^\t]*\t220 Hz\t'
 expect_line "$t" '^label\tLængde\t'
 
 # START hands the focus on to the first control (the keyboard help's "?"); Tab, Tab lead to
@@ -51,7 +52,7 @@ expect_line "$t" '^label\tLængde\t'
 xdotool key --window "$WINDOW" --delay 100 Tab Tab Right
 sleep 0.5
 t=$(tree after_key)
-expect_line "$t" '^slider\tGrundfrekvens\t220\.1\t'
+expect_line "$t" '^spin button\tGrundfrekvens\t220\.1\t[^\t]*\tfocused\t220\.1 Hz\t'
 expect_line "$t" '^label\tFrekvens, Streng 1: 220\.1Hz\t|^push button\tFrekvens, Streng 1: 220\.1Hz\t'
 
 # Holding ▶▶ for 1.5 s: a step every 10 ms, each changing string 2's length, frequency and

@@ -50,6 +50,20 @@ TEST(InstrumentState, DerivedQuantities) {
   }
 }
 
+// What a screen reader speaks for a frequency: the window's number, a blank, the unit.
+TEST(InstrumentState, SpokenHertz) {
+  const struct {
+    double frequency;
+    char separator;
+    const char* spoken;
+  } cases[] = {
+      {220.1, ',', "220,1 Hz"},    {220.1, '.', "220.1 Hz"}, {220, ',', "220 Hz"},
+      {248.5875, ',', "248,6 Hz"},  // to one decimal, as the window shows it
+      {1200, '.', "1200 Hz"},       // no thousands separator
+  };
+  for (const auto& c : cases) EXPECT_EQ(SpokenHertz(c.frequency, c.separator), c.spoken);
+}
+
 TEST(InstrumentState, TextsFollowTheRegionalSeparator) {
   InstrumentModel model;
   model.SetStartValues();

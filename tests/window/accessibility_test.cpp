@@ -42,9 +42,10 @@ TEST_F(AccessibilityTest, EveryControlHasANameAndItsRole) {
       {"BitBtn1", QAccessible::Button, "Flyt klodsen mange pladser til højre!"},
       {"BitBtn4", QAccessible::Button, "Flyt klodsen en plads til venstre!"},
       {"Button1", QAccessible::Button, "Lyt til de to strenge slået an samtidig!"},
-      {"ScrollBar1", QAccessible::Slider, "Grundfrekvens"},
+      // Sliders whose value has a unit are spin boxes, so that Orca speaks their text.
+      {"ScrollBar1", QAccessible::SpinBox, "Grundfrekvens"},
       {"SBpar3", QAccessible::Slider, "Partialtone 3"},
-      {"ScBredde", QAccessible::Slider, "Zoom ind/ud"},
+      {"ScBredde", QAccessible::SpinBox, "Zoom ind/ud"},
       {"Edit1", QAccessible::EditableText, "Grundfrekvens"},
       {"streng2", QAccessible::Button, "Længde, Streng 2: 1000"},
       {"frek2", QAccessible::Button, "Frekvens, Streng 2: 220Hz"},
@@ -77,21 +78,32 @@ TEST_F(AccessibilityTest, SlidersReadTheValueTheyShow) {
   const struct {
     const char* slider;
     int position;
+    char separator;
     double value;
-    const char* text;
-  } cases[] = {{"SBpar1", 0, 100, "100"},  // at the top: 100 per cent
-               {"SBpar2", 80, 20, "20"},
-               {"ScrollBar1", 2201, 220.1, "220.1Hz"},
-               {"ScBredde", 800, 800, "800Hz"}};
+    const char* text;  // the value's words, and the spin box's text where it has a unit
+    bool words;
+  } cases[] = {{"SBpar1", 0, '.', 100, "100", false},  // at the top: 100 per cent
+               {"SBpar2", 80, '.', 20, "20", false},
+               {"ScrollBar1", 2201, '.', 220.1, "220.1 Hz", true},
+               {"ScrollBar1", 2202, ',', 220.2, "220,2 Hz", true},  // Danish: the comma
+               {"ScrollBar1", 2200, ',', 220, "220 Hz", true},
+               {"ScBredde", 800, '.', 800, "800 Hz", true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.slider);
+    SCOPED_TRACE(testing::Message() << c.slider << " " << c.position << " " << c.separator);
+    SetDecimalSeparator(c.separator);
     auto& slider = static_cast<TScrollBar&>(Component(c.slider));
     slider.SetPosition(c.position);
     QAccessibleValueInterface* value = Accessible(slider).valueInterface();
     ASSERT_NE(value, nullptr);
     EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), c.value);
     EXPECT_EQ(Spoken(slider, QAccessible::Value), c.text);
+    QAccessibleTextInterface* text = Accessible(slider).textInterface();
+    EXPECT_EQ(text != nullptr, c.words);
+    if (text != nullptr) {
+      EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), c.text);
+    }
   }
+  SetDecimalSeparator('.');
   auto& partial = static_cast<TScrollBar&>(Component("SBpar1"));
   Accessible(partial).valueInterface()->setCurrentValue(45);
   EXPECT_EQ(partial.Position(), 55);

@@ -59,6 +59,24 @@ TEST_F(KeyboardTest, TheInstrumentInReadingOrder) {
   EXPECT_EQ(TabCycle(true), backwards);
 }
 
+// The open editor is read in one piece, as it is drawn: its sliders, its presets one under
+// the other, its Back button; then the rest of the window.
+TEST_F(KeyboardTest, TheEditorInReadingOrder) {
+  form_->START->Click();
+  form_->Partialtoner->Click();
+  ASSERT_EQ(FocusedName(*form_), "SBpar1");
+  const std::vector<std::string> forwards = {
+      "SBpar2",    "SBpar3",           "SBpar4",   "SBpar5",         "SBpar6",  "SBpar7",
+      "SBpar8",    "BTDefault",        "Klarinet", "BTflute",        "BTsinus", "PartialtonerGem",
+      "Visstreng", "HvorforPaaFnasko", "BitBtn4",  "BitBtn2",        "BitBtn1", "BitBtn3",
+      "klods",     "Button1",          "Button2",  "Konsonanskurve", "Hjaelp",  "ScrollBar1",
+      "frek1",     "streng2",          "frek2",    "SBpar1"};
+  EXPECT_EQ(TabCycle(), forwards);
+  std::vector<std::string> backwards(forwards.rbegin() + 1, forwards.rend());
+  backwards.push_back("SBpar1");
+  EXPECT_EQ(TabCycle(true), backwards);
+}
+
 TEST_F(KeyboardTest, AnOpenEntryPanelKeepsTheKeysToItself) {
   form_->START->Click();
   for (TPanel* box : {form_->streng2, form_->frek2}) {
