@@ -12,10 +12,11 @@ source "$(dirname "$0")/../tests/e2e/harness.sh"
 
 # Starts PROGRAM, waits until a window titled as TITLE (a regular expression) is on screen and
 # sets SHOWN_MS to the time that took. Now and then, with the machine busy and xdotool polling
-# the display every few milliseconds, the X server refuses a client's connection, and Qt ends
-# a program it cannot connect with ("could not connect to display"): such a start is not a
-# start-up to time, and it is tried again, at most twice; anything else that ends the program
-# before its window fails the measurement.
+# the display every few milliseconds, the X server refuses a client's connection, and a
+# program it cannot connect with ends (Qt: "could not connect to display"; the instrument's own
+# check: "cannot connect to the X display"): such a start is not a start-up to time, and it
+# is tried again, at most twice; anything else that ends the program before its window fails
+# the measurement.
 launch() {
   local start shown tries=0
   while :; do
@@ -33,7 +34,7 @@ launch() {
     done
     [ "$ended" = 1 ] || break
     tries=$((tries + 1))
-    grep -q 'could not connect to display' "$E2E_DIR/launch.log" && [ "$tries" -le 2 ] ||
+    grep -q -E 'could not connect to display|cannot connect to the X display' "$E2E_DIR/launch.log" && [ "$tries" -le 2 ] ||
       fail "$1 ended before its window appeared: $(head -c 300 "$E2E_DIR/launch.log")"
     echo "the X server refused $1 its connection; starting it again"
   done

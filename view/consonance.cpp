@@ -158,10 +158,11 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   for (int i = 0; i < 5; ++i) {
     *readout[i] = new TLabel(*this, names[i]);
     (*readout[i])->SetBounds(SideLeft, 34 + 15 * i, SideWidth, 14);
-    // A long dip name ("string 2's partial 6 folded = string 1's partial 5") ends with an
-    // ellipsis before the window's edge, and shows whole as the readout's tool tip.
-    (*readout[i])->SetElided(true);
   }
+  // A long dip name ("string 2's partial 6 folded = string 1's partial 5") ends with an
+  // ellipsis before the window's edge, and shows whole as the readout's tool tip. (The other
+  // readouts are short; the length's changes on every step of a held bridge.)
+  DipNameReadout->SetElided(true);
   RoughnessScale->SetCaption(Tr(Text::ReadoutRoughnessScale));
   HoldTone = new TCheckBox(*this, "HoldTone");
   HoldTone->SetBounds(SideLeft, 111, SideWidth, 17);

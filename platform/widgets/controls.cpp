@@ -193,8 +193,11 @@ QString TLabel::ShownCaption() const {
 
 void TLabel::UpdateElision() {
   if (!elided_) return;
+  // The readouts are captioned anew on every step of a held bridge: a tip that stays is not
+  // set again.
   const QString caption = QString::fromStdString(caption_);
-  setToolTip(ShownCaption() != caption ? caption : QString());
+  const QString tip = fontMetrics().horizontalAdvance(caption) > width() ? caption : QString();
+  if (toolTip() != tip) setToolTip(tip);
 }
 
 void TLabel::resizeEvent(QResizeEvent*) {

@@ -32,11 +32,15 @@ sleep 3.5  # the tone sounds for three seconds
 [ "$(captured_bytes)" -eq $((44100 + 66150)) ] || fail "the device received $(captured_bytes) bytes"
 captured_sound | tail -c 66150 >"$E2E_DIR/tone.raw"
 
-# The pointer leaves the curve: its why panel tells of the bridge's place again.
+# The pointer leaves the curve: its why panel tells of the bridge's place again once the
+# program has the tone behind it.
 xdotool mousemove --window "$WINDOW" 300 30
-sleep 0.5
-/usr/bin/python3 "$(dirname "$0")/atspi_tree.py" strimbel >"$E2E_DIR/tree" ||
-  fail "could not read the accessibility tree"
+for _ in $(seq 20); do
+  sleep 0.25
+  /usr/bin/python3 "$(dirname "$0")/atspi_tree.py" strimbel >"$E2E_DIR/tree" ||
+    fail "could not read the accessibility tree"
+  grep -q -P '^text\tPartialtoner der slår\t.*\tVed klodsen:' "$E2E_DIR/tree" && break
+done
 grep -q -P '^spin button\tGrundfrekvens\t440(\.0)?\t' "$E2E_DIR/tree" || fail "the base frequency is not 440 Hz"
 # The length the click took: the one under the pointer, or a dip's within its narrow reach.
 length=$(grep -oP '^push button\tLængde, Streng 2: \K[0-9.]+' "$E2E_DIR/tree")

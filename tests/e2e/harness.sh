@@ -80,9 +80,10 @@ CONF
 
 # Starts the instrument and waits for its main window. E2E_PRELOAD names a library to preload
 # into it (one that stands in for a device call); a sanitizer build then lets it come first.
-# With the machine busy the X server now and then refuses a client's connection and Qt ends
-# the program at once ("could not connect to display"): that start is tried again, at most
-# twice; any other end before the window fails the scenario with the program's own words.
+# With the machine busy the X server now and then refuses a client's connection and the
+# program ends at once (its own check: "cannot connect to the X display", or Qt's: "could not
+# connect to display"): that start is tried again, at most twice; any other end before the
+# window fails the scenario with the program's own words.
 start_instrument() {
   local tries=0 name="${WINDOW_NAME:-^Strimbel p}"
   while :; do
@@ -100,7 +101,7 @@ start_instrument() {
     done
     [ "$ended" = 1 ] || break
     tries=$((tries + 1))
-    grep -q 'could not connect to display' "$E2E_DIR/app.log" && [ "$tries" -le 2 ] ||
+    grep -q -E 'could not connect to display|cannot connect to the X display' "$E2E_DIR/app.log" && [ "$tries" -le 2 ] ||
       fail "the instrument ended before its window appeared: $(head -c 300 "$E2E_DIR/app.log")"
     echo "the X server refused the instrument its connection; starting it again"
   done
