@@ -721,7 +721,10 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
   // A curve, and a dot on each of its dips, the deeper the larger and darker.
   const auto drawCurve = [&](const QPolygonF& line, const ConsonanceCurve& curve, QColor colour) {
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(colour, 1.5));
+    // One pixel wide: Qt draws such a line antialiased directly, where a wider pen is first
+    // outlined and then filled, which for the curve's thousands of points took 2 ms of the
+    // 8 ms a slider key may take to the new curve on screen.
+    painter.setPen(QPen(colour, 1.0));
     painter.drawPolyline(line);
     painter.setPen(Qt::NoPen);
     for (const DipMark& mark : curve.Marks()) {
