@@ -61,6 +61,7 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 	@echo "== start-up"; bench/startup.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window
 	@echo "== holding ▶▶"; bench/hold_bridge.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close
+	@echo "== slider key → new curve on screen"; bench/slider_curve.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/key_to_screen
 
 # Every benchmark once, briefly, so that a broken one fails (CI); no time is judged.
 bench-once: build
@@ -72,6 +73,7 @@ bench-once: build
 	done
 	@echo "== start-up"; bench/startup.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window 1
 	@echo "== holding ▶▶"; bench/hold_bridge.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close 1
+	@echo "== slider key → new curve on screen"; bench/slider_curve.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/key_to_screen 5
 
 format:
 	clang-format -i $$(scripts/shipped-files | grep -E '\.(cpp|h)$$')

@@ -8,9 +8,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "instrument/curve.h"
 #include "instrument/dips.h"
 #include "instrument/interval_names.h"
+#include "instrument/model.h"
 #include "instrument/roughness.h"
 #include "instrument/state.h"
 #include "instrument/tone.h"
@@ -24,15 +27,38 @@ void BM_Curve(benchmark::State& state, double base, const PartialValues& amplitu
   for (auto _ : state) benchmark::DoNotOptimize(RoughnessCurve(base, Stretched, amplitudes));
 }
 
+// Amplitudes as the editor makes them from a preset's slider positions.
+PartialValues FromPositions(const SliderPositions& positions) {
+  PartialValues amplitudes{};
+  for (std::size_t k = 0; k < amplitudes.size(); ++k) amplitudes[k] = (100 - positions[k]) / 100.0;
+  return amplitudes;
+}
+
+// The listen tone's curve, as the window shows it: the default timbre, each preset and all
+// partials up, at 110, 220 and 440 Hz.
 void BM_ListenCurve(benchmark::State& state, double base, const PartialValues& amplitudes) {
   for (auto _ : state)
     benchmark::DoNotOptimize(RoughnessCurve(base, ToneFactors, amplitudes, ListenToneSampling()));
 }
-BENCHMARK_CAPTURE(BM_ListenCurve, Default220, 220.0, StartValue::DefaultAmplitudes)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ListenCurve, Default440, 440.0, StartValue::DefaultAmplitudes)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ListenCurve, AllPartials440, 440.0, AllUp)->Unit(benchmark::kMicrosecond);
+const int ListenCurves = [] {
+  const struct {
+    const char* name;
+    PartialValues amplitudes;
+  } timbres[] = {
+      {"Default", StartValue::DefaultAmplitudes},
+      {"Clarinet", FromPositions(*PresetOf("Klarinet").Positions)},
+      {"Flute", FromPositions(*PresetOf("BTflute").Positions)},
+      {"Sine", FromPositions(*PresetOf("BTsinus").Positions)},
+      {"AllPartials", AllUp},
+  };
+  for (const auto& timbre : timbres)
+    for (const double base : {110.0, 220.0, 440.0})
+      benchmark::RegisterBenchmark(
+          ("BM_ListenCurve/" + std::string(timbre.name) + std::to_string(int(base))).c_str(),
+          BM_ListenCurve, base, timbre.amplitudes)
+          ->Unit(benchmark::kMicrosecond);
+  return 0;
+}();
 BENCHMARK_CAPTURE(BM_Curve, Default220, 220.0, StartValue::DefaultAmplitudes)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Curve, Default440, 440.0, StartValue::DefaultAmplitudes)

@@ -20,9 +20,13 @@ held_ms() {
   local before after
   click_at 312 484  # START: the bridge at the full length
   sleep 0.3
+  local curve=""
   if [ "$1" = open ]; then
-    xdotool key --window "$WINDOW" ctrl+k
-    timeout 10 xdotool search --sync --onlyvisible --name 'konsonanskurve$' >/dev/null ||
+    # Its button, as a pupil opens it. (Ctrl+K sent by xdotool to the main window opens it
+    # too, but the synthetic key is met again by the curve's window at the next click, where
+    # Ctrl+K closes it: the window would be gone before the hold.)
+    click_at 440 12
+    curve=$(timeout 10 xdotool search --sync --onlyvisible --name 'konsonanskurve$' | head -n1) ||
       fail "the curve's window did not open"
     sleep 1
   fi
@@ -34,6 +38,8 @@ held_ms() {
   after=$(ticks)
   # The bridge block must have left the full length (its middle column at x 41).
   [ "$(pixel "$(screenshot "held-$1")" 41 240)" != "255 0 0" ] || fail "▶▶ did not move the bridge"
+  [ -z "$curve" ] || xwininfo -id "$curve" | grep -q 'IsViewable' ||
+    fail "the curve's window was not open all through the hold"
   echo $(( (after - before) * 1000 / $(getconf CLK_TCK) ))
 }
 

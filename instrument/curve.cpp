@@ -72,54 +72,100 @@ struct Member {
   std::int64_t First, Last;
 };
 
-// The Taylor series of AddGroup: every exponent it expands stays within ±Reach, so the terms
-// beyond τ^Degree add less than Reach^21 / 21! × e^(2 Reach) < 4e-19 of the exponentials. A
-// folded partial that falls while the other one of its pair rises changes x quickly, so the
-// reach is wide to keep the stretches from getting short.
-constexpr double Reach = 1.0;
-constexpr std::size_t Degree = 20;
+// The Taylor series of AddGroup go up to τ^Degree at most, and each member's series is cut
+// where what it leaves out of either of its two exponentials is below TaylorAccuracy × the
+// strongest amplitude. At most 120 pairs (240 exponentials) count at a frequency, so all that
+// the series leave out there stays below 2.4e-16 of the strongest amplitude, below what the
+// sums' own rounding gives.
+constexpr std::size_t Degree = 32;
+constexpr double TaylorAccuracy = 1e-18;
 
-constexpr auto ReciprocalFactorials = [] {
-  std::array<double, Degree + 1> coefficients{};
-  double factorial = 1.0;
-  for (std::size_t n = 0; n <= Degree; ++n) {
-    if (n > 0) factorial *= static_cast<double>(n);
-    coefficients[n] = 1.0 / factorial;
-  }
-  return coefficients;
+constexpr auto Reciprocals = [] {  // 1 / n
+  std::array<double, Degree + 2> reciprocals{};
+  for (std::size_t n = 1; n < reciprocals.size(); ++n)
+    reciprocals[n] = 1.0 / static_cast<double>(n);
+  return reciprocals;
 }();
 
-// Σ series[n] τ^n, in Estrin's order: pairs of terms first, then pairs of pairs, so that the
-// sum is a few short chains of arithmetic rather than one long one.
-double Polynomial(const std::array<double, Degree + 1>& series, double tau) {
-  static_assert(Degree == 20);
-  const double t2 = tau * tau, t4 = t2 * t2, t8 = t4 * t4, t16 = t8 * t8;
-  double pairs[11];
-  for (std::size_t i = 0; i < 10; ++i) pairs[i] = series[2 * i] + series[2 * i + 1] * tau;
-  pairs[10] = series[20];
-  const double q0 = pairs[0] + pairs[1] * t2, q1 = pairs[2] + pairs[3] * t2;
-  const double q2 = pairs[4] + pairs[5] * t2, q3 = pairs[6] + pairs[7] * t2;
-  const double q4 = pairs[8] + pairs[9] * t2;
-  const double o0 = q0 + q1 * t4, o1 = q2 + q3 * t4, o2 = q4 + pairs[10] * t4;
-  return (o0 + o1 * t8) + o2 * t16;
+// How far an exponential may be expanded. Where an exponent z stays within ±r of the centre,
+// the series of e^z to τ^n leaves out at most r^(n+1) / (n+1)! × e^r of the exponential's
+// value at the centre (Lagrange's remainder), and that value is at most its value at the
+// stretch's start times e^r. So an exponential of value v at the start can be expanded to
+// reach r with the whole series when v × e^(2r) × r^(Degree+1) / (Degree+1)! stays below the
+// accuracy: a small term can take a wide reach and so a long stretch.
+struct Reach {
+  double R, Exp;     // r and e^r
+  double LogFactor;  // ln(e^(2r) r^(Degree+1) / (Degree+1)!)
+};
+const auto Reaches = [] {
+  constexpr double r[] = {0.5, 0.75, 0.9, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5,
+                          3.0, 3.5,  4.0, 5.0, 6.0,  7.0, 8.0,  10.0};
+  std::array<Reach, std::size(r)> reaches{};
+  for (std::size_t k = 0; k < reaches.size(); ++k)
+    reaches[k] = {r[k], std::exp(r[k]),
+                  2.0 * r[k] + static_cast<double>(Degree + 1) * std::log(r[k]) -
+                      std::lgamma(static_cast<double>(Degree + 2))};
+  return reaches;
+}();
+
+// The widest reach for an exponential whose logarithm at the stretch's start is logValue,
+// against a budget of logBudget = ln(TaylorAccuracy × strongest). The narrowest always does
+// for a term of the curve, whose value is at most the strongest amplitude: e^1 × 0.5^33 / 33!
+// is 4e-47.
+const Reach& ReachFor(double logValue, double logBudget) {
+  std::size_t k = 0;
+  while (k + 1 < Reaches.size() && logValue + Reaches[k + 1].LogFactor <= logBudget) ++k;
+  return Reaches[k];
 }
+
+// Adds Σ series[n] τ^n, n ≤ degree, with τ = (F − Fc) / (b F + d), at F = Fa … Fa + count − 1:
+// Horner's rule, a block of frequencies at a time so that each step is one loop over the
+// block that the compiler can vectorize.
+void AddPolynomial(double* out, int count, double Fa, double Fc, double b, double d,
+                   const std::array<double, Degree + 1>& series, std::size_t degree) {
+  constexpr int Block = 32;
+  double tau[Block], sum[Block];
+  for (int from = 0; from < count; from += Block) {
+    const int size = std::min(Block, count - from);
+    for (int i = 0; i < size; ++i) {
+      const double F = Fa + (from + i);
+      tau[i] = (F - Fc) / (b * F + d);
+      sum[i] = series[degree];
+    }
+    for (std::size_t n = degree; n-- > 0;)
+      for (int i = 0; i < size; ++i) sum[i] = sum[i] * tau[i] + series[n];
+    for (int i = 0; i < size; ++i) out[from + i] += sum[i];
+  }
+}
+
+// A pair of a group that counts on the stretch being summed, with what the stretch needs
+// from it: w = ΔSlope d − ΔOffset b, and ln of its weight.
+struct Counting {
+  const Member* Pair;
+  double W, LogWeight;
+  const Reach *FastReach = nullptr, *SlowReach = nullptr;  // on the stretch being summed
+};
 
 // Adds the terms of the pairs whose lower partial is the track `lower` of string 2. With
 // D(F) = b F + d the denominator of s at the lower partial (b = 0.0207 × its slope,
 // d = 0.0207 × its offset + 18.96), each pair's x = 0.24 (ΔSlope F + ΔOffset) / D(F), and
 // about a centre F_c, x − x_c = 0.24 w τ / D(F_c) with w = ΔSlope d − ΔOffset b and
 // τ = (F − F_c) / D(F). So each exponential e^(−c x) is e^(−c x_c) × e^(c μ τ) with
-// μ = −0.24 w / D(F_c), and on a stretch where every |c μ τ| ≤ Reach the group's
-// exponentials together are one polynomial in τ, the sum of their Taylor series: one division
-// and a dozen products per hertz for the whole group instead of two exponentials per pair.
+// μ = −0.24 w / D(F_c), and on a stretch where every |c μ τ| stays within its reach the
+// group's exponentials together are one polynomial in τ, the sum of their Taylor series: one
+// division and a few products per hertz for the whole group instead of two exponentials per
+// pair. Each exponential's reach is as wide as its size allows (ReachFor), and its series
+// stops at the degree its size needs; the polynomial has the highest degree any one needs.
 // Stretches also end where a pair starts or stops counting, so the pairs in a stretch count
 // all along it.
 void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& lower,
-              const std::vector<Member>& members) {
+              const std::vector<Member>& members, double strongest) {
   if (members.empty()) return;
   const double b = ScaleSlope * lower.Slope;
   const double d = ScaleSlope * lower.Offset + ScaleOffset;
   const auto D = [b, d](double F) { return b * F + d; };
+  const double logBudget = std::log(TaylorAccuracy * strongest);
+  const double budget = TaylorAccuracy * strongest;
 
   std::vector<std::int64_t> bounds;  // where the set of counting pairs changes
   for (const Member& m : members) {
@@ -127,66 +173,83 @@ void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& low
     bounds.push_back(m.Last + 1);
   }
   std::sort(bounds.begin(), bounds.end());
+  bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
 
-  std::vector<const Member*> counting;
+  std::vector<Counting> counting;
   std::array<double, Degree + 1> series;
   for (std::size_t at = 0; at + 1 < bounds.size(); ++at) {
-    const std::int64_t segmentEnd = bounds[at + 1] - 1;
-    for (std::int64_t start = bounds[at]; start <= segmentEnd;) {
-      counting.clear();
-      double widest = 0.0;  // the largest |w|
-      for (const Member& m : members) {
-        if (m.First > start || m.Last < start) continue;
-        counting.push_back(&m);
-        widest = std::max(widest,
-                          std::fabs((m.Slope - lower.Slope) * d - (m.Offset - lower.Offset) * b));
-      }
-      if (counting.empty()) break;
+    const std::int64_t segmentStart = bounds[at], segmentEnd = bounds[at + 1] - 1;
+    counting.clear();
+    for (const Member& m : members)
+      if (m.First <= segmentStart && m.Last >= segmentStart)
+        counting.push_back(
+            {&m, (m.Slope - lower.Slope) * d - (m.Offset - lower.Offset) * b, std::log(m.Weight)});
+    if (counting.empty()) continue;
 
+    for (std::int64_t start = segmentStart; start <= segmentEnd;) {
       // The stretch from start to end with the centre in its middle: |F − F_c| / D(F) is
-      // largest at its ends, so it holds every |c μ τ| ≤ Reach when both ends do. The first
-      // guess takes D as constant; a stretch that misses is halved until it holds.
-      const double fastest = ScaleNumerator * SlowDecay * widest;
+      // largest at its ends, so it holds every |c μ τ| within its reach when both ends do,
+      // that is when 0.24 |w| c / reach × farthest / D(F_c) ≤ 1 for each exponential. The
+      // first guess takes D as constant; a stretch that misses is halved until it holds.
       const double Fa = static_cast<double>(start);
+      double fastest = 0.0;  // the largest 0.24 |w| c / reach
+      for (Counting& m : counting) {
+        const double x =
+            ScaleNumerator * (m.Pair->Slope * Fa + m.Pair->Offset - lower.At(Fa)) / D(Fa);
+        m.FastReach = &ReachFor(m.LogWeight - FastDecay * x, logBudget);
+        m.SlowReach = &ReachFor(m.LogWeight - SlowDecay * x, logBudget);
+        fastest =
+            std::max(fastest, ScaleNumerator * std::fabs(m.W) *
+                                  std::max(FastDecay / m.FastReach->R, SlowDecay / m.SlowReach->R));
+      }
       std::int64_t end = segmentEnd;
       if (fastest > 0.0)
-        end = static_cast<std::int64_t>(
-            std::min(static_cast<double>(segmentEnd),
-                     Fa + 2.0 * std::floor(Reach * D(Fa) * D(Fa) / fastest)));
+        end = static_cast<std::int64_t>(std::min(static_cast<double>(segmentEnd),
+                                                 Fa + 2.0 * std::floor(D(Fa) * D(Fa) / fastest)));
       std::int64_t centre = start + (end - start) / 2;
-      const auto holds = [&] {
+      const auto farthest = [&] {
         const double c = static_cast<double>(centre), e = static_cast<double>(end);
-        const double farthest = std::max((c - Fa) / D(Fa), (e - c) / D(e));
-        return fastest * farthest / D(c) <= Reach;
+        return std::max((c - Fa) / D(Fa), (e - c) / D(e));
       };
-      while (end > start && !holds()) {
+      while (end > start && fastest * farthest() / D(static_cast<double>(centre)) > 1.0) {
         end = start + (end - start) / 2;
         centre = start + (end - start) / 2;
       }
 
+      // Each member's series, as far as its size needs: after τ^n, what its exponential of
+      // value v at the centre leaves out is at most v e^r r^(n+1) / (n+1)! with
+      // r = |c μ| × the farthest τ (Lagrange's remainder, e^r ≤ e^reach).
       series.fill(0.0);
+      std::size_t degree = 0;
       const double Fc = static_cast<double>(centre);
       const double yc = 1.0 / D(Fc);
-      for (const Member* m : counting) {
-        const double xc = ScaleNumerator * ((m->Slope * Fc + m->Offset) - lower.At(Fc)) * yc;
-        const double w = (m->Slope - lower.Slope) * d - (m->Offset - lower.Offset) * b;
-        const double rate = -ScaleNumerator * w * yc;
-        const double fast = m->Weight * std::exp(-FastDecay * xc);
-        const double slow = m->Weight * std::exp(-SlowDecay * xc);
-        double fastPower = 1.0, slowPower = 1.0;  // (c μ)^n for each c
-        for (std::size_t n = 0; n <= Degree; ++n) {
-          series[n] += (fast * fastPower - slow * slowPower) * ReciprocalFactorials[n];
-          fastPower *= FastDecay * rate;
-          slowPower *= SlowDecay * rate;
+      const double tauReach = farthest();
+      for (const Counting& c : counting) {
+        const Member& m = *c.Pair;
+        const double xc = ScaleNumerator * ((m.Slope * Fc + m.Offset) - lower.At(Fc)) * yc;
+        const double rate = -ScaleNumerator * c.W * yc;
+        const double fastRate = FastDecay * rate, slowRate = SlowDecay * rate;
+        const double fastReach = std::fabs(fastRate) * tauReach;
+        const double slowReach = std::fabs(slowRate) * tauReach;
+        double fast = m.Weight * std::exp(-FastDecay * xc);  // then its (c μ)^n / n! too
+        double slow = m.Weight * std::exp(-SlowDecay * xc);
+        double fastLeft = fast * c.FastReach->Exp * fastReach;  // left out after τ^0
+        double slowLeft = slow * c.SlowReach->Exp * slowReach;
+        std::size_t n = 0;
+        for (;; ++n) {
+          series[n] += fast - slow;
+          if (n == Degree || (fastLeft <= budget && slowLeft <= budget)) break;
+          fast *= fastRate * Reciprocals[n + 1];
+          slow *= slowRate * Reciprocals[n + 1];
+          fastLeft *= fastReach * Reciprocals[n + 2];
+          slowLeft *= slowReach * Reciprocals[n + 2];
         }
+        degree = std::max(degree, n);
       }
 
       double* out = values.data() + (start - lowest);
       const int count = static_cast<int>(end - start + 1);
-      for (int i = 0; i < count; ++i) {
-        const double F = Fa + i;
-        out[i] += Polynomial(series, (F - Fc) / D(F));
-      }
+      AddPolynomial(out, count, Fa, Fc, b, d, series, degree);
       start = end + 1;
     }
   }
@@ -322,7 +385,7 @@ std::vector<double> FastCurve(double base, const PartialValues& factors,
     }
   }
   for (std::size_t t = string2From; t < tracks.size(); ++t)
-    AddGroup(values, lowest, tracks[t], groups[t]);
+    AddGroup(values, lowest, tracks[t], groups[t], strongest);
   return values;
 }
 

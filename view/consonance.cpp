@@ -34,7 +34,7 @@ constexpr int RowHeight = 14;
 // the axis' ends, so that the curve keeps a frame of at least 48 pixels; and the least height
 // of all, where the curve still reads.
 constexpr int CompactHeight = 158;
-constexpr int ShortestHeight = 121;
+constexpr int ShortestHeight = 107;
 constexpr std::size_t WhyBeatingCount = 3;  // the beating pairs Why tells of
 
 // The plot stands a little inside the client area, so that the focus ring around it shows; it
@@ -43,8 +43,24 @@ QRect PlotAreaFor(int clientHeight) {
   return QRect(3, 3, 597, clientHeight - 6);
 }
 
-// The readout and the help, right of the plot.
-constexpr int SideLeft = 604, SideWidth = 146;
+// The readout and the help, right of the plot: one column under one another where the window
+// is tall enough for them and three lines of the beating pairs; on a lower window three
+// columns side by side (the readouts; the toggles and the help; the beating pairs), and the
+// window wider by two columns instead. The fixed part of the one column, down to the toggle
+// that says which tone the curve describes, ends at SideFixedBottom.
+constexpr int SideLeft = 604, SideWidth = 146, SideStep = 150;
+constexpr int WideWidth = WindowWidth + 2 * SideStep;
+constexpr int WhyTop = 145, SideFixedBottom = 143;
+// The beating pairs' and the help's margins, the gap between them and the air under them.
+constexpr int SideMargins = 2, SideGap = 2, SideBottomAir = 3;
+// The room the beating pairs and the help share in the one column: under the toggles, less
+// the air, the help's margins, the gap and a pixel for each memo's rounding up.
+constexpr int OneColumnRoom(int clientHeight) {
+  return clientHeight - WhyTop - SideBottomAir - SideMargins - SideGap - 2;
+}
+// The window's shapes (TConsonanceWindow::Shapes): the one column, the three columns, and the
+// one column without the beating pairs, for a screen too narrow for the wider window.
+enum Shape : std::size_t { OneColumn, ThreeColumns, OneColumnCramped };
 
 const TColor Faint(150, 175, 225);         // the ordinary string's curve
 const TColor FaintText(60, 95, 170);       // its check box and ratios
@@ -90,8 +106,10 @@ TConsonanceWindow::Rows TConsonanceWindow::RowsFor(int clientHeight) {
   rows.Ends = clientHeight >= CompactHeight;
   rows.NameRows = rows.Ends ? 2 : 1;
   // From the frame's bottom down: ticks, the smooth bar, the ratios, the names, the ordinary
-  // string's ratios and the ends, ending 3 pixels and a little air above the client's bottom.
-  const int below = 12 + RowHeight * (2 + rows.NameRows) + (rows.Ends ? 1 + RowHeight : 0) + 11;
+  // string's ratios and the ends, ending 3 pixels and a little air above the client's bottom
+  // (on a low window only the 3 pixels the focus ring needs and 2 more).
+  const int air = rows.Ends ? 11 : 5;
+  const int below = 12 + RowHeight * (2 + rows.NameRows) + (rows.Ends ? 1 + RowHeight : 0) + air;
   rows.FrameBottom = std::max(clientHeight, ShortestHeight) - below;
   rows.SmoothY = rows.FrameBottom - 6;
   rows.TickTop = rows.FrameBottom + 1;
@@ -103,25 +121,46 @@ TConsonanceWindow::Rows TConsonanceWindow::RowsFor(int clientHeight) {
   return rows;
 }
 
-void TConsonanceWindow::SetClientHeight(int clientHeight) {
+void TConsonanceWindow::SetClientSize(bool wide, int clientHeight) {
   clientHeight = std::clamp(clientHeight, ShortestHeight, WindowHeight);
-  if (clientHeight == clientHeight_) return;
+  if (clientHeight == clientHeight_ && wide == wide_) return;
   clientHeight_ = clientHeight;
+  wide_ = wide;
   rows_ = RowsFor(clientHeight);
   plotArea_ = PlotAreaFor(clientHeight);
+  SetWidth((wide ? WideWidth : WindowWidth) + FrameWidth);
   SetHeight(clientHeight + FrameHeight);
   Plot->SetBounds(plotArea_.left(), plotArea_.top(), plotArea_.width(), plotArea_.height());
-  // Under the toggles, the beating pairs and the help share the room in whole lines (no line
-  // is cut in half), the pairs the larger half; the help only where two lines of it fit. Each
-  // scrolls, with a scroll bar, when its text is longer.
-  constexpr int WhyTop = 145, Gap = 2, Margins = 2;
-  const int line = Why->LineHeight();
-  const int lines = std::max(0, (clientHeight - WhyTop - Gap - 2 * Margins) / line);
-  const int helpLines = lines / 2 >= 2 ? lines / 2 : 0;
-  const int whyHeight = (lines - helpLines) * line + Margins;
-  Why->SetBounds(SideLeft - 2, WhyTop, SideWidth + 4, whyHeight);
-  Help->SetBounds(SideLeft - 2, WhyTop + whyHeight + Gap, SideWidth + 4,
-                  helpLines * line + Margins);
+  // The beating pairs and the help show whole lines (no line is cut in half); each scrolls,
+  // with a scroll bar, when its text is longer. In the one column they share the room under
+  // the toggles, the pairs the larger half, the help only where two lines of it fit beside
+  // three of the pairs.
+  const auto linesIn = [&](int top) { return Why->LinesIn(clientHeight - SideBottomAir - top); };
+  const int top = wide ? 4 : 10;
+  OrdinaryString->SetBounds(SideLeft, top, SideWidth, 17);
+  TLabel* const readout[] = {LengthReadout, DipReadout, DipNameReadout, RoughnessReadout,
+                             RoughnessScale};
+  for (int i = 0; i < 5; ++i) readout[i]->SetBounds(SideLeft, top + 20 + 15 * i, SideWidth, 14);
+  const int togglesLeft = wide ? SideLeft + SideStep : SideLeft;
+  const int togglesTop = wide ? top : 111;
+  HoldTone->SetBounds(togglesLeft, togglesTop, SideWidth, 17);
+  ToneShown->SetBounds(togglesLeft, togglesTop + 18, SideWidth, 14);
+  int whyLines = 0, helpLines = 0, whyTop = WhyTop, helpTop = togglesTop + 36;
+  if (wide) {
+    whyTop = top;
+    whyLines = linesIn(whyTop);
+    helpLines = linesIn(helpTop);
+    if (helpLines < 2) helpLines = 0;
+  } else {
+    const int lines = Why->LinesIn(OneColumnRoom(clientHeight));
+    helpLines = lines - lines / 2 >= 3 && lines / 2 >= 2 ? lines / 2 : 0;
+    whyLines = lines - helpLines;
+    helpTop = WhyTop + Why->HeightFor(whyLines) + SideGap;
+  }
+  Why->SetBounds((wide ? SideLeft + 2 * SideStep : SideLeft) - 2, whyTop, SideWidth + 4,
+                 Why->HeightFor(whyLines));
+  Why->SetVisible(whyLines > 0);
+  Help->SetBounds(togglesLeft - 2, helpTop, SideWidth + 4, Help->HeightFor(helpLines));
   Help->SetVisible(helpLines > 0);
   if (curve_) {
     line_ = Polyline(rows_, curve_->Line());
@@ -131,12 +170,15 @@ void TConsonanceWindow::SetClientHeight(int clientHeight) {
   Redraw();
 }
 
-int TConsonanceWindow::TallestHeight() {
-  return WindowHeight + FrameHeight;
-}
-
-int TConsonanceWindow::ShortestWindowHeight() {
-  return ShortestHeight + FrameHeight;
+std::vector<WindowShape> TConsonanceWindow::Shapes(QSize frame) const {
+  // The one column wants the readouts, the toggles and three lines of the beating pairs.
+  const int oneColumn = Why->HeightFor(3) - OneColumnRoom(0);
+  const int narrow = WindowWidth + frame.width(), high = frame.height();
+  std::vector<WindowShape> shapes(3);
+  shapes[OneColumn] = {narrow, WindowHeight + high, oneColumn + high};
+  shapes[ThreeColumns] = {WideWidth + frame.width(), oneColumn - 1 + high, ShortestHeight + high};
+  shapes[OneColumnCramped] = {narrow, oneColumn - 1 + high, SideFixedBottom + 3 + high};
+  return shapes;
 }
 
 TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentModel& model)
@@ -148,7 +190,6 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   Plot = new TPaintBox(*this, "Plot");
   Plot->SetAccessibleName(Tr(Text::Consonance));
   OrdinaryString = new TCheckBox(*this, "OrdinaryString");
-  OrdinaryString->SetBounds(SideLeft, 10, SideWidth, 17);
   OrdinaryString->SetCaption(Tr(Text::HarmonicString));
   OrdinaryString->SetFont({"MS Sans Serif", 11, false, FaintText});
   TLabel** const readout[] = {&LengthReadout, &DipReadout, &DipNameReadout, &RoughnessReadout,
@@ -157,7 +198,6 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
                                "RoughnessScale"};
   for (int i = 0; i < 5; ++i) {
     *readout[i] = new TLabel(*this, names[i]);
-    (*readout[i])->SetBounds(SideLeft, 34 + 15 * i, SideWidth, 14);
   }
   // A long dip name ("string 2's partial 6 folded = string 1's partial 5") ends with an
   // ellipsis before the window's edge, and shows whole as the readout's tool tip. (The other
@@ -165,12 +205,10 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   DipNameReadout->SetElided(true);
   RoughnessScale->SetCaption(Tr(Text::ReadoutRoughnessScale));
   HoldTone = new TCheckBox(*this, "HoldTone");
-  HoldTone->SetBounds(SideLeft, 111, SideWidth, 17);
   HoldTone->SetCaption(Tr(Text::HoldTone));
   HoldTone->SetHint(Tr(Text::HintHoldTone));
   HoldTone->SetShowHint(true);
   ToneShown = new TLabel(*this, "ToneShown");
-  ToneShown->SetBounds(SideLeft, 129, SideWidth, 14);
   ToneShown->SetCaption(Tr(Text::CurveOfListenTones));
   ToneShown->SetFont({"MS Sans Serif", 11, false, clGray});
   Why = new TMemo(*this, "Why");
@@ -183,7 +221,7 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   Help->SetColor(clBtnFace);
   Help->SetLines(Tr(Text::ConsonanceHelp));
   Help->SetScrollBar(true);
-  SetClientHeight(WindowHeight);
+  SetClientSize(false, WindowHeight);
   Recompute.SetInterval(0);
   Recompute.SetEnabled(false);
 
@@ -273,13 +311,24 @@ void TConsonanceWindow::KonsonanskurveClick() {
 
 void TConsonanceWindow::PlaceAndShow() {
   // Where the pupil has moved the window it stays, for the rest of the run.
-  if (!placedAt_ || pos() == *placedAt_) {
+  if (placedAt_ && pos() != *placedAt_) {
+    Show();
+    return;
+  }
+  {
     const QScreen* screen = c_.Main->screen();
     const QRect main = c_.Main->frameGeometry();
-    const BesidePlacement place =
-        PlaceBesideWithout(main, Width(), TallestHeight(), ShortestWindowHeight(),
-                           screen != nullptr ? screen->availableGeometry() : main);
-    SetClientHeight(place.Window.height() - FrameHeight);
+    // This window gets the frame the window manager gave the main window; where that one has
+    // none (yet), the usual allowance.
+    const QSize frame = main.size() != c_.Main->size() ? main.size() - c_.Main->size()
+                                                       : QSize(FrameWidth, FrameHeight);
+    // Where no shape fits beside the main window (a screen too low for the two one above the
+    // other and too narrow for them side by side), the last resort stands over it: the
+    // main window has no part without controls that this window would fit in (the one such
+    // part, the picture of the face beside the buttons, is 121 × 129 pixels).
+    const BesidePlacement place = PlaceBesideWithout(
+        main, Shapes(frame), screen != nullptr ? screen->availableGeometry() : main);
+    SetClientSize(place.Shape == ThreeColumns, place.Window.height() - frame.height());
     move(place.Window.topLeft());
     if (place.Other != main.topLeft()) {
       // The one exception to the main window's place: moved up while the curve is open.
@@ -288,7 +337,8 @@ void TConsonanceWindow::PlaceAndShow() {
     }
     placedAt_ = place.Window.topLeft();
   }
-  Show();
+  // Shown where it was placed: it fits with its real frame, which Show's allowance may exceed.
+  show();
 }
 
 void TConsonanceWindow::hideEvent(QHideEvent* event) {
@@ -726,7 +776,10 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
   // A curve, and a dot on each of its dips, the deeper the larger and darker.
   const auto drawCurve = [&](const QPolygonF& line, const ConsonanceCurve& curve, QColor colour) {
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(colour, 1.5));
+    // One pixel wide: Qt draws such a line antialiased directly, where a wider pen is first
+    // outlined and then filled, which for the curve's thousands of points took 2 ms of the
+    // 8 ms a slider key may take to the new curve on screen.
+    painter.setPen(QPen(colour, 1.0));
     painter.drawPolyline(line);
     painter.setPen(Qt::NoPen);
     for (const DipMark& mark : curve.Marks()) {

@@ -25,6 +25,7 @@
 #include "instrument/dips.h"
 #include "instrument/model.h"
 #include "platform/widgets/form.h"
+#include "platform/widgets/placement.h"
 #include "platform/widgets/timer.h"
 
 class TConsonanceWindow final : public TForm {
@@ -121,9 +122,16 @@ class TConsonanceWindow final : public TForm {
   };
   static Rows RowsFor(int clientHeight);
   const Rows& PlotRows() const { return rows_; }
-  // The window's outer height as it wants it, and the least at which the curve still reads.
-  static int TallestHeight();
-  static int ShortestWindowHeight();
+  // The shapes the window can take beside the main window, in outer pixels for a frame of
+  // the given size, the preferred first: the side column under one another, as tall as the
+  // window wants down to where three lines of the beating pairs fit; lower, the side column
+  // in three columns and the window wider, down to the least height at which the curve still
+  // reads; and for a screen too narrow for that, the one column without the beating pairs.
+  std::vector<WindowShape> Shapes(QSize frame) const;
+  // Lays the window out for a client area of the given height, the side column in one column
+  // or (wide) in three.
+  void SetClientSize(bool wide, int clientHeight);
+  bool Wide() const { return wide_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -152,7 +160,6 @@ class TConsonanceWindow final : public TForm {
   // The pairs WhyLines tells of at a length.
   std::vector<PartialPlaces> Pairs(double length) const;
   void TellPairs(const std::vector<PartialPlaces>& pairs);
-  void SetClientHeight(int clientHeight);
   // Beside the main window, covering none of it (PlaceBesideWithout), or where the pupil has
   // moved it; then shown.
   void PlaceAndShow();
@@ -173,6 +180,7 @@ class TConsonanceWindow final : public TForm {
   bool pictureStale_ = true;
   int picturesDrawn_ = 0;
   int clientHeight_ = 0;
+  bool wide_ = false;
   Rows rows_{};
   QRect plotArea_;
   std::optional<QPoint> placedAt_;    // where the window was last placed

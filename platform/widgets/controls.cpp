@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 #include <QTextBlock>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -400,8 +401,14 @@ void TMemo::SetScrollBar(bool shown) {
   setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
-int TMemo::LineHeight() const {
-  return fontMetrics().lineSpacing();
+int TMemo::LinesIn(int height) const {
+  const double margins = 2 * document()->documentMargin() + 2 * frameWidth();
+  return std::max(0, int(std::floor((height - margins) / QFontMetricsF(font()).lineSpacing())));
+}
+
+int TMemo::HeightFor(int lines) const {
+  const double margins = 2 * document()->documentMargin() + 2 * frameWidth();
+  return int(std::ceil(lines * QFontMetricsF(font()).lineSpacing() + margins));
 }
 
 TEdit::TEdit(TContainer& parent, std::string name) : Control(parent, std::move(name), true) {

@@ -430,8 +430,12 @@ class TMemo final : public Control<QPlainTextEdit> {
   // A vertical scroll bar while the text is longer than the memo (off at creation), so that
   // the reader sees there is more; as the toolkit's ScrollBars = ssVertical.
   void SetScrollBar(bool shown);
-  // The height of one line of the memo's text.
-  int LineHeight() const;
+  // How many whole lines of the memo's text a memo of the given height shows, and the height
+  // that shows the given number of whole lines (none cut): the lines follow one another at the
+  // font's line spacing, which is fractional, so that one line's height times a count may cut
+  // the last one.
+  int LinesIn(int height) const;
+  int HeightFor(int lines) const;
 };
 
 // A one-line text field; a borderless one in the window colour serves as a text label, and

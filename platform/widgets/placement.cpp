@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
+#include <optional>
 
 #include "platform/widgets/form.h"
 #include "platform/widgets/form_parts.h"
@@ -30,35 +31,57 @@ QPoint PlaceBeside(const QRect& other, const QSize& size, const QRect& available
   return PlaceOnScreen(QRect(at, size), available);
 }
 
-BesidePlacement PlaceBesideWithout(const QRect& other, int width, int tallest, int shortest,
-                                   const QRect& available) {
+namespace {
+
+// One shape's place beside `other` without covering it, if it has one.
+std::optional<BesidePlacement> PlaceShape(const QRect& other, const WindowShape& shape,
+                                          std::size_t index, const QRect& available) {
+  if (shape.Width > available.width()) return std::nullopt;
   const int areaBottom = available.bottom() + 1;  // one past the last row
-  const int x = PlaceOnScreen(QRect(other.left(), 0, width, 1), available).x();
+  const int x = PlaceOnScreen(QRect(other.left(), 0, shape.Width, 1), available).x();
   const int roomBelow = areaBottom - (other.bottom() + 1);
   const int roomAbove = other.top() - available.top();
   const auto below = [&](int height) {
-    return BesidePlacement{QRect(x, other.bottom() + 1, width, height), other.topLeft()};
+    return BesidePlacement{QRect(x, other.bottom() + 1, shape.Width, height), other.topLeft(),
+                           index};
   };
   const auto above = [&](int height) {
-    return BesidePlacement{QRect(x, other.top() - height, width, height), other.topLeft()};
+    return BesidePlacement{QRect(x, other.top() - height, shape.Width, height), other.topLeft(),
+                           index};
   };
-  if (roomBelow >= tallest) return below(tallest);
-  if (roomAbove >= tallest) return above(tallest);
-  if (roomBelow >= shortest && roomBelow >= roomAbove) return below(roomBelow);
-  if (roomAbove >= shortest) return above(roomAbove);
-  if (roomBelow >= shortest) return below(roomBelow);
+  if (roomBelow >= shape.Tallest) return below(shape.Tallest);
+  if (roomAbove >= shape.Tallest) return above(shape.Tallest);
+  if (roomBelow >= shape.Shortest && roomBelow >= roomAbove) return below(roomBelow);
+  if (roomAbove >= shape.Shortest) return above(roomAbove);
+  if (roomBelow >= shape.Shortest) return below(roomBelow);
   // The other window moved up: the room below it grows by as much as it moves.
-  const int height = std::min(tallest, available.height() - other.height());
-  if (height >= shortest) {
-    const int top = areaBottom - height - other.height();
-    return {QRect(x, top + other.height(), width, height), QPoint(other.left(), top)};
+  const int height = std::min(shape.Tallest, available.height() - other.height());
+  if (height < shape.Shortest) return std::nullopt;
+  const int top = areaBottom - height - other.height();
+  return BesidePlacement{QRect(x, top + other.height(), shape.Width, height),
+                         QPoint(other.left(), top), index};
+}
+
+}  // namespace
+
+BesidePlacement PlaceBesideWithout(const QRect& other, std::span<const WindowShape> shapes,
+                                   const QRect& available) {
+  for (std::size_t i = 0; i < shapes.size(); ++i)
+    if (const std::optional<BesidePlacement> place = PlaceShape(other, shapes[i], i, available))
+      return *place;
+  const int areaBottom = available.bottom() + 1;
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    const WindowShape& shape = shapes[i];
+    const int y = std::clamp(other.top(), available.top(), areaBottom - shape.Tallest);
+    if (other.right() + shape.Width <= available.right())
+      return {QRect(other.right() + 1, y, shape.Width, shape.Tallest), other.topLeft(), i};
+    if (other.left() - shape.Width >= available.left())
+      return {QRect(other.left() - shape.Width, y, shape.Width, shape.Tallest), other.topLeft(), i};
   }
-  const int y = std::clamp(other.top(), available.top(), areaBottom - tallest);
-  if (other.right() + width <= available.right())
-    return {QRect(other.right() + 1, y, width, tallest), other.topLeft()};
-  if (other.left() - width >= available.left())
-    return {QRect(other.left() - width, y, width, tallest), other.topLeft()};
-  return {QRect(x, areaBottom - tallest, width, tallest), other.topLeft(), true};
+  const WindowShape& first = shapes.front();
+  const int x = PlaceOnScreen(QRect(other.left(), 0, first.Width, 1), available).x();
+  return {QRect(x, areaBottom - first.Tallest, first.Width, first.Tallest), other.topLeft(), 0,
+          true};
 }
 
 void TForm::SetSecondaryOf(TForm& main) {

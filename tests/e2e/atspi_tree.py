@@ -4,8 +4,8 @@
 """Reads the accessibility tree of the running instrument from the AT-SPI bus, as a screen
 reader does, and prints one line per object that is showing: role, name, value (for
 sliders), description, whether it has the focus, for a text or a spin box what it holds (its
-lines separated by " | "), and where it is on the screen (x,y,width,height in the screen's own
-pixels), separated by tabs.
+lines separated by " | "), where it is on the screen (x,y,width,height in the screen's own
+pixels) and the window it stands in (its name), separated by tabs.
 
 Usage: atspi_tree.py [APPLICATION-NAME]"""
 
@@ -25,7 +25,7 @@ def application(name):
     sys.exit(f"no application named {name} on the accessibility bus")
 
 
-def walk(node, depth=0):
+def walk(node, depth=0, window=""):
     if node is None or depth > 30:
         return
     states = node.getState()
@@ -48,10 +48,13 @@ def walk(node, depth=0):
         extents = f"{box.x},{box.y},{box.width},{box.height}"
     except NotImplementedError:
         extents = ""
-    fields = [node.getRoleName(), node.name, value, node.description, focused, text, extents]
+    if depth == 1:
+        window = node.name
+    fields = [node.getRoleName(), node.name, value, node.description, focused, text, extents,
+              window]
     print("\t".join(field.replace("\t", " ").replace("\n", " ") for field in fields))
     for child in node:
-        walk(child, depth + 1)
+        walk(child, depth + 1, window)
 
 
 walk(application(sys.argv[1] if len(sys.argv) > 1 else "strimbel"))

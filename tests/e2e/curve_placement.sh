@@ -2,46 +2,128 @@
 # SPDX-FileCopyrightText: 2026 The Strimbel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The consonance curve on the common school laptop's screen, 1366 × 768, under a real window
-# manager (openbox): there is no room for the curve below the main window at its start place,
-# so the main window moves up just enough and the curve stands below it, a little shorter,
-# covering none of it; when the curve closes, the main window goes back where it stood.
-STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3
+# The consonance curve on a school laptop's screen under a real window manager (openbox):
+# 1366 × 768, and 1280 × 720 with a desktop's panel at the bottom or the top (a dock window
+# that reserves its strip, as a task bar does). Where there is room right above or below the
+# main window where it stands, the curve stands there (on the low screen lower and wider, its
+# side column in three columns); else the main window moves up just enough and the curve
+# stands below it. It covers no control of the main window (their places on the screen as a
+# screen reader finds them), and when it closes the main window stands where it stood.
+# The screen, the panel and the language come from CURVE_SCREEN (1366x768), CURVE_PANEL
+# ("bottom 30", "top 48"; none unless given) and CURVE_LANGUAGE (da or en).
+STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3 DESKTOP_PANEL=$6
 source "$(dirname "$0")/harness.sh"
 
-start_display 1366x768x24
-openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
-WM_PID=$!
-trap 'kill $WM_PID 2>/dev/null || true; cleanup' EXIT
-sleep 0.5
+screen=${CURVE_SCREEN:-1366x768}
+screen_w=${screen%x*} screen_h=${screen#*x}
+start_display "${screen}x24"
+start_accessibility_bus
+start_window_manager
+panel_top=0 panel_bottom=0
+if [ -n "${CURVE_PANEL:-}" ]; then
+  read -r edge panel_height <<<"$CURVE_PANEL"
+  "$DESKTOP_PANEL" "$edge" "$panel_height" &
+  OTHER_PIDS+=($!)
+  if [ "$edge" = top ]; then panel_top=$panel_height; else panel_bottom=$panel_height; fi
+  # The window manager has taken the strip out of the work area once it says so.
+  work_area="0, $panel_top, $screen_w, $((screen_h - panel_height))"
+  for _ in $(seq 100); do
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= $work_area" && break
+    sleep 0.05
+  done
+  xprop -root _NET_WORKAREA | grep -q "= $work_area" ||
+    fail "the window manager did not reserve the panel: $(xprop -root _NET_WORKAREA)"
+fi
+area_top=$panel_top area_bottom=$((screen_h - panel_bottom))
+if [ "${CURVE_LANGUAGE:-da}" = en ]; then
+  STRIMBEL_ARGS=(--language en) WINDOW_NAME='^Strimbel off kilter!' CURVE_NAME='consonance curve$'
+else
+  CURVE_NAME='konsonanskurve$'
+fi
 capture_sound
 start_instrument
 wait_for_greeting
 
 # A window's frame as the window manager draws it: left, top, width and height.
 frame() {
-  xwininfo -frame -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-                                   /Width/ { w = $NF } /Height/ { h = $NF } END { print x, y, w, h }'
+  local x y w h left right top bottom
+  read -r x y w h <<<"$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF }
+      /Absolute upper-left Y/ { y = $NF } /Width/ { w = $NF } /Height/ { h = $NF }
+      END { print x, y, w, h }')"
+  read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | tr -d , | awk '{ print $3, $4, $5, $6 }')"
+  echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+# The rectangle of one of the main window's controls on the screen: its name and its place in
+# the window's client area.
+control() {
+  local x y
+  read -r x y <<<"$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ { x = $NF }
+      /Absolute upper-left Y/ { y = $NF } END { print x, y }')"
+  echo "$1" $((x + $2)) $((y + $3)) "$4" "$5"
 }
 read -r main_x main_y main_w main_h <<<"$(frame "$WINDOW")"
 
 click_at 312 484  # START
 sleep 0.3
 xdotool key --window "$WINDOW" ctrl+k
-CURVE=$(timeout 10 xdotool search --sync --onlyvisible --name 'konsonanskurve$' | head -n1) ||
-  fail "no window named 'Strimbel – konsonanskurve' appeared"
+CURVE=$(timeout 10 xdotool search --sync --onlyvisible --name "$CURVE_NAME" | head -n1) ||
+  fail "no curve window appeared"
 sleep 1
 
 read -r moved_x moved_y _ moved_h <<<"$(frame "$WINDOW")"
 read -r curve_x curve_y curve_w curve_h <<<"$(frame "$CURVE")"
+echo "main $main_x,$main_y ${main_w}x$main_h moved to $moved_x,$moved_y;" \
+  "curve $curve_x,$curve_y ${curve_w}x$curve_h; work area $area_top..$area_bottom"
 [ "$moved_x" = "$main_x" ] || fail "the main window moved sideways, from $main_x to $moved_x"
-[ "$moved_y" -lt "$main_y" ] || fail "the main window did not move up (it stands at $moved_y)"
-[ "$moved_y" -ge 0 ] || fail "the main window moved off the screen, to $moved_y"
-[ "$curve_y" -ge $((moved_y + moved_h)) ] ||
-  fail "the curve (top $curve_y) covers the main window (bottom $((moved_y + moved_h)))"
-[ $((curve_y + curve_h)) -le 768 ] || fail "the curve reaches below the screen, to $((curve_y + curve_h))"
 [ "$curve_x" = "$main_x" ] || fail "the curve stands at x $curve_x, the main window at $main_x"
-
+[ "$curve_y" -ge "$area_top" ] && [ $((curve_y + curve_h)) -le "$area_bottom" ] ||
+  fail "the curve reaches out of the work area"
+[ $((curve_x + curve_w)) -le "$screen_w" ] || fail "the curve reaches past the screen's right edge"
+if [ "$moved_y" = "$main_y" ]; then
+  # Room enough above or below the main window where it stands: the curve right against it.
+  [ "$curve_y" = $((main_y + main_h)) ] || [ $((curve_y + curve_h)) = "$main_y" ] ||
+    fail "the curve (top $curve_y) stands neither right below nor right above the main window"
+else
+  # The main window moved up no more than the curve needed: the two together end at the
+  # area's bottom, the curve right below the main window.
+  [ "$moved_y" -lt "$main_y" ] || fail "the main window moved down, to $moved_y"
+  [ "$moved_y" -ge "$area_top" ] || fail "the main window moved over the panel or off the screen"
+  [ "$curve_y" = $((moved_y + moved_h)) ] ||
+    fail "the curve (top $curve_y) is not right below the main window (bottom $((moved_y + moved_h)))"
+  [ $((curve_y + curve_h)) = "$area_bottom" ] ||
+    fail "the curve ends at $((curve_y + curve_h)), not at the work area's bottom $area_bottom"
+fi
+# Every control of the main window, where the screen reader finds it on the screen now, lies
+# outside the curve; there must be controls to check. The tree is read again until the
+# program has heard of its window's move from the X server: until the window's inside stands
+# where X has it.
+inside=$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ { x = $NF }
+    /Absolute upper-left Y/ { y = $NF } END { print x "," y }')
+for _ in $(seq 20); do
+  /usr/bin/python3 "$(dirname "$0")/atspi_tree.py" strimbel >"$E2E_DIR/tree" ||
+    fail "the accessibility tree could not be read"
+  told=$(awk -F'\t' -v curve="$CURVE_NAME" '$1 == "filler" && $8 !~ curve {
+      split($7, e, ","); print e[1] "," e[2]; exit }' "$E2E_DIR/tree")
+  [ "$told" = "$inside" ] && break
+  sleep 0.25
+done
+[ "$told" = "$inside" ] ||
+  fail "the accessibility tree has the main window's inside at $told, X at $inside"
+covered=$(awk -F'\t' -v curve="$CURVE_NAME" -v x="$curve_x" -v y="$curve_y" -v w="$curve_w" \
+  -v h="$curve_h" '
+  # the main window'"'"'s objects with a place, but for its inside and the panels grouping controls
+  NF >= 8 && $8 !~ curve && $1 != "filler" && split($7, e, ",") == 4 && e[3] > 0 && e[4] > 0 {
+    checked++
+    if (e[1] < x + w && e[1] + e[3] > x && e[2] < y + h && e[2] + e[4] > y) print $1 " \"" $2 "\""
+  }
+  END { print checked + 0 }' "$E2E_DIR/tree")
+checked=$(tail -n1 <<<"$covered")
+covered=$(head -n-1 <<<"$covered")
+[ -z "$covered" ] || fail "the curve covers these of the main window: $covered"
+[ "$checked" -ge 10 ] || fail "only $checked controls of the main window were found to check"
+shot="$E2E_DIR/curve_${screen}_${CURVE_LANGUAGE:-da}.png"
+import -window root "$shot"
+[ -z "${SHOTS:-}" ] || cp "$shot" "$SHOTS/"
 
 # Escape closes the curve wherever the focus is in it; the main window goes back.
 xdotool key --window "$CURVE" Escape
@@ -51,4 +133,4 @@ read -r back_x back_y _ _ <<<"$(frame "$WINDOW")"
   fail "the main window stands at $back_x,$back_y after the curve closed, not at $main_x,$main_y"
 
 close_instrument
-echo "curve placement: ok"
+echo "curve placement on $screen${CURVE_PANEL:+ with a panel ($CURVE_PANEL)}: ok"

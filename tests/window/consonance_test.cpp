@@ -442,46 +442,146 @@ TEST_F(ConsonanceTest, TabGoesBetweenTheCurveAndTheToggles) {
   EXPECT_EQ(focus(), static_cast<QWidget*>(Window().Help));
 }
 
-TEST(ConsonancePlacement, NeverOverTheMainWindowOnScreensFrom1280x720) {
-  // The main window at its start place, 770 × 551 outer; the curve window 770 wide, 263 tall
-  // as it wants to be, 160 at the least. Screens with a panel of 30 pixels at the bottom
-  // (as a desktop has) and without one (openbox).
-  const QRect main(192, 114, 770, 551);
-  const int tallest = TConsonanceWindow::TallestHeight();
-  const int shortest = TConsonanceWindow::ShortestWindowHeight();
-  ASSERT_EQ(tallest, 263);
-  ASSERT_EQ(shortest, 160);
+// Openbox's frame around a window: a title bar of 20 pixels, a border of 1 at the sides and of
+// 5 at the bottom; the main window at its start place in it.
+const QSize Openbox(2, 25);
+const QRect MainAtStart(QPoint(192, 114), QSize(754, 512) + Openbox);
+
+// A screen's free area with a desktop's panel of `panel` pixels at its top (negative: at its
+// bottom).
+QRect Available(int width, int height, int panel) {
+  return QRect(0, std::max(panel, 0), width, height - std::abs(panel));
+}
+
+TEST_F(ConsonanceTest, NeverOverTheMainWindowOnScreensFrom1280x720) {
+  // Every school screen from 1280 × 720 up, bare, with a panel of 30 pixels (as a desktop
+  // has) and of 48 (as common school desktops have), at the top or at the bottom.
+  const std::vector<WindowShape> shapes = Window().Shapes(Openbox);
+  const QSize screens[] = {{1280, 720}, {1280, 800}, {1366, 768},
+                           {1440, 900}, {1600, 900}, {1920, 1080}};
+  for (const QSize screen : screens)
+    for (const int panel : {0, 30, -30, 48, -48}) {
+      const QRect available = Available(screen.width(), screen.height(), panel);
+      SCOPED_TRACE(::testing::Message()
+                   << screen.width() << "x" << screen.height() << ", panel " << panel);
+      const BesidePlacement place = PlaceBesideWithout(MainAtStart, shapes, available);
+      const QRect moved(place.Other, MainAtStart.size());
+      EXPECT_FALSE(place.Covers);
+      EXPECT_FALSE(place.Window.intersects(moved));
+      EXPECT_TRUE(available.contains(moved));
+      EXPECT_TRUE(available.contains(place.Window));
+      // A length stands at the same x in both windows.
+      EXPECT_EQ(place.Window.left(), MainAtStart.left());
+      EXPECT_EQ(place.Other.x(), MainAtStart.left());
+      if (place.Other == MainAtStart.topLeft()) {
+        EXPECT_TRUE(place.Window.top() == moved.bottom() + 1 ||
+                    place.Window.bottom() + 1 == moved.top());
+      } else {
+        // Moved up, and only just enough: the curve right below it, at the area's bottom.
+        EXPECT_LT(place.Other.y(), MainAtStart.top());
+        EXPECT_EQ(place.Window.top(), moved.bottom() + 1);
+        EXPECT_EQ(place.Window.bottom(), available.bottom());
+      }
+      // In one of the two shapes meant for these screens, and the curve reads: a frame of at
+      // least 40 pixels, the ratios and a row of names under it.
+      ASSERT_LT(place.Shape, 2u);
+      EXPECT_EQ(place.Window.width(), shapes[place.Shape].Width);
+      EXPECT_GE(place.Window.height(), shapes[place.Shape].Shortest);
+      EXPECT_LE(place.Window.height(), shapes[place.Shape].Tallest);
+      const TConsonanceWindow::Rows rows =
+          TConsonanceWindow::RowsFor(place.Window.height() - Openbox.height());
+      EXPECT_GE(rows.FrameBottom - 8, 40);
+      EXPECT_GE(rows.NameRows, 1);
+    }
+  // Where each goes: as tall as it wants below the main window where it stands; shorter; the
+  // main window moved up; the side column in three columns and the window wider.
   const struct {
     QRect available;
-    int height;   // the curve window's
+    std::size_t shape;
+    int height;   // the curve window's, outer
     int mainTop;  // where the main window stands meanwhile
-    bool covers = false;
   } cases[] = {
-      {{0, 0, 1920, 1080}, 263, 114},  // room below
-      {{0, 0, 1280, 1024}, 263, 114},
-      {{0, 0, 1280, 900}, 235, 114},  // shorter below it
-      {{0, 0, 1280, 870}, 205, 114},
-      {{0, 0, 1366, 768}, 217, 0},  // the main window moves up to the top
-      {{0, 0, 1280, 800}, 249, 0},
-      {{0, 0, 1280, 720}, 169, 0},
-      {{0, 0, 1366, 738}, 187, 0},  // with a panel
-      // A 1280 × 720 screen with a panel leaves 139 pixels under the main window, too few
-      // for the curve, and no room beside it: the last resort, over the main window.
-      {{0, 0, 1280, 690}, 263, 114, true},
+      {Available(1920, 1080, 0), 0, 249, 114},
+      {Available(1440, 900, 0), 0, 249, 114},    // just room below it
+      {Available(1440, 900, -30), 0, 219, 114},  // shorter below it
+      {Available(1440, 900, -48), 0, 249, 66},   // the main window moved up
+      {Available(1366, 768, 0), 0, 231, 0},      // moved up to the top
+      {Available(1366, 768, 48), 1, 183, 48},    // moved up, three columns
+      {Available(1280, 720, 0), 1, 183, 0},
+      {Available(1280, 720, -48), 1, 135, 0},
+      {Available(1280, 800, 0), 0, 249, 14},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.available.width() << "x" << c.available.height());
-    const BesidePlacement place = PlaceBesideWithout(main, 770, tallest, shortest, c.available);
-    const QRect moved(place.Other, main.size());
+    SCOPED_TRACE(::testing::Message()
+                 << c.available.height() << " high from " << c.available.top());
+    const BesidePlacement place = PlaceBesideWithout(MainAtStart, shapes, c.available);
+    EXPECT_EQ(place.Shape, c.shape);
     EXPECT_EQ(place.Window.height(), c.height);
     EXPECT_EQ(place.Other.y(), c.mainTop);
-    EXPECT_EQ(place.Other.x(), main.x());
-    EXPECT_EQ(place.Covers, c.covers);
-    EXPECT_EQ(place.Window.intersects(moved), c.covers);
-    EXPECT_TRUE(c.available.contains(moved));
-    EXPECT_TRUE(c.available.contains(place.Window));
-    EXPECT_GE(place.Window.height(), shortest);
   }
+}
+
+TEST_F(ConsonanceTest, OnScreensBelow1280x720TheDocumentedFallback) {
+  const std::vector<WindowShape> shapes = Window().Shapes(Openbox);
+  const struct {
+    QRect available;
+    std::size_t shape;
+    int height;
+    int mainTop;
+    bool covers;
+  } cases[] = {
+      // 1024 wide: too narrow for three columns; the one column, moved up, the beating pairs
+      // left out where it must be lower than they need.
+      {Available(1024, 768, 0), 0, 231, 0, false},
+      {Available(1024, 768, -30), 2, 201, 0, false},
+      {Available(1024, 768, 48), 2, 183, 48, false},
+      // 800 × 600 holds the main window alone: the curve as tall as it wants at the area's
+      // bottom, over the main window, which stays where it stands.
+      {Available(800, 600, 0), 0, 249, 63, true},
+      {Available(800, 600, -48), 0, 249, 15, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.available.width() << "x" << c.available.height()
+                                      << " from " << c.available.top());
+    // The main window as it starts there: moved onto the screen.
+    const QRect main(PlaceOnScreen(MainAtStart, c.available), MainAtStart.size());
+    const BesidePlacement place = PlaceBesideWithout(main, shapes, c.available);
+    EXPECT_EQ(place.Shape, c.shape);
+    EXPECT_EQ(place.Window.height(), c.height);
+    EXPECT_EQ(place.Other.y(), c.mainTop);
+    EXPECT_EQ(place.Covers, c.covers);
+    EXPECT_EQ(place.Window.intersects(QRect(place.Other, main.size())), c.covers);
+    EXPECT_TRUE(c.available.contains(place.Window));
+  }
+}
+
+TEST_F(ConsonanceTest, EveryShapeShowsItsSideColumnWholeWithoutScrolling) {
+  // At every height each shape allows, no component reaches out of the client area (the window
+  // would scroll), none lies over another, and the beating pairs and the help show whole lines.
+  const std::vector<WindowShape> shapes = Window().Shapes({0, 0});
+  for (std::size_t shape = 0; shape < shapes.size(); ++shape)
+    for (int height = shapes[shape].Shortest; height <= shapes[shape].Tallest; ++height) {
+      SCOPED_TRACE(::testing::Message() << "shape " << shape << ", height " << height);
+      Window().SetClientSize(shape == 1, height);
+      ASSERT_EQ(Window().ClientHeight(), height);
+      ASSERT_EQ(Window().ClientWidth(), shapes[shape].Width);
+      std::vector<QRect> places;
+      for (TControl* control : Window().Controls()) {
+        if (!control->Visible()) continue;
+        const QRect place = control->Widget().geometry();
+        EXPECT_TRUE(QRect(0, 0, shapes[shape].Width, height).contains(place)) << control->Name();
+        for (const QRect& other : places) EXPECT_FALSE(place.intersects(other)) << control->Name();
+        places.push_back(place);
+      }
+      for (const TMemo* memo : {Window().Why, Window().Help}) {
+        if (memo->Visible()) {
+          EXPECT_EQ(memo->Height(), memo->HeightFor(memo->LinesIn(memo->Height())));
+        }
+      }
+      if (shape != 2) {
+        EXPECT_GE(Window().Why->LinesIn(Window().Why->Height()), 3);
+      }
+    }
 }
 
 TEST_F(DanishConsonanceTest, BesideTheCurveThePartialsThatBeatWhereTheBridgeStands) {
