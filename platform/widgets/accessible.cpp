@@ -41,6 +41,16 @@ QPoint InWindowPixels(const QWidget& widget, const QPoint& point) {
   return origin + (point - origin) / widget.devicePixelRatioF();
 }
 
+// What a screen reader's mouse review finds at a point of the screen (in the screen's pixels):
+// the child widget drawn there, the topmost, as a click would find it. (Qt's own answer is the
+// first child in creation order whose place holds the point: often a layer that lets clicks
+// through.)
+QAccessibleInterface* ChildAt(QWidget& widget, const QPoint& point) {
+  QWidget* hit = widget.childAt(widget.mapFromGlobal(InWindowPixels(widget, point)));
+  while (hit != nullptr && hit->parentWidget() != &widget) hit = hit->parentWidget();
+  return hit != nullptr ? QAccessible::queryAccessibleInterface(hit) : nullptr;
+}
+
 // The component a widget belongs to: itself, or the one it is part of (a memo's scroll bar).
 TControl* ControlOf(QWidget* widget) {
   for (; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget())
@@ -76,6 +86,9 @@ class Described : public Base {
     return InScreenPixels(*w, QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
   }
   QAccessible::State state() const override { return AsShown(Base::state(), this->widget()); }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    return ChildAt(*this->widget(), QPoint(x, y));
+  }
 
  protected:
   TControl* Control() const { return dynamic_cast<TControl*>(this->widget()); }
@@ -301,7 +314,10 @@ class AccessibleQtWidget final : public QAccessibleInterface,
     return qt_->relations(match);
   }
   QAccessibleInterface* focusChild() const override { return qt_->focusChild(); }
-  QAccessibleInterface* childAt(int x, int y) const override { return qt_->childAt(x, y); }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    QAccessibleInterface* child = ChildAt(Widget(), QPoint(x, y));
+    return child != nullptr ? child : qt_->childAt(x, y);  // a menu's items are no widgets
+  }
   QAccessibleInterface* parent() const override { return qt_->parent(); }
   QAccessibleInterface* child(int index) const override { return qt_->child(index); }
   int childCount() const override { return qt_->childCount(); }

@@ -96,9 +96,10 @@ close_instrument
 
 # At 2×, as on a projector or a fine screen: a magnifier that follows the focus is told where
 # each control is in the screen's own pixels. For every control Tab reaches (buttons, the
-# slider, the radio button, the memo, the block) and for the entry field, the focused object's
-# place lies inside the focus ring drawn around it, its top-left corner within the ring's gap and
-# pen (3 + 1 pixels, twice that at 2×).
+# slider, the radio button, the memo, the block), for the entry field and in the curve window
+# (its check boxes and texts), the focused object's place lies inside the focus ring drawn
+# around it, its top-left corner within the ring's gap and pen (3 + 1 pixels, twice that at 2×),
+# and a mouse review at the middle of that place finds it.
 kill "$XVFB_PID" && XVFB_PID=""
 rm -f "$CAPTURE"*
 export QT_SCALE_FACTOR=2
@@ -108,7 +109,7 @@ wait_for_greeting
 click_at 624 968  # START
 sleep 0.5
 magnified() {
-  local shot line extents ring ex ey ew eh rw rh rx ry
+  local shot line what extents ring ex ey ew eh rw rh rx ry
   t=$(tree "magnified_$1")
   shot="$E2E_DIR/magnified_$1.png"
   import -window root "$shot"
@@ -121,6 +122,12 @@ magnified() {
   echo "${line%%$'\t'*} at $extents, ring $ring" >>"$E2E_DIR/magnified"
   ((ex >= rx && ey >= ry && ex + ew <= rx + rw && ey + eh <= ry + rh && ex - rx <= 8 && ey - ry <= 8)) ||
     fail "${line%%$'\t'*} is told at $extents, its focus ring is drawn at $ring"
+  # A mouse review at the middle of that place finds the object (or a part of it).
+  /usr/bin/python3 "$(dirname "$0")/atspi_at.py" $((ex + ew / 2)) $((ey + eh / 2)) >"$E2E_DIR/at_$1" ||
+    fail "could not ask what is at the middle of ${line%%$'\t'*}"
+  what=${line%%$'\t'*}
+  grep -q -F -x "${what%%: *}"$'\t'"${what#*: }" "$E2E_DIR/at_$1" ||
+    fail "at the middle of ${line%%$'\t'*} a screen reader finds: $(tr '\n' '|' <"$E2E_DIR/at_$1")"
 }
 for step in $(seq 15); do
   xdotool key --window "$WINDOW" Tab
@@ -134,5 +141,17 @@ xdotool key --window "$WINDOW" ctrl+l
 sleep 0.5
 magnified entry
 grep -q "^text: Ny længde" "$E2E_DIR/magnified" || fail "Ctrl+L did not focus the entry field"
+# The curve window's check boxes, texts and chart as well.
+click_at 880 24  # "Konsonanskurve"
+CURVE=$(timeout 10 xdotool search --sync --onlyvisible --name 'konsonanskurve$' | head -n1) ||
+  fail "no window named 'Strimbel – konsonanskurve' appeared"
+sleep 0.5
+for step in 1 2 3 4; do
+  xdotool key --window "$CURVE" Tab
+  sleep 0.3
+  magnified "curve_$step"
+done
+grep -q "^check box: Hold tonen at" "$E2E_DIR/magnified" ||
+  fail "Tab did not reach the check box 'Hold tonen': $(cat "$E2E_DIR/magnified")"
 close_instrument
 echo "screen reader: ok"

@@ -101,6 +101,15 @@ TEST_F(ScaledWindow, TellsScreenReadersWhereControlsAreDrawn) {
     if (c.whole) {
       EXPECT_EQ(told.size(), place.size());
     }
+    // A screen reader's mouse review asks what is at a point of the screen: the control there.
+    QAccessibleInterface* at = QAccessible::queryAccessibleInterface(form_.get());
+    for (QAccessibleInterface* inner = at; inner != nullptr;
+         inner = inner->childAt(told.center().x(), told.center().y()))
+      at = inner;
+    ASSERT_NE(at, nullptr);
+    const auto* found = qobject_cast<const QWidget*>(at->object());
+    EXPECT_TRUE(found == &widget || widget.isAncestorOf(found))
+        << (found != nullptr ? found->objectName().toStdString() : "nothing");
   }
   const QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
   EXPECT_EQ(window->rect(), drawn(*form_));
