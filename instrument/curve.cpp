@@ -109,13 +109,26 @@ const auto Reaches = [] {
 }();
 
 // The widest reach for an exponential whose logarithm at the stretch's start is logValue,
-// against a budget of logBudget = ln(TaylorAccuracy × strongest). The narrowest always does
-// for a term of the curve, whose value is at most the strongest amplitude: e^1 × 0.5^33 / 33!
-// is 4e-47.
+// against a budget of logBudget = ln(TaylorAccuracy × strongest): looked up by the whole
+// part of the room between the two, ReachAt[⌊logBudget − logValue⌋ − LowestRoom] being the
+// widest reach whose factor fits that whole part (and so the room); a room below the table's
+// takes the narrowest. The narrowest always does for a term of the curve, whose value is at
+// most the strongest amplitude: e^1 × 0.5^33 / 33! is 4e-47.
+constexpr int LowestRoom = -60;  // below ln(TaylorAccuracy) = −41.4
+const auto ReachAt = [] {
+  std::array<const Reach*, 200> table{};
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const double room = LowestRoom + static_cast<double>(i);
+    std::size_t k = 0;
+    while (i > 0 && k + 1 < Reaches.size() && Reaches[k + 1].LogFactor <= room) ++k;
+    table[i] = &Reaches[k];
+  }
+  return table;
+}();
 const Reach& ReachFor(double logValue, double logBudget) {
-  std::size_t k = 0;
-  while (k + 1 < Reaches.size() && logValue + Reaches[k + 1].LogFactor <= logBudget) ++k;
-  return Reaches[k];
+  const double room = std::floor(logBudget - logValue) - LowestRoom;
+  const double highest = static_cast<double>(ReachAt.size() - 1);
+  return *ReachAt[static_cast<std::size_t>(std::clamp(room, 0.0, highest))];
 }
 
 // Adds Σ series[n] τ^n, n ≤ degree, with τ = (F − Fc) / (b F + d), at F = Fa … Fa + count − 1:

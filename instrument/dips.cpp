@@ -13,9 +13,11 @@ namespace {
 // its dip: one step of the curve (half a step more at the middle of a run of equal values).
 constexpr double MeetingReach = 1.0;
 
-// Of two meetings at one dip, the one that names it: the stronger, then the simpler (lower
-// partial numbers), then the lower frequency.
+// Of two meetings at one dip, the one that names it: partials as the strings make them before
+// one the sample rate folds back, then the stronger, then the simpler (lower partial numbers),
+// then the lower frequency.
 bool Names(const Coincidence& a, const Coincidence& b) {
+  if (a.Folded != b.Folded) return !a.Folded;
   if (a.Strength != b.Strength) return a.Strength > b.Strength;
   if (a.Partial1 + a.Partial2 != b.Partial1 + b.Partial2)
     return a.Partial1 + a.Partial2 < b.Partial1 + b.Partial2;
@@ -123,7 +125,10 @@ std::vector<RoughnessDip> FindDips(const RoughnessCurve& curve, Octaves octaves)
     dip.HalfLow = halfWay(runFirst, -1);
     dip.HalfHigh = halfWay(runLast, +1);
     dip.Meeting = *meeting;
-    dip.Steps = StepsOf(dip.Ratio, octaves);
+    // An interval's name says that the timbre's own partials meet at that ratio of the strings;
+    // where only a partial folded back by the sample rate meets, the smooth place comes of the
+    // tone's sampling, not of the interval, and the dip is told by its pair alone.
+    if (!dip.Meeting.Folded) dip.Steps = StepsOf(dip.Ratio, octaves);
     dips.push_back(dip);
   }
   return dips;
@@ -191,6 +196,32 @@ std::vector<BeatingPair> BeatingPairs(const RoughnessCurve& curve, double freque
   if (pairs.size() > count) pairs.resize(count);
   for (BeatingPair& p : pairs) p.Share = p.Roughness / total;
   return pairs;
+}
+
+std::vector<HeardBeat> HeardBeats(const RoughnessCurve& curve, double frequency2,
+                                  std::size_t count) {
+  // Every pair that adds a hundredth, merged by their frequencies, then the strongest.
+  const std::vector<BeatingPair> pairs = BeatingPairs(curve, frequency2, 16 * 15 / 2);
+  std::vector<HeardBeat> beats;
+  for (const BeatingPair& pair : pairs) {
+    const auto same = std::find_if(beats.begin(), beats.end(), [&](const HeardBeat& b) {
+      return b.Lower == pair.Lower.Frequency && b.Higher == pair.Higher.Frequency;
+    });
+    if (same != beats.end())
+      same->Share += pair.Share;
+    else
+      beats.push_back({pair.Lower.Frequency, pair.Higher.Frequency, pair.Beat, pair.Share});
+  }
+  std::stable_sort(beats.begin(), beats.end(),
+                   [](const HeardBeat& a, const HeardBeat& b) { return a.Share > b.Share; });
+  if (beats.size() > count) beats.resize(count);
+  return beats;
+}
+
+double MeetingBeat(const RoughnessCurve& curve, const Coincidence& meeting, double frequency2) {
+  const std::array<Partial, 16> partials = curve.PartialsAt(frequency2);
+  return std::fabs(partials[std::size_t(PartialCount + meeting.Partial2 - 1)].Frequency -
+                   partials[std::size_t(meeting.Partial1 - 1)].Frequency);
 }
 
 std::vector<PartialPlaces> ToldPairs(const Coincidence* meeting,

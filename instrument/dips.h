@@ -88,6 +88,27 @@ struct BeatingPair {
 std::vector<BeatingPair> BeatingPairs(const RoughnessCurve& curve, double frequency2,
                                       std::size_t count);
 
+// A beat as a listener tells it apart: the pairs of partials that sound at the same two
+// frequencies (at the unison every pair of string 1's partials sounds again between string 2's
+// and across the strings) beat as one, and their shares add up.
+struct HeardBeat {
+  double Lower, Higher;  // the two frequencies
+  double Beat;           // beats per second
+  double Share;          // of the roughness of all pairs there, 0 … 1
+};
+// The heard beats with string 2 at F, most first, at most `count`, of the pairs that add at
+// least a hundredth of the whole (as BeatingPairs).
+std::vector<HeardBeat> HeardBeats(const RoughnessCurve& curve, double frequency2,
+                                  std::size_t count);
+
+// How fast the two partials of a dip's meeting beat with string 2 at F. The dip lies on the
+// curve's whole hertz; the bridge's nearest place may miss it by more than its tenth of a
+// length moves a high (or folded) partial, and there the pair only nearly meets.
+double MeetingBeat(const RoughnessCurve& curve, const Coincidence& meeting, double frequency2);
+// Slower than once a second two partials are heard as one, waxing and waning slowly, not as a
+// beat; that close they meet.
+inline constexpr double MeetsWithin = 1.0;
+
 // Two of the sixteen partials by their places: string 1's partials 0 … 7, then string 2's
 // 8 … 15, the order of the spectrum view's columns.
 using PartialPlaces = std::array<std::size_t, 2>;

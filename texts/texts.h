@@ -134,12 +134,15 @@ inline const std::string ReadoutRoughness = QT_TRANSLATE_NOOP("Text", "Ruhed: %1
 inline const std::string ReadoutRoughnessScale =
     QT_TRANSLATE_NOOP("Text", "af kurvens højeste punkt");
 inline const std::string ReadoutRefused = QT_TRANSLATE_NOOP("Text", "Tonen spilles ikke her");
-// Why it is rough or smooth where the bridge stands: %1 the meeting pair at a dip; %1 and %2
-// the two frequencies of a beating pair, %3 its beats per second, %4 its share in percent.
+// Why it is rough or smooth where the bridge stands: %1 the meeting pair at a dip (and %2 how
+// fast it beats where the bridge only comes near the meeting); %1 and %2 the two frequencies
+// of a beating pair, %3 its beats per second, %4 its share in percent.
 inline const std::string NameWhy = QT_TRANSLATE_NOOP("Text", "Partialtoner der slår");
 inline const std::string WhyAtBridge = QT_TRANSLATE_NOOP("Text", "Ved klodsen:");
 inline const std::string WhyUnderPointer = QT_TRANSLATE_NOOP("Text", "Under musen, længde %1:");
 inline const std::string WhyMeeting = QT_TRANSLATE_NOOP("Text", "Dal: %1 mødes");
+inline const std::string WhyNearlyMeeting =
+    QT_TRANSLATE_NOOP("Text", "Dal: %1 mødes næsten, %2 slag pr. sekund");
 inline const std::string WhyBeating =
     QT_TRANSLATE_NOOP("Text", "%1 og %2 Hz: %3 slag pr. sekund, %4 %");
 inline const std::string WhyNothingBeats = QT_TRANSLATE_NOOP("Text", "Ingen partialtoner slår her");

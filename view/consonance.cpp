@@ -526,20 +526,25 @@ std::vector<std::string> TConsonanceWindow::WhyLines(double length) const {
   const auto translate = [](const char* part) { return Tr(part); };
   const auto hertz = [separator](double f) { return Q(GeneralFormat(std::round(f), separator)); };
   std::vector<std::string> lines;
-  // At a dip, first the pair that meets there and so does not beat.
+  const double frequency2 = static_cast<double>(PlayedFrequency2(model_.BaseFrequency, length));
+  // At a dip, first the pair that meets there and so does not beat, or, where the bridge's
+  // nearest place misses the meeting, how fast it still beats.
   if (const std::optional<std::size_t> dip = curve_->ClickedDip(CurveX(length))) {
     const Coincidence& meeting = curve_->Dips()[*dip].Meeting;
-    lines.push_back(
-        Q(Tr(Text::WhyMeeting))
-            .arg(Q(MeetingName(meeting.Partial2, meeting.Partial1, meeting.Folded, translate)))
-            .toStdString());
+    const QString pair =
+        Q(MeetingName(meeting.Partial2, meeting.Partial1, meeting.Folded, translate));
+    const double beat = MeetingBeat(curve_->Roughness(), meeting, frequency2);
+    lines.push_back((beat < MeetsWithin
+                         ? Q(Tr(Text::WhyMeeting)).arg(pair)
+                         : Q(Tr(Text::WhyNearlyMeeting))
+                               .arg(pair, Q(GeneralFormat(std::round(beat), separator))))
+                        .toStdString());
   }
-  const double frequency2 = static_cast<double>(PlayedFrequency2(model_.BaseFrequency, length));
-  for (const BeatingPair& pair : BeatingPairs(curve_->Roughness(), frequency2, WhyBeatingCount)) {
-    const QString percent = QString::number(std::lround(100.0 * pair.Share));
+  for (const HeardBeat& beat : HeardBeats(curve_->Roughness(), frequency2, WhyBeatingCount)) {
+    const QString percent = QString::number(std::lround(100.0 * beat.Share));
     lines.push_back(Q(Tr(Text::WhyBeating))
-                        .arg(hertz(pair.Lower.Frequency), hertz(pair.Higher.Frequency),
-                             Q(GeneralFormat(std::round(pair.Beat), separator)), percent)
+                        .arg(hertz(beat.Lower), hertz(beat.Higher),
+                             Q(GeneralFormat(std::round(beat.Beat), separator)), percent)
                         .toStdString());
   }
   if (lines.empty()) lines.push_back(Tr(Text::WhyNothingBeats));

@@ -271,12 +271,16 @@ TEST(RoughnessDips, WherePartialsMeetAndAudiblyDeep) {
       EXPECT_GE(dip->HalfHigh, dip->Frequency);
     }
     for (std::int64_t F : c.absent) EXPECT_EQ(near(F, 3), dips.end()) << c.base << " Hz, " << F;
-    // Every dip lies on a coincidence, within the curve's step.
+    // Every dip lies on a coincidence, within the curve's step; one where only folded
+    // partials meet (8,20 at 440 Hz lies on two pseudo-octaves + minor seventh) has no
+    // interval's name.
     const std::vector<Coincidence> meetings = Coincidences(curve);
-    for (const RoughnessDip& dip : dips)
+    for (const RoughnessDip& dip : dips) {
+      EXPECT_TRUE(!dip.Meeting.Folded || !dip.Steps) << dip.Frequency;
       EXPECT_TRUE(std::any_of(meetings.begin(), meetings.end(), [&](const Coincidence& m) {
         return std::fabs(m.Frequency - static_cast<double>(dip.Frequency)) <= 1.0;
       })) << dip.Frequency;
+    }
   }
 }
 

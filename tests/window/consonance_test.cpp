@@ -12,6 +12,7 @@
 #include <QAccessibleValueInterface>
 #include <QTest>
 #include <functional>
+#include <set>
 
 #include "instrument/consonance.h"
 #include "instrument/state.h"
@@ -616,6 +617,45 @@ TEST_F(DanishConsonanceTest, BesideTheCurveThePartialsThatBeatWhereTheBridgeStan
   QApplication::sendEvent(Window().Plot, &leave);
   Window().Explain.Fire();
   EXPECT_EQ(Window().Why->Lines()[0], "Ved klodsen:");
+  // At the unison every pair of string 1's partials sounds again between string 2's and across
+  // the strings: each beat is told once.
+  Instrument().String2Length = 1000;
+  form_->RefreshBridge();
+  form_->opdatersojler.Run();
+  Window().Explain.Fire();
+  lines = Window().Why->Lines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "Dal: streng 2's 1. = streng 1's 1. mødes");
+  std::set<std::string> beats;
+  for (std::size_t i = 2; i < lines.size(); ++i)
+    EXPECT_TRUE(beats.insert(lines[i].substr(0, lines[i].find(':'))).second) << lines[i];
+}
+
+// High up at 440 Hz the bridge's tenths of a length move a folded partial by several hertz:
+// at the dip where string 2's folded 6th partial meets string 1's 5th (ratio 8,20) the nearest
+// place misses the meeting, and the pair is told as nearly meeting, with its beats.
+TEST_F(DanishConsonanceTest, WhereTheBridgeMissesADipsMeetingThePairNearlyMeets) {
+  form_->START->Click();
+  form_->ScrollBar1->SetPosition(4400);
+  Open();
+  const auto& dips = Window().Curve().Dips();
+  const auto dip = std::find_if(dips.begin(), dips.end(), [](const RoughnessDip& d) {
+    return d.Meeting.Folded && d.Meeting.Partial2 == 6 && d.Meeting.Partial1 == 5 &&
+           std::fabs(d.Ratio - 8.2) < 0.01;
+  });
+  ASSERT_NE(dip, dips.end());
+  EXPECT_FALSE(dip->Steps.has_value());  // no interval's name: only a folded partial meets
+  Instrument().String2Length = 122;
+  form_->RefreshBridge();
+  form_->opdatersojler.Run();
+  Window().Explain.Fire();
+  const std::vector<std::string> lines = Window().Why->Lines();
+  ASSERT_GE(lines.size(), 2u);
+  const double beat =
+      MeetingBeat(Window().Curve().Roughness(), dip->Meeting, double(PlayedFrequency2(440, 122)));
+  ASSERT_GE(beat, MeetsWithin);
+  EXPECT_EQ(lines[1], "Dal: streng 2's 6. foldet = streng 1's 5. mødes næsten, " +
+                          std::to_string(std::lround(beat)) + " slag pr. sekund");
 }
 
 TEST_F(DanishConsonanceTest, TheSpectrumViewMarksThePairsWhyTellsOfBetweenTheirColumns) {

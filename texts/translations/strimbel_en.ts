@@ -925,6 +925,10 @@
         <translation>Dip: %1 meet</translation>
     </message>
     <message>
+        <source>Dal: %1 mødes næsten, %2 slag pr. sekund</source>
+        <translation>Dip: %1 nearly meet, %2 beats per second</translation>
+    </message>
+    <message>
         <source>%1 og %2 Hz: %3 slag pr. sekund, %4 %</source>
         <translation>%1 and %2 Hz: %3 beats per second, %4%</translation>
     </message>
