@@ -171,8 +171,10 @@ void TConsonanceWindow::SetClientSize(bool wide, int clientHeight) {
 }
 
 std::vector<WindowShape> TConsonanceWindow::Shapes(QSize frame) const {
-  // The one column wants the readouts, the toggles and three lines of the beating pairs.
-  const int oneColumn = Why->HeightFor(3) - OneColumnRoom(0);
+  // The one column wants the readouts, the toggles, three lines of the beating pairs and two
+  // of the help (the help is the window's only word on what the curve measures); lower, the
+  // three columns show more of both.
+  const int oneColumn = Why->HeightFor(5) - OneColumnRoom(0);
   const int narrow = WindowWidth + frame.width(), high = frame.height();
   std::vector<WindowShape> shapes(3);
   shapes[OneColumn] = {narrow, WindowHeight + high, oneColumn + high};
@@ -220,6 +222,7 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   Help->SetBorderless(true);
   Help->SetColor(clBtnFace);
   Help->SetLines(Tr(Text::ConsonanceHelp));
+  Help->SetAccessibleName(Tr(Text::NameConsonanceHelp));
   Help->SetScrollBar(true);
   SetClientSize(false, WindowHeight);
   Recompute.SetInterval(0);

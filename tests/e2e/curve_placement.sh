@@ -25,9 +25,10 @@ if [ -n "${CURVE_PANEL:-}" ]; then
   "$DESKTOP_PANEL" "$edge" "$panel_height" &
   OTHER_PIDS+=($!)
   if [ "$edge" = top ]; then panel_top=$panel_height; else panel_bottom=$panel_height; fi
-  # The window manager has taken the strip out of the work area once it says so.
+  # The window manager has taken the strip out of the work area once it says so (on a busy
+  # machine that can take some seconds).
   work_area="0, $panel_top, $screen_w, $((screen_h - panel_height))"
-  for _ in $(seq 100); do
+  for _ in $(seq 400); do
     xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= $work_area" && break
     sleep 0.05
   done

@@ -412,6 +412,9 @@ TEST_F(DanishConsonanceTest, AScreenReaderHearsWhereTheBridgeStands) {
             "2.) ved længden 476,2. Mellemrum flytter klodsen derhen og spiller.");
   EXPECT_EQ(Window().accessibleDescription().toStdString(), description());
   EXPECT_EQ(Window().Plot->accessibleName(), "Konsonanskurve");
+  // The texts beside it say what they are.
+  EXPECT_EQ(Window().Why->Widget().accessibleName(), "Partialtoner der slår");
+  EXPECT_EQ(Window().Help->Widget().accessibleName(), "Hvad kurven viser");
   // A chart, which with a dip chosen has that dip as its value, read as a spin box's text.
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Window().Plot)->role(), QAccessible::SpinBox);
   // The readout beside the curve says the same.
@@ -502,11 +505,11 @@ TEST_F(ConsonanceTest, NeverOverTheMainWindowOnScreensFrom1280x720) {
     int mainTop;  // where the main window stands meanwhile
   } cases[] = {
       {Available(1920, 1080, 0), 0, 249, 114},
-      {Available(1440, 900, 0), 0, 249, 114},    // just room below it
-      {Available(1440, 900, -30), 0, 219, 114},  // shorter below it
-      {Available(1440, 900, -48), 0, 249, 66},   // the main window moved up
-      {Available(1366, 768, 0), 0, 231, 0},      // moved up to the top
-      {Available(1366, 768, 48), 1, 183, 48},    // moved up, three columns
+      {Available(1440, 900, 0), 0, 249, 114},   // just room below it
+      {Available(1440, 900, -30), 0, 249, 84},  // the main window moved up
+      {Available(1440, 900, -48), 0, 249, 66},  // the main window moved up
+      {Available(1366, 768, 0), 1, 231, 0},     // moved up to the top, three columns
+      {Available(1366, 768, 48), 1, 183, 48},   // moved up, three columns
       {Available(1280, 720, 0), 1, 183, 0},
       {Available(1280, 720, -48), 1, 135, 0},
       {Available(1280, 800, 0), 0, 249, 14},
@@ -532,7 +535,7 @@ TEST_F(ConsonanceTest, OnScreensBelow1280x720TheDocumentedFallback) {
   } cases[] = {
       // 1024 wide: too narrow for three columns; the one column, moved up, the beating pairs
       // left out where it must be lower than they need.
-      {Available(1024, 768, 0), 0, 231, 0, false},
+      {Available(1024, 768, 0), 2, 231, 0, false},
       {Available(1024, 768, -30), 2, 201, 0, false},
       {Available(1024, 768, 48), 2, 183, 48, false},
       // 800 × 600 holds the main window alone: the curve as tall as it wants at the area's

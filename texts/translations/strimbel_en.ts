@@ -921,6 +921,10 @@
         <translation>Partials that beat</translation>
     </message>
     <message>
+        <source>Hvad kurven viser</source>
+        <translation>What the curve shows</translation>
+    </message>
+    <message>
         <source>Dal: %1 mødes</source>
         <translation>Dip: %1 meet</translation>
     </message>
