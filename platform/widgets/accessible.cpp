@@ -292,7 +292,9 @@ class AccessibleNotice final : public QAccessibleWidget {
 // widget factory is not public. So this one is made in two steps (Describe): Qt's is asked for
 // while this file's factory stands aside, and this one, made from it, is what the factory then
 // answers. Both are in Qt's cache for the object; an object's lookup finds this one, the last.
-// Qt deletes this one with the object, and this one deletes Qt's.
+// Qt deletes this one with the object, and this one deletes Qt's. Where widgets outlive the
+// application object, Qt empties its cache in the order of the ids and deletes Qt's interface
+// first: this one then answers for its object without asking Qt's (it keeps the object itself).
 class AccessibleQtWidget final : public QAccessibleInterface,
                                  public QAccessibleActionInterface,
                                  public QAccessibleTextInterface,
@@ -300,14 +302,14 @@ class AccessibleQtWidget final : public QAccessibleInterface,
                                  public QAccessibleValueInterface {
  public:
   explicit AccessibleQtWidget(QAccessibleInterface* qt)
-      : qt_(qt), qtId_(QAccessible::uniqueId(qt)) {}
+      : qt_(qt), qtId_(QAccessible::uniqueId(qt)), object_(qt->object()) {}
   ~AccessibleQtWidget() override {
     if (QAccessible::accessibleInterface(qtId_) == qt_)
       QAccessible::deleteAccessibleInterface(qtId_);
   }
 
   bool isValid() const override { return qt_->isValid(); }
-  QObject* object() const override { return qt_->object(); }
+  QObject* object() const override { return object_; }
   QWindow* window() const override { return qt_->window(); }
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {
@@ -444,6 +446,7 @@ class AccessibleQtWidget final : public QAccessibleInterface,
 
   QAccessibleInterface* qt_;
   QAccessible::Id qtId_;
+  QPointer<QObject> object_;
 };
 
 // The widget whose interface Qt's own factory is making, while this file's stands aside.
