@@ -11,35 +11,15 @@ RUNS=${4:-10}
 source "$(dirname "$0")/../tests/e2e/harness.sh"
 
 # Starts PROGRAM, waits until a window titled as TITLE (a regular expression) is on screen and
-# sets SHOWN_MS to the time that took. Now and then, with the machine busy and xdotool polling
-# the display every few milliseconds, the X server refuses a client's connection, and a
-# program it cannot connect with ends (Qt: "could not connect to display"; the instrument's own
-# check: "cannot connect to the X display"): such a start is not a start-up to time, and it
-# is tried again, at most twice; anything else that ends the program before its window fails
-# the measurement.
+# sets SHOWN_MS to the time that took (a start the X server refused is tried again and not
+# timed: launch_window).
 launch() {
-  local start shown tries=0
-  while :; do
-    start=$(date +%s.%N)
-    # Without a session bus both start as the program does: no bus autolaunched.
-    XDG_RUNTIME_DIR="$E2E_DIR" DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:} \
-      "$1" >/dev/null 2>"$E2E_DIR/launch.log" &
-    APP_PID=$!
-    local deadline=$((SECONDS + 20)) ended=0
-    until WINDOW=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n1) &&
-      [ -n "$WINDOW" ]; do
-      kill -0 "$APP_PID" 2>/dev/null || { ended=1 && break; }
-      [ $SECONDS -lt $deadline ] || fail "no window of $1 within 20 s"
-      sleep 0.005
-    done
-    [ "$ended" = 1 ] || break
-    tries=$((tries + 1))
-    grep -q -E 'could not connect to display|cannot connect to the X display' "$E2E_DIR/launch.log" && [ "$tries" -le 2 ] ||
-      fail "$1 ended before its window appeared: $(head -c 300 "$E2E_DIR/launch.log")"
-    echo "the X server refused $1 its connection; starting it again"
-  done
+  # Without a session bus both start as the program does: no bus autolaunched.
+  launch_window "$E2E_DIR/launch.log" "$2" 0.005 env XDG_RUNTIME_DIR="$E2E_DIR" \
+    DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}" "$1"
+  local shown
   shown=$(date +%s.%N)
-  SHOWN_MS=$(printf '%.0f' "$(echo "($shown - $start) * 1000" | bc -l)")
+  SHOWN_MS=$(printf '%.0f' "$(echo "($shown - $LAUNCHED_AT) * 1000" | bc -l)")
 }
 
 resident_mb() {

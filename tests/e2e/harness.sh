@@ -78,33 +78,42 @@ CONF
   export ALSA_CONFIG_PATH="$E2E_DIR/asound.conf"
 }
 
-# Starts the instrument and waits for its main window. E2E_PRELOAD names a library to preload
-# into it (one that stands in for a device call); a sanitizer build then lets it come first.
-# With the machine busy the X server now and then refuses a client's connection and the
-# program ends at once (its own check: "cannot connect to the X display", or Qt's: "could not
-# connect to display"): that start is tried again, at most twice; any other end before the
-# window fails the scenario with the program's own words.
-start_instrument() {
-  local tries=0 name="${WINDOW_NAME:-^Strimbel p}"
+# Runs COMMAND… in the background, its output in LOG, and waits (polling every POLL seconds,
+# at most 20 s) until a window whose name matches NAME is on screen; sets APP_PID, WINDOW and
+# LAUNCHED_AT (when the start that showed the window began). With the machine busy the X
+# server now and then refuses a client's connection and the program ends at once (Qt: "could
+# not connect to display"; the instrument's own check: "cannot connect to the X display"):
+# that start is tried again, at most twice; any other end before the window fails with the
+# program's own words.
+launch_window() {
+  local log=$1 name=$2 poll=$3 tries=0
+  shift 3
   while :; do
-    XDG_RUNTIME_DIR="$E2E_DIR" QT_QPA_PLATFORM=xcb LD_PRELOAD="${E2E_PRELOAD:-}" \
-      ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-      "$STRIMBEL" "${STRIMBEL_ARGS[@]}" >"$E2E_DIR/app.log" 2>&1 &
+    LAUNCHED_AT=$(date +%s.%N)
+    "$@" >"$log" 2>&1 &
     APP_PID=$!
     local deadline=$((SECONDS + 20)) ended=0
     until WINDOW=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n1) &&
       [ -n "$WINDOW" ]; do
       kill -0 "$APP_PID" 2>/dev/null || { ended=1 && break; }
-      [ $SECONDS -lt $deadline ] ||
-        fail "no window named '${WINDOW_NAME:-Strimbel på fnasko!…}' appeared"
-      sleep 0.02
+      [ $SECONDS -lt $deadline ] || fail "no window named /$name/ within 20 s"
+      sleep "$poll"
     done
     [ "$ended" = 1 ] || break
     tries=$((tries + 1))
-    grep -q -E 'could not connect to display|cannot connect to the X display' "$E2E_DIR/app.log" && [ "$tries" -le 2 ] ||
-      fail "the instrument ended before its window appeared: $(head -c 300 "$E2E_DIR/app.log")"
-    echo "the X server refused the instrument its connection; starting it again"
+    grep -q -E 'could not connect to display|cannot connect to the X display' "$log" &&
+      [ "$tries" -le 2 ] || fail "the program ended before its window /$name/: $(head -c 300 "$log")"
+    echo "the X server refused the program its connection; starting it again"
   done
+}
+
+# Starts the instrument and waits for its main window. E2E_PRELOAD names a library to preload
+# into it (one that stands in for a device call); a sanitizer build then lets it come first.
+start_instrument() {
+  launch_window "$E2E_DIR/app.log" "${WINDOW_NAME:-^Strimbel p}" 0.02 \
+    env XDG_RUNTIME_DIR="$E2E_DIR" QT_QPA_PLATFORM=xcb LD_PRELOAD="${E2E_PRELOAD:-}" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    "$STRIMBEL" "${STRIMBEL_ARGS[@]}"
   sleep 0.3  # let the first frame reach the screen
 }
 
