@@ -192,12 +192,15 @@ expect_not_spoken() {
 }
 
 # Openbox manages the windows, as a desktop's window manager does: the active window is the
-# one a screen reader follows. Waits until it has taken the screen.
+# one a screen reader follows. Waits until it runs: it has taken the screen and manages the
+# windows mapped from then on (it runs its start-up command then; a window mapped while it
+# still starts, which a busy machine makes likely, it may never manage).
 start_window_manager() {
-  openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+  openbox --sm-disable --startup "touch $E2E_DIR/openbox.running" >"$E2E_DIR/openbox.log" 2>&1 &
   OTHER_PIDS+=($!)
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+  for _ in $(seq 200); do
+    [ -e "$E2E_DIR/openbox.running" ] &&
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.05
   done
   fail "openbox did not start"
