@@ -437,7 +437,7 @@ class AccessibleQtWidget final : public QAccessibleInterface,
   QVariant minimumStepSize() const override { return Value().minimumStepSize(); }
 
  private:
-  QWidget& Widget() const { return *static_cast<QWidget*>(qt_->object()); }
+  QWidget& Widget() const { return *static_cast<QWidget*>(object_.data()); }
   bool Covered() const { return IsCovered(&Widget()); }
   bool Editable() const { return !Covered() && !qt_->state().readOnly; }
   QAccessibleActionInterface& Actions() const { return *qt_->actionInterface(); }
