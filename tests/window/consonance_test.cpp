@@ -654,11 +654,10 @@ TEST_F(DanishConsonanceTest, WhereTheBridgeMissesADipsMeetingThePairNearlyMeets)
   Window().Explain.Fire();
   const std::vector<std::string> lines = Window().Why->Lines();
   ASSERT_GE(lines.size(), 2u);
-  const double beat =
-      MeetingBeat(Window().Curve().Roughness(), dip->Meeting, double(PlayedFrequency2(440, 122)));
-  ASSERT_GE(beat, MeetsWithin);
-  EXPECT_EQ(lines[1], "Dal: streng 2's 6. foldet = streng 1's 5. mødes næsten, " +
-                          std::to_string(std::lround(beat)) + " slag pr. sekund");
+  // By hand: string 2 at 440000 / 122 = 3606,6 → 3607 Hz; its 6th partial, 6,80 × 3607 =
+  // 24527,6 Hz, folds back to 24527,6 − 22050 = 2477,6 Hz; string 1's 5th is 5,65 × 440 =
+  // 2486 Hz: 8,4 beats a second.
+  EXPECT_EQ(lines[1], "Dal: streng 2's 6. foldet = streng 1's 5. mødes næsten, 8 slag pr. sekund");
 }
 
 TEST_F(DanishConsonanceTest, TheSpectrumViewMarksThePairsWhyTellsOfBetweenTheirColumns) {
