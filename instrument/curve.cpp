@@ -4,7 +4,9 @@
 #include "instrument/curve.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -42,25 +44,58 @@ std::pair<double, double> FoldedLine(double q, double piece, double rate) {
   return {-q, 0.5 * (piece + 1.0) * rate};
 }
 
+// Lanes doubles side by side, which the compiler keeps in a vector register and works on with
+// one instruction each: two in an SSE2 register, four in an AVX one.
+template <int Lanes>
+struct VectorOf;
+template <>
+struct VectorOf<2> {
+  using Type = double __attribute__((vector_size(2 * sizeof(double))));
+};
+template <>
+struct VectorOf<4> {
+  using Type = double __attribute__((vector_size(4 * sizeof(double))));
+};
+template <int Lanes>
+using Doubles = typename VectorOf<Lanes>::Type;
+
 // Adds, from F = first to last, the terms of a pair whose lower partial stays at a constant
 // frequency (one of string 1) and whose x grows (or falls) by `slope` per hertz from x0:
-// each exponential is the one before times a constant factor. Every Restart steps both start
+// each exponential is the one Lanes hertz before times a constant factor, so that a vector of
+// Lanes frequencies side by side is one product per step. Every Restart steps all start
 // afresh from the library's exp, so the products' rounding errors never pile up beyond a few
 // hundred units in the last place.
+template <int Lanes>
 void AddLinear(std::vector<double>& values, std::int64_t lowest, std::int64_t first,
                std::int64_t last, double weight, double x0, double slope) {
+  using Vector = Doubles<Lanes>;
   constexpr std::int64_t Restart = 256;
   const double fastStep = std::exp(-FastDecay * slope);
   const double slowStep = std::exp(-SlowDecay * slope);
+  Vector fastSteps, slowSteps;  // step^k
+  fastSteps[0] = slowSteps[0] = 1.0;
+  for (int k = 1; k < Lanes; ++k) {
+    fastSteps[k] = fastSteps[k - 1] * fastStep;
+    slowSteps[k] = slowSteps[k - 1] * slowStep;
+  }
+  const double fastJump = fastSteps[Lanes - 1] * fastStep;  // step^Lanes
+  const double slowJump = slowSteps[Lanes - 1] * slowStep;
   for (std::int64_t from = first; from <= last; from += Restart) {
     const double x = x0 + slope * static_cast<double>(from - first);
-    double fast = std::exp(-FastDecay * x), slow = std::exp(-SlowDecay * x);
-    const std::int64_t to = std::min(last, from + Restart - 1);
-    for (std::int64_t F = from; F <= to; ++F) {
-      values[static_cast<std::size_t>(F - lowest)] += weight * (fast - slow);
-      fast *= fastStep;
-      slow *= slowStep;
+    Vector fast = fastSteps * (weight * std::exp(-FastDecay * x));
+    Vector slow = slowSteps * (weight * std::exp(-SlowDecay * x));
+    double* out = values.data() + (from - lowest);
+    const int count = static_cast<int>(std::min(last - from + 1, Restart));
+    int i = 0;
+    for (; i + Lanes <= count; i += Lanes) {
+      Vector sum;
+      std::memcpy(&sum, out + i, sizeof sum);
+      sum += fast - slow;
+      std::memcpy(out + i, &sum, sizeof sum);
+      fast *= fastJump;
+      slow *= slowJump;
     }
+    for (int k = 0; i < count; ++i, ++k) out[i] += fast[k] - slow[k];
   }
 }
 
@@ -70,6 +105,7 @@ void AddLinear(std::vector<double>& values, std::int64_t lowest, std::int64_t fi
 struct Member {
   double Weight, Slope, Offset;
   std::int64_t First, Last;
+  double LogWeight;  // ln Weight
 };
 
 // The Taylor series of AddGroup go up to τ^Degree at most, and each member's series is cut
@@ -78,13 +114,30 @@ struct Member {
 // the series leave out there stays below 2.4e-16 of the strongest amplitude, below what the
 // sums' own rounding gives.
 constexpr std::size_t Degree = 32;
+static_assert(Degree % 4 == 0, "the degree search takes four degrees at a time");
 constexpr double TaylorAccuracy = 1e-18;
 
-constexpr auto Reciprocals = [] {  // 1 / n
-  std::array<double, Degree + 2> reciprocals{};
-  for (std::size_t n = 1; n < reciprocals.size(); ++n)
-    reciprocals[n] = 1.0 / static_cast<double>(n);
-  return reciprocals;
+// c^n / n! for the two decays, n ≤ Degree + 1.
+constexpr std::array<double, Degree + 2> PowersOver(double c) {
+  std::array<double, Degree + 2> powers{1.0};
+  for (std::size_t n = 1; n < powers.size(); ++n)
+    powers[n] = powers[n - 1] * c / static_cast<double>(n);
+  return powers;
+}
+constexpr auto FastPowers = PowersOver(FastDecay);
+constexpr auto SlowPowers = PowersOver(SlowDecay);
+// Their logarithms.
+const auto Logarithms = [](const std::array<double, Degree + 2>& values) {
+  std::array<double, Degree + 2> logarithms{};
+  for (std::size_t n = 0; n < values.size(); ++n) logarithms[n] = std::log(values[n]);
+  return logarithms;
+};
+const auto LogFastPowers = Logarithms(FastPowers);
+const auto LogSlowPowers = Logarithms(SlowPowers);
+constexpr auto Counts = [] {  // n as a double
+  std::array<double, Degree + 2> counts{};
+  for (std::size_t n = 0; n < counts.size(); ++n) counts[n] = static_cast<double>(n);
+  return counts;
 }();
 
 // How far an exponential may be expanded. Where an exponent z stays within ±r of the centre,
@@ -132,31 +185,43 @@ const Reach& ReachFor(double logValue, double logBudget) {
 }
 
 // Adds Σ series[n] τ^n, n ≤ degree, with τ = (F − Fc) / (b F + d), at F = Fa … Fa + count − 1:
-// Horner's rule, a block of frequencies at a time so that each step is one loop over the
-// block that the compiler can vectorize.
+// Horner's rule for sixteen frequencies side by side, so that each step is independent
+// vector multiply-adds. The last lanes may lie past the stretch: they are computed (b F + d
+// stays positive there, as the lower partial lies at most sixteen hertz times its slope below
+// zero) but not added.
+template <int Lanes>
 void AddPolynomial(double* out, int count, double Fa, double Fc, double b, double d,
                    const std::array<double, Degree + 1>& series, std::size_t degree) {
-  constexpr int Block = 32;
-  double tau[Block], sum[Block];
-  for (int from = 0; from < count; from += Block) {
-    const int size = std::min(Block, count - from);
-    for (int i = 0; i < size; ++i) {
-      const double F = Fa + (from + i);
-      tau[i] = (F - Fc) / (b * F + d);
-      sum[i] = series[degree];
+  using Vector = Doubles<Lanes>;
+  constexpr int Frequencies = 16, Vectors = Frequencies / Lanes;
+  Vector steps;  // 0, 1, …
+  for (int i = 0; i < Lanes; ++i) steps[i] = i;
+  for (int from = 0; from < count; from += Frequencies) {
+    Vector tau[Vectors], sum[Vectors];
+    for (int v = 0; v < Vectors; ++v) {
+      const Vector F = steps + (Fa + (from + Lanes * v));
+      tau[v] = (F - Fc) / (b * F + d);
+      sum[v] = Vector{} + series[degree];
     }
-    for (std::size_t n = degree; n-- > 0;)
-      for (int i = 0; i < size; ++i) sum[i] = sum[i] * tau[i] + series[n];
-    for (int i = 0; i < size; ++i) out[from + i] += sum[i];
+    for (std::size_t n = degree; n-- > 0;) {
+      const double c = series[n];
+      for (int v = 0; v < Vectors; ++v) sum[v] = sum[v] * tau[v] + c;
+    }
+    double sums[Frequencies];
+    std::memcpy(sums, sum, sizeof sums);
+    const int size = std::min(Frequencies, count - from);
+    for (int i = 0; i < size; ++i) out[from + i] += sums[i];
   }
 }
 
 // A pair of a group that counts on the stretch being summed, with what the stretch needs
-// from it: w = ΔSlope d − ΔOffset b, and ln of its weight.
+// from it: w = ΔSlope d − ΔOffset b, and ln of its weight; on the stretch being summed, the
+// reaches of its two exponentials, their values at the centre and ρ (see AddGroup).
 struct Counting {
   const Member* Pair;
   double W, LogWeight;
-  const Reach *FastReach = nullptr, *SlowReach = nullptr;  // on the stretch being summed
+  const Reach *FastReach = nullptr, *SlowReach = nullptr;
+  double Fast = 0.0, Slow = 0.0, Rate = 0.0;
 };
 
 // Adds the terms of the pairs whose lower partial is the track `lower` of string 2. With
@@ -171,6 +236,7 @@ struct Counting {
 // stops at the degree its size needs; the polynomial has the highest degree any one needs.
 // Stretches also end where a pair starts or stops counting, so the pairs in a stretch count
 // all along it.
+template <int Lanes>
 void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& lower,
               const std::vector<Member>& members, double strongest) {
   if (members.empty()) return;
@@ -178,7 +244,6 @@ void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& low
   const double d = ScaleSlope * lower.Offset + ScaleOffset;
   const auto D = [b, d](double F) { return b * F + d; };
   const double logBudget = std::log(TaylorAccuracy * strongest);
-  const double budget = TaylorAccuracy * strongest;
 
   std::vector<std::int64_t> bounds;  // where the set of counting pairs changes
   for (const Member& m : members) {
@@ -196,7 +261,7 @@ void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& low
     for (const Member& m : members)
       if (m.First <= segmentStart && m.Last >= segmentStart)
         counting.push_back(
-            {&m, (m.Slope - lower.Slope) * d - (m.Offset - lower.Offset) * b, std::log(m.Weight)});
+            {&m, (m.Slope - lower.Slope) * d - (m.Offset - lower.Offset) * b, m.LogWeight});
     if (counting.empty()) continue;
 
     for (std::int64_t start = segmentStart; start <= segmentEnd;) {
@@ -229,40 +294,60 @@ void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& low
         centre = start + (end - start) / 2;
       }
 
-      // Each member's series, as far as its size needs: after τ^n, what its exponential of
-      // value v at the centre leaves out is at most v e^r r^(n+1) / (n+1)! with
-      // r = |c μ| × the farthest τ (Lagrange's remainder, e^r ≤ e^reach).
-      series.fill(0.0);
-      std::size_t degree = 0;
+      // Each member's series, as far as its size needs. With ρ = −0.24 w / D(F_c) its two
+      // exponentials are v_f e^(FastDecay ρ τ) and v_s e^(SlowDecay ρ τ), whose n-th terms are
+      // v_f FastPowers[n] ρ^n and v_s SlowPowers[n] ρ^n. After τ^n, what an exponential of
+      // value v at the centre leaves out is at most v e^r r^(n+1) / (n+1)! with r = c |ρ| ×
+      // the farthest τ (Lagrange's remainder, e^r ≤ e^reach): a member's series may stop at
+      // the first n where both its bounds lie within the budget, and the polynomial's degree
+      // is the highest such n of its members. Each bound's
+      // logarithm, ln v + r + ln(c^(n+1) / (n+1)!) + (n+1) ln(|ρ| × the farthest τ) − ln budget,
+      // is tried at every n side by side (no branch to mispredict); then every member's series
+      // is summed up to that one degree (its further terms only make it more exact).
       const double Fc = static_cast<double>(centre);
       const double yc = 1.0 / D(Fc);
       const double tauReach = farthest();
-      for (const Counting& c : counting) {
+      double degree = 0.0;
+      for (Counting& c : counting) {
         const Member& m = *c.Pair;
         const double xc = ScaleNumerator * ((m.Slope * Fc + m.Offset) - lower.At(Fc)) * yc;
-        const double rate = -ScaleNumerator * c.W * yc;
-        const double fastRate = FastDecay * rate, slowRate = SlowDecay * rate;
-        const double fastReach = std::fabs(fastRate) * tauReach;
-        const double slowReach = std::fabs(slowRate) * tauReach;
-        double fast = m.Weight * std::exp(-FastDecay * xc);  // then its (c μ)^n / n! too
-        double slow = m.Weight * std::exp(-SlowDecay * xc);
-        double fastLeft = fast * c.FastReach->Exp * fastReach;  // left out after τ^0
-        double slowLeft = slow * c.SlowReach->Exp * slowReach;
-        std::size_t n = 0;
-        for (;; ++n) {
-          series[n] += fast - slow;
-          if (n == Degree || (fastLeft <= budget && slowLeft <= budget)) break;
-          fast *= fastRate * Reciprocals[n + 1];
-          slow *= slowRate * Reciprocals[n + 1];
-          fastLeft *= fastReach * Reciprocals[n + 2];
-          slowLeft *= slowReach * Reciprocals[n + 2];
+        c.Rate = -ScaleNumerator * c.W * yc;
+        c.Fast = m.Weight * std::exp(-FastDecay * xc);
+        c.Slow = m.Weight * std::exp(-SlowDecay * xc);
+        const double logQ = std::log(std::fabs(c.Rate) * tauReach);
+        const double logFast = c.LogWeight - FastDecay * xc + c.FastReach->R - logBudget;
+        const double logSlow = c.LogWeight - SlowDecay * xc + c.SlowReach->R - logBudget;
+        using Vector = Doubles<Lanes>;
+        Vector needs = Vector{} + Degree;  // the first n whose two bounds lie within the budget
+        for (std::size_t n = 0; n < Degree; n += Lanes) {
+          Vector fast, slow, count;
+          std::memcpy(&fast, &LogFastPowers[n + 1], sizeof fast);
+          std::memcpy(&slow, &LogSlowPowers[n + 1], sizeof slow);
+          std::memcpy(&count, &Counts[n], sizeof count);
+          const Vector power = (count + 1.0) * logQ;
+          fast += logFast + power;
+          slow += logSlow + power;
+          needs = (fast <= 0.0 && slow <= 0.0) ? (needs < count ? needs : count) : needs;
         }
-        degree = std::max(degree, n);
+        double first = needs[0];
+        for (int k = 1; k < Lanes; ++k) first = std::min(first, needs[k]);
+        degree = std::max(degree, first);
+      }
+      const auto top = static_cast<std::size_t>(degree);
+      series.fill(0.0);
+      for (const Counting& c : counting) {
+        double powers[Degree + 4];  // ρ^k, four products side by side
+        powers[0] = 1.0;
+        for (std::size_t k = 1; k < 4; ++k) powers[k] = powers[k - 1] * c.Rate;
+        const double rate4 = powers[3] * c.Rate;
+        for (std::size_t k = 4; k <= top; ++k) powers[k] = powers[k - 4] * rate4;
+        for (std::size_t k = 0; k <= top; ++k)
+          series[k] += powers[k] * (c.Fast * FastPowers[k] - c.Slow * SlowPowers[k]);
       }
 
       double* out = values.data() + (start - lowest);
       const int count = static_cast<int>(end - start + 1);
-      AddPolynomial(out, count, Fa, Fc, b, d, series, degree);
+      AddPolynomial<Lanes>(out, count, Fa, Fc, b, d, series, top);
       start = end + 1;
     }
   }
@@ -328,6 +413,7 @@ void AddTracks(std::vector<Track>& tracks, double q, double amplitude, const Ton
 // Each pair of tracks is split where they cross, so that which is the lower one is fixed on
 // each part, and counts where its x stays below the cut-off: x is monotonic on such a part,
 // so that is one run of frequencies, found from one linear inequality in F.
+template <int Lanes>
 std::vector<double> FastCurve(double base, const PartialValues& factors,
                               const PartialValues& amplitudes, const ToneSampling& sampling,
                               std::int64_t lowest, std::int64_t highest,
@@ -389,18 +475,47 @@ std::vector<double> FastCurve(double base, const PartialValues& factors,
         if (first > last) continue;
         if (L.Slope == 0.0) {
           const double scale = Scale(L.Offset);
-          AddLinear(values, lowest, first, last, weight,
-                    scale * (H.At(static_cast<double>(first)) - L.Offset), scale * H.Slope);
+          AddLinear<Lanes>(values, lowest, first, last, weight,
+                           scale * (H.At(static_cast<double>(first)) - L.Offset), scale * H.Slope);
         } else {
-          groups[lowerIndex].push_back({weight, H.Slope, H.Offset, first, last});
+          groups[lowerIndex].push_back({weight, H.Slope, H.Offset, first, last, std::log(weight)});
         }
       }
     }
   }
   for (std::size_t t = string2From; t < tracks.size(); ++t)
-    AddGroup(values, lowest, tracks[t], groups[t], strongest);
+    AddGroup<Lanes>(values, lowest, tracks[t], groups[t], strongest);
   return values;
 }
+
+// The curve with the widest vectors the processor has. On x86-64 that is four doubles with
+// AVX2 and fused multiply-adds (on nearly every processor since 2015, not on some small
+// Atom-based ones), else the two of SSE2 that every x86-64 processor has. `flatten` compiles
+// all of the curve's own code into the AVX2 function, with its instructions.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx2,fma"), flatten)) std::vector<double> WideCurve(
+    double base, const PartialValues& factors, const PartialValues& amplitudes,
+    const ToneSampling& sampling, std::int64_t lowest, std::int64_t highest,
+    std::optional<std::int64_t>& changed) {
+  return FastCurve<4>(base, factors, amplitudes, sampling, lowest, highest, changed);
+}
+bool HasWideVectors() {
+  static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+  return has;
+}
+#else
+std::vector<double> WideCurve(double base, const PartialValues& factors,
+                              const PartialValues& amplitudes, const ToneSampling& sampling,
+                              std::int64_t lowest, std::int64_t highest,
+                              std::optional<std::int64_t>& changed) {
+  return FastCurve<2>(base, factors, amplitudes, sampling, lowest, highest, changed);
+}
+bool HasWideVectors() {
+  return false;
+}
+#endif
+
+std::atomic<bool> baselineOnly{false};
 
 std::int64_t HighestOf(double base, const ToneSampling& sampling) {
   const std::int64_t lowest = Round(base);
@@ -411,6 +526,14 @@ std::int64_t HighestOf(double base, const ToneSampling& sampling) {
 }
 
 }  // namespace
+
+void UseCurveVectors(CurveVectors vectors) {
+  baselineOnly = vectors == CurveVectors::Baseline;
+}
+
+CurveVectors CurveVectorsInUse() {
+  return HasWideVectors() && !baselineOnly ? CurveVectors::Widest : CurveVectors::Baseline;
+}
 
 ToneSampling ListenToneSampling() {
   return {static_cast<double>(SampleRate), ToneSampling::Above::Folds, 0.5, ToneFrequencyLimit};
@@ -449,8 +572,11 @@ RoughnessCurve::RoughnessCurve(double baseFrequency, const PartialValues& factor
       sampling_(sampling),
       lowest_(Round(baseFrequency)),
       shortest_(PlayedFrequency2(baseFrequency, ShortestLength)) {
-  values_ = FastCurve(base_, factors, amplitudes, sampling, lowest_,
-                      HighestOf(baseFrequency, sampling), changedFrom_);
+  const std::int64_t highest = HighestOf(baseFrequency, sampling);
+  values_ =
+      CurveVectorsInUse() == CurveVectors::Widest
+          ? WideCurve(base_, factors, amplitudes, sampling, lowest_, highest, changedFrom_)
+          : FastCurve<2>(base_, factors, amplitudes, sampling, lowest_, highest, changedFrom_);
   maximum_ = *std::max_element(values_.begin(), values_.end());
 }
 
