@@ -113,8 +113,7 @@ struct Member {
 // strongest amplitude. At most 120 pairs (240 exponentials) count at a frequency, so all that
 // the series leave out there stays below 2.4e-16 of the strongest amplitude, below what the
 // sums' own rounding gives.
-constexpr std::size_t Degree = 32;
-static_assert(Degree % 4 == 0, "the degree search takes four degrees at a time");
+constexpr std::size_t Degree = 48;
 constexpr double TaylorAccuracy = 1e-18;
 
 // c^n / n! for the two decays, n ≤ Degree + 1.
@@ -126,19 +125,39 @@ constexpr std::array<double, Degree + 2> PowersOver(double c) {
 }
 constexpr auto FastPowers = PowersOver(FastDecay);
 constexpr auto SlowPowers = PowersOver(SlowDecay);
-// Their logarithms.
-const auto Logarithms = [](const std::array<double, Degree + 2>& values) {
-  std::array<double, Degree + 2> logarithms{};
-  for (std::size_t n = 0; n < values.size(); ++n) logarithms[n] = std::log(values[n]);
-  return logarithms;
-};
-const auto LogFastPowers = Logarithms(FastPowers);
-const auto LogSlowPowers = Logarithms(SlowPowers);
-constexpr auto Counts = [] {  // n as a double
-  std::array<double, Degree + 2> counts{};
-  for (std::size_t n = 0; n < counts.size(); ++n) counts[n] = static_cast<double>(n);
-  return counts;
+
+// The degree an exponential's series needs on a stretch: the first n at which what it leaves
+// out, at most v e^r r^(n+1) / (n+1)! for an exponent within ±r of the centre's (Lagrange's
+// remainder; v its value at the centre), lies within the budget, that is where
+// r + (n+1) ln r − ln (n+1)! ≤ room with room = ln(budget / v). Looked up with r rounded up to
+// a quarter and the room down to a whole number, both of which only ask for more terms.
+constexpr int SpanSteps = 4;       // table rows per unit of r
+constexpr double WidestSpan = 16;  // the widest reach (Reaches)
+constexpr int LowestRoom = -42;    // below ln(TaylorAccuracy) = −41.4, the strongest term's
+constexpr int Rooms = 64;
+const auto Degrees = [] {
+  std::array<std::array<std::uint8_t, Rooms>, static_cast<std::size_t>(WidestSpan * SpanSteps) + 1>
+      table{};
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const double r = static_cast<double>(i) / SpanSteps;
+    for (int j = 0; j < Rooms; ++j) {
+      std::size_t n = 0;
+      while (n < Degree && r > 0.0 &&
+             r + static_cast<double>(n + 1) * std::log(r) -
+                     std::lgamma(static_cast<double>(n + 2)) >
+                 LowestRoom + j)
+        ++n;
+      table[i][static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(n);
+    }
+  }
+  return table;
 }();
+std::size_t DegreeFor(double span, double room) {
+  const double row = std::ceil(span * SpanSteps), column = std::floor(room) - LowestRoom;
+  if (!(row <= static_cast<double>(Degrees.size() - 1)) || column < 0.0) return Degree;
+  return Degrees[static_cast<std::size_t>(row)]
+                [static_cast<std::size_t>(std::min(column, static_cast<double>(Rooms - 1)))];
+}
 
 // How far an exponential may be expanded. Where an exponent z stays within ±r of the centre,
 // the series of e^z to τ^n leaves out at most r^(n+1) / (n+1)! × e^r of the exponential's
@@ -151,8 +170,8 @@ struct Reach {
   double LogFactor;  // ln(e^(2r) r^(Degree+1) / (Degree+1)!)
 };
 const auto Reaches = [] {
-  constexpr double r[] = {0.5, 0.75, 0.9, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5,
-                          3.0, 3.5,  4.0, 5.0, 6.0,  7.0, 8.0,  10.0};
+  constexpr double r[] = {0.5, 0.75, 0.9, 1.0, 1.25, 1.5, 1.75, 2.0,  2.5,  3.0,
+                          3.5, 4.0,  5.0, 6.0, 7.0,  8.0, 10.0, 12.0, 14.0, 16.0};
   std::array<Reach, std::size(r)> reaches{};
   for (std::size_t k = 0; k < reaches.size(); ++k)
     reaches[k] = {r[k], std::exp(r[k]),
@@ -166,8 +185,7 @@ const auto Reaches = [] {
 // part of the room between the two, ReachAt[⌊logBudget − logValue⌋ − LowestRoom] being the
 // widest reach whose factor fits that whole part (and so the room); a room below the table's
 // takes the narrowest. The narrowest always does for a term of the curve, whose value is at
-// most the strongest amplitude: e^1 × 0.5^33 / 33! is 4e-47.
-constexpr int LowestRoom = -60;  // below ln(TaylorAccuracy) = −41.4
+// most the strongest amplitude: e^1 × 0.5^49 / 49! is 8e-78.
 const auto ReachAt = [] {
   std::array<const Reach*, 200> table{};
   for (std::size_t i = 0; i < table.size(); ++i) {
@@ -296,44 +314,26 @@ void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& low
 
       // Each member's series, as far as its size needs. With ρ = −0.24 w / D(F_c) its two
       // exponentials are v_f e^(FastDecay ρ τ) and v_s e^(SlowDecay ρ τ), whose n-th terms are
-      // v_f FastPowers[n] ρ^n and v_s SlowPowers[n] ρ^n. After τ^n, what an exponential of
-      // value v at the centre leaves out is at most v e^r r^(n+1) / (n+1)! with r = c |ρ| ×
-      // the farthest τ (Lagrange's remainder, e^r ≤ e^reach): a member's series may stop at
-      // the first n where both its bounds lie within the budget, and the polynomial's degree
-      // is the highest such n of its members. Each bound's
-      // logarithm, ln v + r + ln(c^(n+1) / (n+1)!) + (n+1) ln(|ρ| × the farthest τ) − ln budget,
-      // is tried at every n side by side (no branch to mispredict); then every member's series
-      // is summed up to that one degree (its further terms only make it more exact).
+      // v_f FastPowers[n] ρ^n and v_s SlowPowers[n] ρ^n, and whose exponents stay within
+      // ±c |ρ| × the farthest τ of the centre's: each needs the degree DegreeFor gives, and
+      // every member's series is summed up to the highest of these (further terms only make
+      // a series more exact).
       const double Fc = static_cast<double>(centre);
       const double yc = 1.0 / D(Fc);
       const double tauReach = farthest();
-      double degree = 0.0;
+      std::size_t degree = 0;
       for (Counting& c : counting) {
         const Member& m = *c.Pair;
         const double xc = ScaleNumerator * ((m.Slope * Fc + m.Offset) - lower.At(Fc)) * yc;
         c.Rate = -ScaleNumerator * c.W * yc;
         c.Fast = m.Weight * std::exp(-FastDecay * xc);
         c.Slow = m.Weight * std::exp(-SlowDecay * xc);
-        const double logQ = std::log(std::fabs(c.Rate) * tauReach);
-        const double logFast = c.LogWeight - FastDecay * xc + c.FastReach->R - logBudget;
-        const double logSlow = c.LogWeight - SlowDecay * xc + c.SlowReach->R - logBudget;
-        using Vector = Doubles<Lanes>;
-        Vector needs = Vector{} + Degree;  // the first n whose two bounds lie within the budget
-        for (std::size_t n = 0; n < Degree; n += Lanes) {
-          Vector fast, slow, count;
-          std::memcpy(&fast, &LogFastPowers[n + 1], sizeof fast);
-          std::memcpy(&slow, &LogSlowPowers[n + 1], sizeof slow);
-          std::memcpy(&count, &Counts[n], sizeof count);
-          const Vector power = (count + 1.0) * logQ;
-          fast += logFast + power;
-          slow += logSlow + power;
-          needs = (fast <= 0.0 && slow <= 0.0) ? (needs < count ? needs : count) : needs;
-        }
-        double first = needs[0];
-        for (int k = 1; k < Lanes; ++k) first = std::min(first, needs[k]);
-        degree = std::max(degree, first);
+        const double span = std::fabs(c.Rate) * tauReach;
+        degree =
+            std::max({degree, DegreeFor(FastDecay * span, logBudget - c.LogWeight + FastDecay * xc),
+                      DegreeFor(SlowDecay * span, logBudget - c.LogWeight + SlowDecay * xc)});
       }
-      const auto top = static_cast<std::size_t>(degree);
+      const std::size_t top = degree;
       series.fill(0.0);
       for (const Counting& c : counting) {
         double powers[Degree + 4];  // ρ^k, four products side by side
