@@ -203,15 +203,15 @@ const Reach& ReachFor(double logValue, double logBudget) {
 }
 
 // Adds Σ series[n] τ^n, n ≤ degree, with τ = (F − Fc) / (b F + d), at F = Fa … Fa + count − 1:
-// Horner's rule for sixteen frequencies side by side, so that each step is independent
-// vector multiply-adds. The last lanes may lie past the stretch: they are computed (b F + d
-// stays positive there, as the lower partial lies at most sixteen hertz times its slope below
-// zero) but not added.
+// Horner's rule for eight vectors of frequencies side by side, so that each step is eight
+// independent vector multiply-adds, enough to keep the processor's units busy. The last lanes
+// may lie past the stretch: they are computed (b F + d stays positive there, as the lower
+// partial lies at most 32 hertz times its slope, under 300 Hz, below zero) but not added.
 template <int Lanes>
 void AddPolynomial(double* out, int count, double Fa, double Fc, double b, double d,
                    const std::array<double, Degree + 1>& series, std::size_t degree) {
   using Vector = Doubles<Lanes>;
-  constexpr int Frequencies = 16, Vectors = Frequencies / Lanes;
+  constexpr int Vectors = 8, Frequencies = Vectors * Lanes;
   Vector steps;  // 0, 1, …
   for (int i = 0; i < Lanes; ++i) steps[i] = i;
   for (int from = 0; from < count; from += Frequencies) {
@@ -271,15 +271,24 @@ void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& low
   std::sort(bounds.begin(), bounds.end());
   bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
 
+  // The pairs in the order they start counting; from one segment to the next, those that
+  // stop leave the counting ones and those that start join them.
+  std::vector<const Member*> byFirst;
+  for (const Member& m : members) byFirst.push_back(&m);
+  std::sort(byFirst.begin(), byFirst.end(),
+            [](const Member* x, const Member* y) { return x->First < y->First; });
+  auto joining = byFirst.begin();
+
   std::vector<Counting> counting;
   std::array<double, Degree + 1> series;
   for (std::size_t at = 0; at + 1 < bounds.size(); ++at) {
     const std::int64_t segmentStart = bounds[at], segmentEnd = bounds[at + 1] - 1;
-    counting.clear();
-    for (const Member& m : members)
-      if (m.First <= segmentStart && m.Last >= segmentStart)
-        counting.push_back(
-            {&m, (m.Slope - lower.Slope) * d - (m.Offset - lower.Offset) * b, m.LogWeight});
+    std::erase_if(counting, [&](const Counting& c) { return c.Pair->Last < segmentStart; });
+    for (; joining != byFirst.end() && (*joining)->First <= segmentStart; ++joining) {
+      const Member& m = **joining;
+      counting.push_back(
+          {&m, (m.Slope - lower.Slope) * d - (m.Offset - lower.Offset) * b, m.LogWeight});
+    }
     if (counting.empty()) continue;
 
     for (std::int64_t start = segmentStart; start <= segmentEnd;) {
