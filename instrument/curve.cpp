@@ -116,9 +116,13 @@ struct Member {
 constexpr std::size_t Degree = 48;
 constexpr double TaylorAccuracy = 1e-18;
 
-// c^n / n! for the two decays, n ≤ Degree + 1.
-constexpr std::array<double, Degree + 2> PowersOver(double c) {
-  std::array<double, Degree + 2> powers{1.0};
+// A Taylor series, with room for whole vectors of eight terms past τ^Degree.
+constexpr std::size_t SeriesSize = (Degree + 1 + 7) / 8 * 8;
+using Series = std::array<double, SeriesSize>;
+
+// c^n / n! for the two decays, n < SeriesSize.
+constexpr Series PowersOver(double c) {
+  Series powers{1.0};
   for (std::size_t n = 1; n < powers.size(); ++n)
     powers[n] = powers[n - 1] * c / static_cast<double>(n);
   return powers;
@@ -209,7 +213,7 @@ const Reach& ReachFor(double logValue, double logBudget) {
 // partial lies at most 32 hertz times its slope, under 300 Hz, below zero) but not added.
 template <int Lanes>
 void AddPolynomial(double* out, int count, double Fa, double Fc, double b, double d,
-                   const std::array<double, Degree + 1>& series, std::size_t degree) {
+                   const Series& series, std::size_t degree) {
   using Vector = Doubles<Lanes>;
   constexpr int Vectors = 8, Frequencies = Vectors * Lanes;
   Vector steps;  // 0, 1, …
@@ -280,7 +284,7 @@ void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& low
   auto joining = byFirst.begin();
 
   std::vector<Counting> counting;
-  std::array<double, Degree + 1> series;
+  Series series;
   for (std::size_t at = 0; at + 1 < bounds.size(); ++at) {
     const std::int64_t segmentStart = bounds[at], segmentEnd = bounds[at + 1] - 1;
     std::erase_if(counting, [&](const Counting& c) { return c.Pair->Last < segmentStart; });
@@ -343,15 +347,27 @@ void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& low
                       DegreeFor(SlowDecay * span, logBudget - c.LogWeight + SlowDecay * xc)});
       }
       const std::size_t top = degree;
+      // Each member adds ρ^k (v_f FastPowers[k] − v_s SlowPowers[k]) to series[k], for whole
+      // vectors of k; ρ^k for two vectors side by side, each the one before times ρ^(2 Lanes).
       series.fill(0.0);
       for (const Counting& c : counting) {
-        double powers[Degree + 4];  // ρ^k, four products side by side
-        powers[0] = 1.0;
-        for (std::size_t k = 1; k < 4; ++k) powers[k] = powers[k - 1] * c.Rate;
-        const double rate4 = powers[3] * c.Rate;
-        for (std::size_t k = 4; k <= top; ++k) powers[k] = powers[k - 4] * rate4;
-        for (std::size_t k = 0; k <= top; ++k)
-          series[k] += powers[k] * (c.Fast * FastPowers[k] - c.Slow * SlowPowers[k]);
+        using Vector = Doubles<Lanes>;
+        double first[2 * Lanes];
+        double power = 1.0;
+        for (int i = 0; i < 2 * Lanes; ++i, power *= c.Rate) first[i] = power;
+        Vector powers[2];
+        std::memcpy(powers, first, sizeof powers);
+        for (std::size_t k = 0; k <= top; k += 2 * Lanes)
+          for (int h = 0; h < 2; ++h) {
+            const std::size_t at = k + h * Lanes;
+            Vector fast, slow, sum;
+            std::memcpy(&fast, &FastPowers[at], sizeof fast);
+            std::memcpy(&slow, &SlowPowers[at], sizeof slow);
+            std::memcpy(&sum, &series[at], sizeof sum);
+            sum += powers[h] * (c.Fast * fast - c.Slow * slow);
+            std::memcpy(&series[at], &sum, sizeof sum);
+            powers[h] *= power;  // ρ^(2 Lanes)
+          }
       }
 
       double* out = values.data() + (start - lowest);
