@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -104,8 +105,9 @@ void AddLinear(std::vector<double>& values, std::int64_t lowest, std::int64_t fi
 // First to Last.
 struct Member {
   double Weight, Slope, Offset;
-  std::int64_t First, Last;
-  double LogWeight;  // ln Weight
+  std::int64_t First, Last;  // where it counts
+  std::int64_t From, To;     // where the two are these tracks, on one side of their crossing
+  double LogWeight;          // ln Weight
 };
 
 // The Taylor series of AddGroup go up to τ^Degree at most, and each member's series is cut
@@ -267,16 +269,11 @@ void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& low
   const auto D = [b, d](double F) { return b * F + d; };
   const double logBudget = std::log(TaylorAccuracy * strongest);
 
-  std::vector<std::int64_t> bounds;  // where the set of counting pairs changes
-  for (const Member& m : members) {
-    bounds.push_back(m.First);
-    bounds.push_back(m.Last + 1);
-  }
-  std::sort(bounds.begin(), bounds.end());
-  bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
-
-  // The pairs in the order they start counting; from one segment to the next, those that
-  // stop leave the counting ones and those that start join them.
+  // The pairs in the order they start counting. A stretch takes every pair that counts
+  // somewhere on it, for the whole stretch: where it does not count, its terms are smaller
+  // still, and only make the sum more exact. So a stretch need not end where a pair starts or
+  // stops counting, only where a pair it takes stops being the same two tracks on the same
+  // side of their crossing (its To), or where one that counts on it is not yet (its From).
   std::vector<const Member*> byFirst;
   for (const Member& m : members) byFirst.push_back(&m);
   std::sort(byFirst.begin(), byFirst.end(),
@@ -285,46 +282,72 @@ void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& low
 
   std::vector<Counting> counting;
   Series series;
-  for (std::size_t at = 0; at + 1 < bounds.size(); ++at) {
-    const std::int64_t segmentStart = bounds[at], segmentEnd = bounds[at + 1] - 1;
-    std::erase_if(counting, [&](const Counting& c) { return c.Pair->Last < segmentStart; });
-    for (; joining != byFirst.end() && (*joining)->First <= segmentStart; ++joining) {
-      const Member& m = **joining;
+  for (std::int64_t start = (*joining)->First;;) {
+    std::erase_if(counting, [&](const Counting& c) { return c.Pair->Last < start; });
+    if (counting.empty() && joining != byFirst.end() && (*joining)->First > start)
+      start = (*joining)->First;
+    if (counting.empty() && joining == byFirst.end()) break;
+    const double Fa = static_cast<double>(start);
+    double fastest = 0.0;  // the largest 0.24 |w| c / reach
+    std::int64_t limit = std::numeric_limits<std::int64_t>::max();  // the taken pairs' To
+    const auto reachFromStart = [&](Counting& c) {
+      const Member& m = *c.Pair;
+      const double x = ScaleNumerator * (m.Slope * Fa + m.Offset - lower.At(Fa)) / D(Fa);
+      c.FastReach = &ReachFor(m.LogWeight - FastDecay * x, logBudget);
+      c.SlowReach = &ReachFor(m.LogWeight - SlowDecay * x, logBudget);
+      fastest =
+          std::max(fastest, ScaleNumerator * std::fabs(c.W) *
+                                std::max(FastDecay / c.FastReach->R, SlowDecay / c.SlowReach->R));
+      limit = std::min(limit, m.To);
+    };
+    const auto take = [&](const Member& m) {
       counting.push_back(
           {&m, (m.Slope - lower.Slope) * d - (m.Offset - lower.Offset) * b, m.LogWeight});
-    }
-    if (counting.empty()) continue;
+    };
+    for (; joining != byFirst.end() && (*joining)->First <= start; ++joining) take(**joining);
+    for (Counting& c : counting) reachFromStart(c);
 
-    for (std::int64_t start = segmentStart; start <= segmentEnd;) {
-      // The stretch from start to end with the centre in its middle: |F − F_c| / D(F) is
-      // largest at its ends, so it holds every |c μ τ| within its reach when both ends do,
-      // that is when 0.24 |w| c / reach × farthest / D(F_c) ≤ 1 for each exponential. The
-      // first guess takes D as constant; a stretch that misses is halved until it holds.
-      const double Fa = static_cast<double>(start);
-      double fastest = 0.0;  // the largest 0.24 |w| c / reach
-      for (Counting& m : counting) {
-        const double x =
-            ScaleNumerator * (m.Pair->Slope * Fa + m.Pair->Offset - lower.At(Fa)) / D(Fa);
-        m.FastReach = &ReachFor(m.LogWeight - FastDecay * x, logBudget);
-        m.SlowReach = &ReachFor(m.LogWeight - SlowDecay * x, logBudget);
-        fastest =
-            std::max(fastest, ScaleNumerator * std::fabs(m.W) *
-                                  std::max(FastDecay / m.FastReach->R, SlowDecay / m.SlowReach->R));
-      }
-      std::int64_t end = segmentEnd;
+    // The stretch from start to end with the centre in its middle: |F − F_c| / D(F) is
+    // largest at its ends, so it holds every |c μ τ| within its reach when both ends do, that
+    // is when 0.24 |w| c / reach × farthest / D(F_c) ≤ 1 for each exponential. The first guess
+    // takes D as constant; where that misses, the longest stretch that holds is searched for
+    // between. A pair that starts
+    // counting on it joins it, if it is already the same tracks at its start, and the stretch
+    // is found again; else the stretch ends before the pair is.
+    std::int64_t end, centre;
+    const auto farthest = [&] {
+      const double c = static_cast<double>(centre), e = static_cast<double>(end);
+      return std::max((c - Fa) / D(Fa), (e - c) / D(e));
+    };
+    for (;;) {
+      end = limit;
       if (fastest > 0.0)
-        end = static_cast<std::int64_t>(std::min(static_cast<double>(segmentEnd),
-                                                 Fa + 2.0 * std::floor(D(Fa) * D(Fa) / fastest)));
-      std::int64_t centre = start + (end - start) / 2;
-      const auto farthest = [&] {
-        const double c = static_cast<double>(centre), e = static_cast<double>(end);
-        return std::max((c - Fa) / D(Fa), (e - c) / D(e));
-      };
-      while (end > start && fastest * farthest() / D(static_cast<double>(centre)) > 1.0) {
-        end = start + (end - start) / 2;
+        end = static_cast<std::int64_t>(
+            std::min(static_cast<double>(limit), Fa + 2.0 * std::floor(D(Fa) * D(Fa) / fastest)));
+      const auto holds = [&](std::int64_t e) {
+        end = e;
         centre = start + (end - start) / 2;
+        return fastest * farthest() / D(static_cast<double>(centre)) <= 1.0;
+      };
+      if (!holds(end)) {  // the longest that holds, between start (which does) and the guess
+        std::int64_t good = start, bad = end;
+        while (bad - good > 1) {
+          const std::int64_t middle = good + (bad - good) / 2;
+          (holds(middle) ? good : bad) = middle;
+        }
+        holds(good);
       }
-
+      if (joining == byFirst.end() || (*joining)->First > end) break;
+      const Member& m = **joining;
+      if (m.From > start) {
+        limit = m.From - 1;
+        continue;
+      }
+      take(m);
+      ++joining;
+      reachFromStart(counting.back());
+    }
+    {
       // Each member's series, as far as its size needs. With ρ = −0.24 w / D(F_c) its two
       // exponentials are v_f e^(FastDecay ρ τ) and v_s e^(SlowDecay ρ τ), whose n-th terms are
       // v_f FastPowers[n] ρ^n and v_s SlowPowers[n] ρ^n, and whose exponents stay within
@@ -503,7 +526,8 @@ std::vector<double> FastCurve(double base, const PartialValues& factors,
           AddLinear<Lanes>(values, lowest, first, last, weight,
                            scale * (H.At(static_cast<double>(first)) - L.Offset), scale * H.Slope);
         } else {
-          groups[lowerIndex].push_back({weight, H.Slope, H.Offset, first, last, std::log(weight)});
+          groups[lowerIndex].push_back(
+              {weight, H.Slope, H.Offset, first, last, s, e, std::log(weight)});
         }
       }
     }
