@@ -115,7 +115,7 @@ struct Member {
 // strongest amplitude. At most 120 pairs (240 exponentials) count at a frequency, so all that
 // the series leave out there stays below 2.4e-16 of the strongest amplitude, below what the
 // sums' own rounding gives.
-constexpr std::size_t Degree = 48;
+constexpr std::size_t Degree = 56;
 constexpr double TaylorAccuracy = 1e-18;
 
 // A Taylor series, with room for whole vectors of eight terms past τ^Degree.
@@ -132,11 +132,22 @@ constexpr Series PowersOver(double c) {
 constexpr auto FastPowers = PowersOver(FastDecay);
 constexpr auto SlowPowers = PowersOver(SlowDecay);
 
+// What the series of e^z to z^n leaves out where |z| ≤ r, as a logarithm: at most
+// r^(n+1) / (n+1)! times the smaller of e^r (Lagrange's remainder) and 1 / (1 − r / (n+2))
+// (the terms left out shrink at least by r / (n+2) each, a geometric series), which is much
+// the smaller once r is a few units.
+double LogLeftOut(double r, std::size_t n) {
+  const double terms =
+      static_cast<double>(n + 1) * std::log(r) - std::lgamma(static_cast<double>(n + 2));
+  const double ratio = r / static_cast<double>(n + 2);
+  return terms + (ratio < 1.0 ? std::min(r, -std::log1p(-ratio)) : r);
+}
+
 // The degree an exponential's series needs on a stretch: the first n at which what it leaves
-// out, at most v e^r r^(n+1) / (n+1)! for an exponent within ±r of the centre's (Lagrange's
-// remainder; v its value at the centre), lies within the budget, that is where
-// r + (n+1) ln r − ln (n+1)! ≤ room with room = ln(budget / v). Looked up with r rounded up to
-// a quarter and the room down to a whole number, both of which only ask for more terms.
+// out, v × e^LogLeftOut(r, n) for an exponent within ±r of the centre's (v its value at the
+// centre), lies within the budget, that is where LogLeftOut(r, n) ≤ room with
+// room = ln(budget / v). Looked up with r rounded up to a quarter and the room down to a whole
+// number, both of which only ask for more terms.
 constexpr int SpanSteps = 4;       // table rows per unit of r
 constexpr double WidestSpan = 16;  // the widest reach (Reaches)
 constexpr int LowestRoom = -42;    // below ln(TaylorAccuracy) = −41.4, the strongest term's
@@ -148,11 +159,7 @@ const auto Degrees = [] {
     const double r = static_cast<double>(i) / SpanSteps;
     for (int j = 0; j < Rooms; ++j) {
       std::size_t n = 0;
-      while (n < Degree && r > 0.0 &&
-             r + static_cast<double>(n + 1) * std::log(r) -
-                     std::lgamma(static_cast<double>(n + 2)) >
-                 LowestRoom + j)
-        ++n;
+      while (n < Degree && r > 0.0 && LogLeftOut(r, n) > LowestRoom + j) ++n;
       table[i][static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(n);
     }
   }
@@ -166,23 +173,21 @@ std::size_t DegreeFor(double span, double room) {
 }
 
 // How far an exponential may be expanded. Where an exponent z stays within ±r of the centre,
-// the series of e^z to τ^n leaves out at most r^(n+1) / (n+1)! × e^r of the exponential's
-// value at the centre (Lagrange's remainder), and that value is at most its value at the
-// stretch's start times e^r. So an exponential of value v at the start can be expanded to
-// reach r with the whole series when v × e^(2r) × r^(Degree+1) / (Degree+1)! stays below the
-// accuracy: a small term can take a wide reach and so a long stretch.
+// the series of e^z to τ^Degree leaves out at most e^LogLeftOut(r, Degree) of the
+// exponential's value at the centre, and that value is at most its value at the stretch's
+// start times e^r. So an exponential of value v at the start can be expanded to reach r with
+// the whole series when v × e^(r + LogLeftOut(r, Degree)) stays below the accuracy: a small
+// term can take a wide reach and so a long stretch.
 struct Reach {
-  double R, Exp;     // r and e^r
-  double LogFactor;  // ln(e^(2r) r^(Degree+1) / (Degree+1)!)
+  double R;          // r
+  double LogFactor;  // r + LogLeftOut(r, Degree)
 };
 const auto Reaches = [] {
-  constexpr double r[] = {0.5, 0.75, 0.9, 1.0, 1.25, 1.5, 1.75, 2.0,  2.5,  3.0,
-                          3.5, 4.0,  5.0, 6.0, 7.0,  8.0, 10.0, 12.0, 14.0, 16.0};
+  constexpr double r[] = {0.5, 0.75, 0.9, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5,  3.0,  3.5,  4.0, 4.5,
+                          5.0, 5.5,  6.0, 6.5, 7.0,  7.5, 8.0,  9.0, 10.0, 12.0, 14.0, 16.0};
   std::array<Reach, std::size(r)> reaches{};
   for (std::size_t k = 0; k < reaches.size(); ++k)
-    reaches[k] = {r[k], std::exp(r[k]),
-                  2.0 * r[k] + static_cast<double>(Degree + 1) * std::log(r[k]) -
-                      std::lgamma(static_cast<double>(Degree + 2))};
+    reaches[k] = {r[k], r[k] + LogLeftOut(r[k], Degree)};
   return reaches;
 }();
 
@@ -191,7 +196,7 @@ const auto Reaches = [] {
 // part of the room between the two, ReachAt[⌊logBudget − logValue⌋ − LowestRoom] being the
 // widest reach whose factor fits that whole part (and so the room); a room below the table's
 // takes the narrowest. The narrowest always does for a term of the curve, whose value is at
-// most the strongest amplitude: e^1 × 0.5^49 / 49! is 8e-78.
+// most the strongest amplitude: the narrowest one's factor is below e^0.5 × 0.5^57 / 57!, 3e-94.
 const auto ReachAt = [] {
   std::array<const Reach*, 200> table{};
   for (std::size_t i = 0; i < table.size(); ++i) {
