@@ -40,6 +40,12 @@ void BM_ListenCurve(benchmark::State& state, double base, const PartialValues& a
   for (auto _ : state)
     benchmark::DoNotOptimize(RoughnessCurve(base, ToneFactors, amplitudes, ListenToneSampling()));
 }
+// The same with the baseline vectors every x86-64 processor has, as on a laptop without AVX2.
+void BM_ListenCurveBaseline(benchmark::State& state, double base, const PartialValues& amplitudes) {
+  UseCurveVectors(CurveVectors::Baseline);
+  BM_ListenCurve(state, base, amplitudes);
+  UseCurveVectors(CurveVectors::Widest);
+}
 const int ListenCurves = [] {
   const struct {
     const char* name;
@@ -52,11 +58,15 @@ const int ListenCurves = [] {
       {"AllPartials", AllUp},
   };
   for (const auto& timbre : timbres)
-    for (const double base : {110.0, 220.0, 440.0})
-      benchmark::RegisterBenchmark(
-          ("BM_ListenCurve/" + std::string(timbre.name) + std::to_string(int(base))).c_str(),
-          BM_ListenCurve, base, timbre.amplitudes)
+    for (const double base : {110.0, 220.0, 440.0}) {
+      const std::string name = std::string(timbre.name) + std::to_string(int(base));
+      benchmark::RegisterBenchmark(("BM_ListenCurve/" + name).c_str(), BM_ListenCurve, base,
+                                   timbre.amplitudes)
           ->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark(("BM_ListenCurveBaseline/" + name).c_str(),
+                                   BM_ListenCurveBaseline, base, timbre.amplitudes)
+          ->Unit(benchmark::kMicrosecond);
+    }
   return 0;
 }();
 BENCHMARK_CAPTURE(BM_Curve, Default220, 220.0, StartValue::DefaultAmplitudes)

@@ -4,7 +4,10 @@
 #include "instrument/curve.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -42,25 +45,58 @@ std::pair<double, double> FoldedLine(double q, double piece, double rate) {
   return {-q, 0.5 * (piece + 1.0) * rate};
 }
 
+// Lanes doubles side by side, which the compiler keeps in a vector register and works on with
+// one instruction each: two in an SSE2 register, four in an AVX one.
+template <int Lanes>
+struct VectorOf;
+template <>
+struct VectorOf<2> {
+  using Type = double __attribute__((vector_size(2 * sizeof(double))));
+};
+template <>
+struct VectorOf<4> {
+  using Type = double __attribute__((vector_size(4 * sizeof(double))));
+};
+template <int Lanes>
+using Doubles = typename VectorOf<Lanes>::Type;
+
 // Adds, from F = first to last, the terms of a pair whose lower partial stays at a constant
 // frequency (one of string 1) and whose x grows (or falls) by `slope` per hertz from x0:
-// each exponential is the one before times a constant factor. Every Restart steps both start
+// each exponential is the one Lanes hertz before times a constant factor, so that a vector of
+// Lanes frequencies side by side is one product per step. Every Restart steps all start
 // afresh from the library's exp, so the products' rounding errors never pile up beyond a few
 // hundred units in the last place.
+template <int Lanes>
 void AddLinear(std::vector<double>& values, std::int64_t lowest, std::int64_t first,
                std::int64_t last, double weight, double x0, double slope) {
+  using Vector = Doubles<Lanes>;
   constexpr std::int64_t Restart = 256;
   const double fastStep = std::exp(-FastDecay * slope);
   const double slowStep = std::exp(-SlowDecay * slope);
+  Vector fastSteps, slowSteps;  // step^k
+  fastSteps[0] = slowSteps[0] = 1.0;
+  for (int k = 1; k < Lanes; ++k) {
+    fastSteps[k] = fastSteps[k - 1] * fastStep;
+    slowSteps[k] = slowSteps[k - 1] * slowStep;
+  }
+  const double fastJump = fastSteps[Lanes - 1] * fastStep;  // step^Lanes
+  const double slowJump = slowSteps[Lanes - 1] * slowStep;
   for (std::int64_t from = first; from <= last; from += Restart) {
     const double x = x0 + slope * static_cast<double>(from - first);
-    double fast = std::exp(-FastDecay * x), slow = std::exp(-SlowDecay * x);
-    const std::int64_t to = std::min(last, from + Restart - 1);
-    for (std::int64_t F = from; F <= to; ++F) {
-      values[static_cast<std::size_t>(F - lowest)] += weight * (fast - slow);
-      fast *= fastStep;
-      slow *= slowStep;
+    Vector fast = fastSteps * (weight * std::exp(-FastDecay * x));
+    Vector slow = slowSteps * (weight * std::exp(-SlowDecay * x));
+    double* out = values.data() + (from - lowest);
+    const int count = static_cast<int>(std::min(last - from + 1, Restart));
+    int i = 0;
+    for (; i + Lanes <= count; i += Lanes) {
+      Vector sum;
+      std::memcpy(&sum, out + i, sizeof sum);
+      sum += fast - slow;
+      std::memcpy(out + i, &sum, sizeof sum);
+      fast *= fastJump;
+      slow *= slowJump;
     }
+    for (int k = 0; i < count; ++i, ++k) out[i] += fast[k] - slow[k];
   }
 }
 
@@ -69,7 +105,9 @@ void AddLinear(std::vector<double>& values, std::int64_t lowest, std::int64_t fi
 // First to Last.
 struct Member {
   double Weight, Slope, Offset;
-  std::int64_t First, Last;
+  std::int64_t First, Last;  // where it counts
+  std::int64_t From, To;     // where the two are these tracks, on one side of their crossing
+  double LogWeight;          // ln Weight
 };
 
 // The Taylor series of AddGroup go up to τ^Degree at most, and each member's series is cut
@@ -77,34 +115,79 @@ struct Member {
 // strongest amplitude. At most 120 pairs (240 exponentials) count at a frequency, so all that
 // the series leave out there stays below 2.4e-16 of the strongest amplitude, below what the
 // sums' own rounding gives.
-constexpr std::size_t Degree = 32;
+constexpr std::size_t Degree = 56;
 constexpr double TaylorAccuracy = 1e-18;
 
-constexpr auto Reciprocals = [] {  // 1 / n
-  std::array<double, Degree + 2> reciprocals{};
-  for (std::size_t n = 1; n < reciprocals.size(); ++n)
-    reciprocals[n] = 1.0 / static_cast<double>(n);
-  return reciprocals;
+// A Taylor series, with room for whole vectors of eight terms past τ^Degree.
+constexpr std::size_t SeriesSize = (Degree + 1 + 7) / 8 * 8;
+using Series = std::array<double, SeriesSize>;
+
+// c^n / n! for the two decays, n < SeriesSize.
+constexpr Series PowersOver(double c) {
+  Series powers{1.0};
+  for (std::size_t n = 1; n < powers.size(); ++n)
+    powers[n] = powers[n - 1] * c / static_cast<double>(n);
+  return powers;
+}
+constexpr auto FastPowers = PowersOver(FastDecay);
+constexpr auto SlowPowers = PowersOver(SlowDecay);
+
+// What the series of e^z to z^n leaves out where |z| ≤ r, as a logarithm: at most
+// r^(n+1) / (n+1)! times the smaller of e^r (Lagrange's remainder) and 1 / (1 − r / (n+2))
+// (the terms left out shrink at least by r / (n+2) each, a geometric series), which is much
+// the smaller once r is a few units.
+double LogLeftOut(double r, std::size_t n) {
+  const double terms =
+      static_cast<double>(n + 1) * std::log(r) - std::lgamma(static_cast<double>(n + 2));
+  const double ratio = r / static_cast<double>(n + 2);
+  return terms + (ratio < 1.0 ? std::min(r, -std::log1p(-ratio)) : r);
+}
+
+// The degree an exponential's series needs on a stretch: the first n at which what it leaves
+// out, v × e^LogLeftOut(r, n) for an exponent within ±r of the centre's (v its value at the
+// centre), lies within the budget, that is where LogLeftOut(r, n) ≤ room with
+// room = ln(budget / v). Looked up with r rounded up to a quarter and the room down to a whole
+// number, both of which only ask for more terms.
+constexpr int SpanSteps = 4;       // table rows per unit of r
+constexpr double WidestSpan = 16;  // the widest reach (Reaches)
+constexpr int LowestRoom = -42;    // below ln(TaylorAccuracy) = −41.4, the strongest term's
+constexpr int Rooms = 64;
+const auto Degrees = [] {
+  std::array<std::array<std::uint8_t, Rooms>, static_cast<std::size_t>(WidestSpan * SpanSteps) + 1>
+      table{};
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const double r = static_cast<double>(i) / SpanSteps;
+    for (int j = 0; j < Rooms; ++j) {
+      std::size_t n = 0;
+      while (n < Degree && r > 0.0 && LogLeftOut(r, n) > LowestRoom + j) ++n;
+      table[i][static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(n);
+    }
+  }
+  return table;
 }();
+std::size_t DegreeFor(double span, double room) {
+  const double row = std::ceil(span * SpanSteps), column = std::floor(room) - LowestRoom;
+  if (!(row <= static_cast<double>(Degrees.size() - 1)) || column < 0.0) return Degree;
+  return Degrees[static_cast<std::size_t>(row)]
+                [static_cast<std::size_t>(std::min(column, static_cast<double>(Rooms - 1)))];
+}
 
 // How far an exponential may be expanded. Where an exponent z stays within ±r of the centre,
-// the series of e^z to τ^n leaves out at most r^(n+1) / (n+1)! × e^r of the exponential's
-// value at the centre (Lagrange's remainder), and that value is at most its value at the
-// stretch's start times e^r. So an exponential of value v at the start can be expanded to
-// reach r with the whole series when v × e^(2r) × r^(Degree+1) / (Degree+1)! stays below the
-// accuracy: a small term can take a wide reach and so a long stretch.
+// the series of e^z to τ^Degree leaves out at most e^LogLeftOut(r, Degree) of the
+// exponential's value at the centre, and that value is at most its value at the stretch's
+// start times e^r. So an exponential of value v at the start can be expanded to reach r with
+// the whole series when v × e^(r + LogLeftOut(r, Degree)) stays below the accuracy: a small
+// term can take a wide reach and so a long stretch.
 struct Reach {
-  double R, Exp;     // r and e^r
-  double LogFactor;  // ln(e^(2r) r^(Degree+1) / (Degree+1)!)
+  double R;          // r
+  double LogFactor;  // r + LogLeftOut(r, Degree)
 };
 const auto Reaches = [] {
-  constexpr double r[] = {0.5, 0.75, 0.9, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5,
-                          3.0, 3.5,  4.0, 5.0, 6.0,  7.0, 8.0,  10.0};
+  constexpr double r[] = {0.5, 0.75, 0.9, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5,  3.0,  3.5,  4.0, 4.5,
+                          5.0, 5.5,  6.0, 6.5, 7.0,  7.5, 8.0,  9.0, 10.0, 12.0, 14.0, 16.0};
   std::array<Reach, std::size(r)> reaches{};
   for (std::size_t k = 0; k < reaches.size(); ++k)
-    reaches[k] = {r[k], std::exp(r[k]),
-                  2.0 * r[k] + static_cast<double>(Degree + 1) * std::log(r[k]) -
-                      std::lgamma(static_cast<double>(Degree + 2))};
+    reaches[k] = {r[k], r[k] + LogLeftOut(r[k], Degree)};
   return reaches;
 }();
 
@@ -113,8 +196,7 @@ const auto Reaches = [] {
 // part of the room between the two, ReachAt[⌊logBudget − logValue⌋ − LowestRoom] being the
 // widest reach whose factor fits that whole part (and so the room); a room below the table's
 // takes the narrowest. The narrowest always does for a term of the curve, whose value is at
-// most the strongest amplitude: e^1 × 0.5^33 / 33! is 4e-47.
-constexpr int LowestRoom = -60;  // below ln(TaylorAccuracy) = −41.4
+// most the strongest amplitude: the narrowest one's factor is below e^0.5 × 0.5^57 / 57!, 3e-94.
 const auto ReachAt = [] {
   std::array<const Reach*, 200> table{};
   for (std::size_t i = 0; i < table.size(); ++i) {
@@ -132,31 +214,43 @@ const Reach& ReachFor(double logValue, double logBudget) {
 }
 
 // Adds Σ series[n] τ^n, n ≤ degree, with τ = (F − Fc) / (b F + d), at F = Fa … Fa + count − 1:
-// Horner's rule, a block of frequencies at a time so that each step is one loop over the
-// block that the compiler can vectorize.
+// Horner's rule for eight vectors of frequencies side by side, so that each step is eight
+// independent vector multiply-adds, enough to keep the processor's units busy. The last lanes
+// may lie past the stretch: they are computed (b F + d stays positive there, as the lower
+// partial lies at most 32 hertz times its slope, under 300 Hz, below zero) but not added.
+template <int Lanes>
 void AddPolynomial(double* out, int count, double Fa, double Fc, double b, double d,
-                   const std::array<double, Degree + 1>& series, std::size_t degree) {
-  constexpr int Block = 32;
-  double tau[Block], sum[Block];
-  for (int from = 0; from < count; from += Block) {
-    const int size = std::min(Block, count - from);
-    for (int i = 0; i < size; ++i) {
-      const double F = Fa + (from + i);
-      tau[i] = (F - Fc) / (b * F + d);
-      sum[i] = series[degree];
+                   const Series& series, std::size_t degree) {
+  using Vector = Doubles<Lanes>;
+  constexpr int Vectors = 8, Frequencies = Vectors * Lanes;
+  Vector steps;  // 0, 1, …
+  for (int i = 0; i < Lanes; ++i) steps[i] = i;
+  for (int from = 0; from < count; from += Frequencies) {
+    Vector tau[Vectors], sum[Vectors];
+    for (int v = 0; v < Vectors; ++v) {
+      const Vector F = steps + (Fa + (from + Lanes * v));
+      tau[v] = (F - Fc) / (b * F + d);
+      sum[v] = Vector{} + series[degree];
     }
-    for (std::size_t n = degree; n-- > 0;)
-      for (int i = 0; i < size; ++i) sum[i] = sum[i] * tau[i] + series[n];
-    for (int i = 0; i < size; ++i) out[from + i] += sum[i];
+    for (std::size_t n = degree; n-- > 0;) {
+      const double c = series[n];
+      for (int v = 0; v < Vectors; ++v) sum[v] = sum[v] * tau[v] + c;
+    }
+    double sums[Frequencies];
+    std::memcpy(sums, sum, sizeof sums);
+    const int size = std::min(Frequencies, count - from);
+    for (int i = 0; i < size; ++i) out[from + i] += sums[i];
   }
 }
 
 // A pair of a group that counts on the stretch being summed, with what the stretch needs
-// from it: w = ΔSlope d − ΔOffset b, and ln of its weight.
+// from it: w = ΔSlope d − ΔOffset b, and ln of its weight; on the stretch being summed, the
+// reaches of its two exponentials, their values at the centre and ρ (see AddGroup).
 struct Counting {
   const Member* Pair;
   double W, LogWeight;
-  const Reach *FastReach = nullptr, *SlowReach = nullptr;  // on the stretch being summed
+  const Reach *FastReach = nullptr, *SlowReach = nullptr;
+  double Fast = 0.0, Slow = 0.0, Rate = 0.0;
 };
 
 // Adds the terms of the pairs whose lower partial is the track `lower` of string 2. With
@@ -171,6 +265,7 @@ struct Counting {
 // stops at the degree its size needs; the polynomial has the highest degree any one needs.
 // Stretches also end where a pair starts or stops counting, so the pairs in a stretch count
 // all along it.
+template <int Lanes>
 void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& lower,
               const std::vector<Member>& members, double strongest) {
   if (members.empty()) return;
@@ -178,91 +273,134 @@ void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& low
   const double d = ScaleSlope * lower.Offset + ScaleOffset;
   const auto D = [b, d](double F) { return b * F + d; };
   const double logBudget = std::log(TaylorAccuracy * strongest);
-  const double budget = TaylorAccuracy * strongest;
 
-  std::vector<std::int64_t> bounds;  // where the set of counting pairs changes
-  for (const Member& m : members) {
-    bounds.push_back(m.First);
-    bounds.push_back(m.Last + 1);
-  }
-  std::sort(bounds.begin(), bounds.end());
-  bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+  // The pairs in the order they start counting. A stretch takes every pair that counts
+  // somewhere on it, for the whole stretch: where it does not count, its terms are smaller
+  // still, and only make the sum more exact. So a stretch need not end where a pair starts or
+  // stops counting, only where a pair it takes stops being the same two tracks on the same
+  // side of their crossing (its To), or where one that counts on it is not yet (its From).
+  std::vector<const Member*> byFirst;
+  for (const Member& m : members) byFirst.push_back(&m);
+  std::sort(byFirst.begin(), byFirst.end(),
+            [](const Member* x, const Member* y) { return x->First < y->First; });
+  auto joining = byFirst.begin();
 
   std::vector<Counting> counting;
-  std::array<double, Degree + 1> series;
-  for (std::size_t at = 0; at + 1 < bounds.size(); ++at) {
-    const std::int64_t segmentStart = bounds[at], segmentEnd = bounds[at + 1] - 1;
-    counting.clear();
-    for (const Member& m : members)
-      if (m.First <= segmentStart && m.Last >= segmentStart)
-        counting.push_back(
-            {&m, (m.Slope - lower.Slope) * d - (m.Offset - lower.Offset) * b, std::log(m.Weight)});
-    if (counting.empty()) continue;
+  Series series;
+  for (std::int64_t start = (*joining)->First;;) {
+    std::erase_if(counting, [&](const Counting& c) { return c.Pair->Last < start; });
+    if (counting.empty() && joining != byFirst.end() && (*joining)->First > start)
+      start = (*joining)->First;
+    if (counting.empty() && joining == byFirst.end()) break;
+    const double Fa = static_cast<double>(start);
+    double fastest = 0.0;  // the largest 0.24 |w| c / reach
+    std::int64_t limit = std::numeric_limits<std::int64_t>::max();  // the taken pairs' To
+    const auto reachFromStart = [&](Counting& c) {
+      const Member& m = *c.Pair;
+      const double x = ScaleNumerator * (m.Slope * Fa + m.Offset - lower.At(Fa)) / D(Fa);
+      c.FastReach = &ReachFor(m.LogWeight - FastDecay * x, logBudget);
+      c.SlowReach = &ReachFor(m.LogWeight - SlowDecay * x, logBudget);
+      fastest =
+          std::max(fastest, ScaleNumerator * std::fabs(c.W) *
+                                std::max(FastDecay / c.FastReach->R, SlowDecay / c.SlowReach->R));
+      limit = std::min(limit, m.To);
+    };
+    const auto take = [&](const Member& m) {
+      counting.push_back(
+          {&m, (m.Slope - lower.Slope) * d - (m.Offset - lower.Offset) * b, m.LogWeight});
+    };
+    for (; joining != byFirst.end() && (*joining)->First <= start; ++joining) take(**joining);
+    for (Counting& c : counting) reachFromStart(c);
 
-    for (std::int64_t start = segmentStart; start <= segmentEnd;) {
-      // The stretch from start to end with the centre in its middle: |F − F_c| / D(F) is
-      // largest at its ends, so it holds every |c μ τ| within its reach when both ends do,
-      // that is when 0.24 |w| c / reach × farthest / D(F_c) ≤ 1 for each exponential. The
-      // first guess takes D as constant; a stretch that misses is halved until it holds.
-      const double Fa = static_cast<double>(start);
-      double fastest = 0.0;  // the largest 0.24 |w| c / reach
-      for (Counting& m : counting) {
-        const double x =
-            ScaleNumerator * (m.Pair->Slope * Fa + m.Pair->Offset - lower.At(Fa)) / D(Fa);
-        m.FastReach = &ReachFor(m.LogWeight - FastDecay * x, logBudget);
-        m.SlowReach = &ReachFor(m.LogWeight - SlowDecay * x, logBudget);
-        fastest =
-            std::max(fastest, ScaleNumerator * std::fabs(m.W) *
-                                  std::max(FastDecay / m.FastReach->R, SlowDecay / m.SlowReach->R));
-      }
-      std::int64_t end = segmentEnd;
+    // The stretch from start to end with the centre in its middle: |F − F_c| / D(F) is
+    // largest at its ends, so it holds every |c μ τ| within its reach when both ends do, that
+    // is when 0.24 |w| c / reach × farthest / D(F_c) ≤ 1 for each exponential. The first guess
+    // takes D as constant; where that misses, the longest stretch that holds is searched for
+    // between. A pair that starts
+    // counting on it joins it, if it is already the same tracks at its start, and the stretch
+    // is found again; else the stretch ends before the pair is.
+    std::int64_t end, centre;
+    const auto farthest = [&] {
+      const double c = static_cast<double>(centre), e = static_cast<double>(end);
+      return std::max((c - Fa) / D(Fa), (e - c) / D(e));
+    };
+    for (;;) {
+      end = limit;
       if (fastest > 0.0)
-        end = static_cast<std::int64_t>(std::min(static_cast<double>(segmentEnd),
-                                                 Fa + 2.0 * std::floor(D(Fa) * D(Fa) / fastest)));
-      std::int64_t centre = start + (end - start) / 2;
-      const auto farthest = [&] {
-        const double c = static_cast<double>(centre), e = static_cast<double>(end);
-        return std::max((c - Fa) / D(Fa), (e - c) / D(e));
-      };
-      while (end > start && fastest * farthest() / D(static_cast<double>(centre)) > 1.0) {
-        end = start + (end - start) / 2;
+        end = static_cast<std::int64_t>(
+            std::min(static_cast<double>(limit), Fa + 2.0 * std::floor(D(Fa) * D(Fa) / fastest)));
+      const auto holds = [&](std::int64_t e) {
+        end = e;
         centre = start + (end - start) / 2;
+        return fastest * farthest() / D(static_cast<double>(centre)) <= 1.0;
+      };
+      if (!holds(end)) {  // the longest that holds, between start (which does) and the guess
+        std::int64_t good = start, bad = end;
+        while (bad - good > 1) {
+          const std::int64_t middle = good + (bad - good) / 2;
+          (holds(middle) ? good : bad) = middle;
+        }
+        holds(good);
       }
-
-      // Each member's series, as far as its size needs: after τ^n, what its exponential of
-      // value v at the centre leaves out is at most v e^r r^(n+1) / (n+1)! with
-      // r = |c μ| × the farthest τ (Lagrange's remainder, e^r ≤ e^reach).
-      series.fill(0.0);
-      std::size_t degree = 0;
+      if (joining == byFirst.end() || (*joining)->First > end) break;
+      const Member& m = **joining;
+      if (m.From > start) {
+        limit = m.From - 1;
+        continue;
+      }
+      take(m);
+      ++joining;
+      reachFromStart(counting.back());
+    }
+    {
+      // Each member's series, as far as its size needs. With ρ = −0.24 w / D(F_c) its two
+      // exponentials are v_f e^(FastDecay ρ τ) and v_s e^(SlowDecay ρ τ), whose n-th terms are
+      // v_f FastPowers[n] ρ^n and v_s SlowPowers[n] ρ^n, and whose exponents stay within
+      // ±c |ρ| × the farthest τ of the centre's: each needs the degree DegreeFor gives, and
+      // every member's series is summed up to the highest of these (further terms only make
+      // a series more exact).
       const double Fc = static_cast<double>(centre);
       const double yc = 1.0 / D(Fc);
       const double tauReach = farthest();
-      for (const Counting& c : counting) {
+      std::size_t degree = 0;
+      for (Counting& c : counting) {
         const Member& m = *c.Pair;
         const double xc = ScaleNumerator * ((m.Slope * Fc + m.Offset) - lower.At(Fc)) * yc;
-        const double rate = -ScaleNumerator * c.W * yc;
-        const double fastRate = FastDecay * rate, slowRate = SlowDecay * rate;
-        const double fastReach = std::fabs(fastRate) * tauReach;
-        const double slowReach = std::fabs(slowRate) * tauReach;
-        double fast = m.Weight * std::exp(-FastDecay * xc);  // then its (c μ)^n / n! too
-        double slow = m.Weight * std::exp(-SlowDecay * xc);
-        double fastLeft = fast * c.FastReach->Exp * fastReach;  // left out after τ^0
-        double slowLeft = slow * c.SlowReach->Exp * slowReach;
-        std::size_t n = 0;
-        for (;; ++n) {
-          series[n] += fast - slow;
-          if (n == Degree || (fastLeft <= budget && slowLeft <= budget)) break;
-          fast *= fastRate * Reciprocals[n + 1];
-          slow *= slowRate * Reciprocals[n + 1];
-          fastLeft *= fastReach * Reciprocals[n + 2];
-          slowLeft *= slowReach * Reciprocals[n + 2];
-        }
-        degree = std::max(degree, n);
+        c.Rate = -ScaleNumerator * c.W * yc;
+        c.Fast = m.Weight * std::exp(-FastDecay * xc);
+        c.Slow = m.Weight * std::exp(-SlowDecay * xc);
+        const double span = std::fabs(c.Rate) * tauReach;
+        degree =
+            std::max({degree, DegreeFor(FastDecay * span, logBudget - c.LogWeight + FastDecay * xc),
+                      DegreeFor(SlowDecay * span, logBudget - c.LogWeight + SlowDecay * xc)});
+      }
+      const std::size_t top = degree;
+      // Each member adds ρ^k (v_f FastPowers[k] − v_s SlowPowers[k]) to series[k], for whole
+      // vectors of k; ρ^k for two vectors side by side, each the one before times ρ^(2 Lanes).
+      series.fill(0.0);
+      for (const Counting& c : counting) {
+        using Vector = Doubles<Lanes>;
+        double first[2 * Lanes];
+        double power = 1.0;
+        for (int i = 0; i < 2 * Lanes; ++i, power *= c.Rate) first[i] = power;
+        Vector powers[2];
+        std::memcpy(powers, first, sizeof powers);
+        for (std::size_t k = 0; k <= top; k += 2 * Lanes)
+          for (int h = 0; h < 2; ++h) {
+            const std::size_t at = k + h * Lanes;
+            Vector fast, slow, sum;
+            std::memcpy(&fast, &FastPowers[at], sizeof fast);
+            std::memcpy(&slow, &SlowPowers[at], sizeof slow);
+            std::memcpy(&sum, &series[at], sizeof sum);
+            sum += powers[h] * (c.Fast * fast - c.Slow * slow);
+            std::memcpy(&series[at], &sum, sizeof sum);
+            powers[h] *= power;  // ρ^(2 Lanes)
+          }
       }
 
       double* out = values.data() + (start - lowest);
       const int count = static_cast<int>(end - start + 1);
-      AddPolynomial(out, count, Fa, Fc, b, d, series, degree);
+      AddPolynomial<Lanes>(out, count, Fa, Fc, b, d, series, top);
       start = end + 1;
     }
   }
@@ -328,6 +466,7 @@ void AddTracks(std::vector<Track>& tracks, double q, double amplitude, const Ton
 // Each pair of tracks is split where they cross, so that which is the lower one is fixed on
 // each part, and counts where its x stays below the cut-off: x is monotonic on such a part,
 // so that is one run of frequencies, found from one linear inequality in F.
+template <int Lanes>
 std::vector<double> FastCurve(double base, const PartialValues& factors,
                               const PartialValues& amplitudes, const ToneSampling& sampling,
                               std::int64_t lowest, std::int64_t highest,
@@ -389,18 +528,48 @@ std::vector<double> FastCurve(double base, const PartialValues& factors,
         if (first > last) continue;
         if (L.Slope == 0.0) {
           const double scale = Scale(L.Offset);
-          AddLinear(values, lowest, first, last, weight,
-                    scale * (H.At(static_cast<double>(first)) - L.Offset), scale * H.Slope);
+          AddLinear<Lanes>(values, lowest, first, last, weight,
+                           scale * (H.At(static_cast<double>(first)) - L.Offset), scale * H.Slope);
         } else {
-          groups[lowerIndex].push_back({weight, H.Slope, H.Offset, first, last});
+          groups[lowerIndex].push_back(
+              {weight, H.Slope, H.Offset, first, last, s, e, std::log(weight)});
         }
       }
     }
   }
   for (std::size_t t = string2From; t < tracks.size(); ++t)
-    AddGroup(values, lowest, tracks[t], groups[t], strongest);
+    AddGroup<Lanes>(values, lowest, tracks[t], groups[t], strongest);
   return values;
 }
+
+// The curve with the widest vectors the processor has. On x86-64 that is four doubles with
+// AVX2 and fused multiply-adds (on nearly every processor since 2015, not on some small
+// Atom-based ones), else the two of SSE2 that every x86-64 processor has. `flatten` compiles
+// all of the curve's own code into the AVX2 function, with its instructions.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx2,fma"), flatten)) std::vector<double> WideCurve(
+    double base, const PartialValues& factors, const PartialValues& amplitudes,
+    const ToneSampling& sampling, std::int64_t lowest, std::int64_t highest,
+    std::optional<std::int64_t>& changed) {
+  return FastCurve<4>(base, factors, amplitudes, sampling, lowest, highest, changed);
+}
+bool HasWideVectors() {
+  static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+  return has;
+}
+#else
+std::vector<double> WideCurve(double base, const PartialValues& factors,
+                              const PartialValues& amplitudes, const ToneSampling& sampling,
+                              std::int64_t lowest, std::int64_t highest,
+                              std::optional<std::int64_t>& changed) {
+  return FastCurve<2>(base, factors, amplitudes, sampling, lowest, highest, changed);
+}
+bool HasWideVectors() {
+  return false;
+}
+#endif
+
+std::atomic<bool> baselineOnly{false};
 
 std::int64_t HighestOf(double base, const ToneSampling& sampling) {
   const std::int64_t lowest = Round(base);
@@ -411,6 +580,14 @@ std::int64_t HighestOf(double base, const ToneSampling& sampling) {
 }
 
 }  // namespace
+
+void UseCurveVectors(CurveVectors vectors) {
+  baselineOnly = vectors == CurveVectors::Baseline;
+}
+
+CurveVectors CurveVectorsInUse() {
+  return HasWideVectors() && !baselineOnly ? CurveVectors::Widest : CurveVectors::Baseline;
+}
 
 ToneSampling ListenToneSampling() {
   return {static_cast<double>(SampleRate), ToneSampling::Above::Folds, 0.5, ToneFrequencyLimit};
@@ -449,8 +626,11 @@ RoughnessCurve::RoughnessCurve(double baseFrequency, const PartialValues& factor
       sampling_(sampling),
       lowest_(Round(baseFrequency)),
       shortest_(PlayedFrequency2(baseFrequency, ShortestLength)) {
-  values_ = FastCurve(base_, factors, amplitudes, sampling, lowest_,
-                      HighestOf(baseFrequency, sampling), changedFrom_);
+  const std::int64_t highest = HighestOf(baseFrequency, sampling);
+  values_ =
+      CurveVectorsInUse() == CurveVectors::Widest
+          ? WideCurve(base_, factors, amplitudes, sampling, lowest_, highest, changedFrom_)
+          : FastCurve<2>(base_, factors, amplitudes, sampling, lowest_, highest, changedFrom_);
   maximum_ = *std::max_element(values_.begin(), values_.end());
 }
 

@@ -108,6 +108,15 @@ std::vector<double> RoughnessCurveReference(double baseFrequency, const PartialV
                                             const PartialValues& amplitudes,
                                             const ToneSampling& sampling = {});
 
+// The vectors the fast curve is computed with: the widest the processor has (four doubles,
+// with AVX2 and fused multiply-adds), or the two of SSE2 that every x86-64 processor has. Both
+// give the same curve within rounding; tests and benchmarks choose, to hold both to the plain
+// sum and to time both. Widest is the default; it falls back to Baseline where the processor
+// has no wider vectors.
+enum class CurveVectors { Widest, Baseline };
+void UseCurveVectors(CurveVectors vectors);
+CurveVectors CurveVectorsInUse();
+
 // The bridge length, in tenths from 30 to 1000, whose exact frequency B × 1000 / L lies
 // nearest the played frequency; of two equally near, the longer.
 double BridgeLengthFor(double baseFrequency, std::int64_t frequency);

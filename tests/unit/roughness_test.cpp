@@ -148,26 +148,33 @@ TEST(RoughnessCurve, FastCurveEqualsThePlainSumOverTheSoundingPartials) {
       {220.5, ToneFactors, Weak, Listen},     {440, HarmonicFactors, Default, Listen},
       {440, ToneFactors, AllUp, Live},        {220, ToneFactors, Custom, Live},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.base << " Hz, rate " << c.sampling.Rate);
-    const RoughnessCurve curve(c.base, c.factors, c.amplitudes, c.sampling);
-    const std::vector<double> reference =
-        RoughnessCurveReference(c.base, c.factors, c.amplitudes, c.sampling);
-    ASSERT_EQ(curve.Values().size(), reference.size());
-    // Equal to 1e-12 of each value; where the value all but vanishes (a lone partial far
-    // from its partner), to 1e-14 of the curve's largest. A folded partial is q F − j × 22050
-    // with q F up to 10^5, whose rounding (1e-11 Hz) moves a pair's term near a coincidence
-    // by up to 2.25 s × 1e-11 < 3e-13 (s ≤ 0.0127 per hertz) in either sum, so there the
-    // allowance is 1e-12 of the largest.
-    const double floor = (c.sampling.Rate > 0 ? 1e-12 : 1e-14) * curve.Maximum();
-    int misses = 0;
-    for (std::size_t i = 0; i < reference.size(); ++i) {
-      const double allowed = 1e-12 * reference[i] + floor;
-      if (std::fabs(curve.Values()[i] - reference[i]) > allowed && misses++ < 5)
-        ADD_FAILURE() << "at " << curve.LowestFrequency() + std::int64_t(i)
-                      << " Hz: " << curve.Values()[i] << " against " << reference[i];
+  // With the processor's widest vectors, and with the baseline ones every x86-64 processor
+  // has (a school's small laptop may have no others).
+  for (const CurveVectors vectors : {CurveVectors::Widest, CurveVectors::Baseline})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(::testing::Message()
+                   << c.base << " Hz, rate " << c.sampling.Rate << ", "
+                   << (vectors == CurveVectors::Widest ? "widest" : "baseline") << " vectors");
+      UseCurveVectors(vectors);
+      const RoughnessCurve curve(c.base, c.factors, c.amplitudes, c.sampling);
+      UseCurveVectors(CurveVectors::Widest);
+      const std::vector<double> reference =
+          RoughnessCurveReference(c.base, c.factors, c.amplitudes, c.sampling);
+      ASSERT_EQ(curve.Values().size(), reference.size());
+      // Equal to 1e-12 of each value; where the value all but vanishes (a lone partial far
+      // from its partner), to 1e-14 of the curve's largest. A folded partial is q F − j × 22050
+      // with q F up to 10^5, whose rounding (1e-11 Hz) moves a pair's term near a coincidence
+      // by up to 2.25 s × 1e-11 < 3e-13 (s ≤ 0.0127 per hertz) in either sum, so there the
+      // allowance is 1e-12 of the largest.
+      const double floor = (c.sampling.Rate > 0 ? 1e-12 : 1e-14) * curve.Maximum();
+      int misses = 0;
+      for (std::size_t i = 0; i < reference.size(); ++i) {
+        const double allowed = 1e-12 * reference[i] + floor;
+        if (std::fabs(curve.Values()[i] - reference[i]) > allowed && misses++ < 5)
+          ADD_FAILURE() << "at " << curve.LowestFrequency() + std::int64_t(i)
+                        << " Hz: " << curve.Values()[i] << " against " << reference[i];
+      }
     }
-  }
 }
 
 TEST(RoughnessCurve, TheListenTonesPartialsAreFoldedAboutHalfTheSampleRate) {
