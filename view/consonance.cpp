@@ -38,8 +38,8 @@ constexpr int ShortestHeight = 107;
 constexpr std::size_t WhyBeatingCount = 3;  // the beating pairs Why tells of
 // The window follows a held ▶▶ (a step every 10 ms) painting at most once in this time
 // (TForm::SetPaintInterval): its line and readouts for every second or third step, the last
-// step's always; each paint and its sending to the X server cost about as much as the steps
-// the main window itself paints.
+// step's always. Each paint, with its round trip to the X server, costs about as much as one
+// of the main window's, which paints every step.
 constexpr int PaintInterval = 25;
 
 // The plot stands a little inside the client area, so that the focus ring around it shows; it
