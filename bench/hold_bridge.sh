@@ -5,7 +5,8 @@
 # The real program under Xvfb, ▶▶ held down for a few seconds: the processor time it takes,
 # with the consonance curve's window closed and with it open (its budget: at most 1.5 times
 # the time without it). The bridge moves one tenth every 10 ms meanwhile, and the curve's
-# window repaints the bridge's stripe each time.
+# window follows it (painting at most every 25 ms, TForm::SetPaintInterval). After the hold the
+# curve's line must stand where the bridge stopped.
 # Usage: hold_bridge.sh STRIMBEL WM_CLOSE [SECONDS]
 STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=unused
 SECONDS_HELD=${3:-3}
@@ -14,6 +15,12 @@ source "$(dirname "$0")/../tests/e2e/harness.sh"
 # The program's processor time so far, in clock ticks (user and system).
 ticks() {
   awk '{ print $14 + $15 }' "/proc/$APP_PID/stat"
+}
+
+# The middle column of the red pixels in one row of a screenshot.
+red_middle() {
+  convert "$1" -crop "x1+0+$2" +repage txt:- | awk -F'[,:]' '/#FF0000/ {
+    if (first == "") first = $1; last = $1 } END { print (first + last) / 2 }'
 }
 
 held_ms() {
@@ -37,9 +44,20 @@ held_ms() {
   xdotool mouseup 1
   after=$(ticks)
   # The bridge block must have left the full length (its middle column at x 41).
-  [ "$(pixel "$(screenshot "held-$1")" 41 240)" != "255 0 0" ] || fail "▶▶ did not move the bridge"
-  [ -z "$curve" ] || xwininfo -id "$curve" | grep -q 'IsViewable' ||
-    fail "the curve's window was not open all through the hold"
+  local shot
+  shot=$(screenshot "held-$1")
+  [ "$(pixel "$shot" 41 240)" != "255 0 0" ] || fail "▶▶ did not move the bridge"
+  if [ -n "$curve" ]; then
+    xwininfo -id "$curve" | grep -q 'IsViewable' ||
+      fail "the curve's window was not open all through the hold"
+    # Once the bridge rests the curve's window shows where it stopped: its red line (in the
+    # frame, at y 70) has the same middle column as the bridge block (a window that paints
+    # less often while the bridge moves must still paint its last place).
+    sleep 0.3
+    import -window "$curve" "$E2E_DIR/held-curve.png"
+    [ "$(red_middle "$E2E_DIR/held-curve.png" 70)" = "$(red_middle "$shot" 240)" ] ||
+      fail "the curve's line stands at x $(red_middle "$E2E_DIR/held-curve.png" 70), the bridge at $(red_middle "$shot" 240)"
+  fi
   echo $(( (after - before) * 1000 / $(getconf CLK_TCK) ))
 }
 

@@ -36,6 +36,11 @@ constexpr int RowHeight = 14;
 constexpr int CompactHeight = 158;
 constexpr int ShortestHeight = 107;
 constexpr std::size_t WhyBeatingCount = 3;  // the beating pairs Why tells of
+// The window follows a held ▶▶ (a step every 10 ms) painting at most once in this time
+// (TForm::SetPaintInterval): its line and readouts for every second or third step, the last
+// step's always; each paint and its sending to the X server cost about as much as the steps
+// the main window itself paints.
+constexpr int PaintInterval = 25;
 
 // The plot stands a little inside the client area, so that the focus ring around it shows; it
 // draws in the client area's coordinates all the same.
@@ -186,6 +191,7 @@ std::vector<WindowShape> TConsonanceWindow::Shapes(QSize frame) const {
 TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentModel& model)
     : c_(components), model_(model) {
   SetSecondaryOf(*c_.Main);
+  SetPaintInterval(PaintInterval);
   SetCaption(Tr(Text::ConsonanceTitle));
   SetWidth(WindowWidth + FrameWidth);
 
@@ -491,9 +497,13 @@ void TConsonanceWindow::ShowBridge() {
   TellPairs({});
   Explain.SetEnabled(false);
   Explain.SetEnabled(true);
-  // Only the stripes of the old and the new line are painted again.
-  Plot->update(MarkerStripe(oldX));
-  Plot->update(MarkerStripe(markerX_));
+  // Only the stripes of the old and the new line are painted again, and nothing where the line
+  // stays on its pixel: over the longer part of the board a step of a held ▶▶ moves it by less
+  // than a pixel of the axis.
+  if (markerX_ != oldX) {
+    Plot->update(MarkerStripe(oldX));
+    Plot->update(MarkerStripe(markerX_));
+  }
 }
 
 void TConsonanceWindow::ExplainTimer() {

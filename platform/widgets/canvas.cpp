@@ -94,6 +94,8 @@ void ShowPendingPaints() {
   for (TCanvas* canvas : AllCanvases()) canvas->PaintNow();
   if (QCoreApplication::instance() != nullptr)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  // And what a window with a paint interval has put off (TForm::SetPaintInterval).
+  TForm::PaintPostponed();
 }
 
 void TCanvas::LineTo(int x, int y) {

@@ -34,7 +34,8 @@ TForm::TForm()
       layer_(new CanvasLayer(*client_, *this)),
       focusRing_(new FocusRing(*client_)),
       notice_(new QWidget(client_)),
-      noticeDelay_(new QTimer(this)) {
+      noticeDelay_(new QTimer(this)),
+      paintLater_(new QTimer(this)) {
   AllForms().push_back(this);
   // The keyboard's focus belongs to the components, never to the window's scrolling frame.
   setFocusPolicy(Qt::NoFocus);
@@ -52,6 +53,8 @@ TForm::TForm()
   noticeDelay_->setSingleShot(true);
   noticeDelay_->setInterval(NoticeDelay);
   connect(noticeDelay_, &QTimer::timeout, this, [this] { ShowNotice(); });
+  paintLater_->setSingleShot(true);
+  connect(paintLater_, &QTimer::timeout, this, [this] { RepaintPostponed(); });
   SetColor(clBtnFace);
   SetFont(TFont{});
   if (QCoreApplication::instance() != nullptr) {
@@ -61,6 +64,39 @@ TForm::TForm()
       ShowHintOfFocus(now);
     });
   }
+}
+
+void TForm::SetPaintInterval(int milliseconds) {
+  paintInterval_ = milliseconds;
+  sincePaint_.invalidate();
+}
+
+bool TForm::event(QEvent* event) {
+  // Qt asks for a repaint of the window with one UpdateRequest for all the changes since the
+  // last one, and asks again only once it has painted: one held back keeps the changes that
+  // follow with it.
+  if (event->type() == QEvent::UpdateRequest && paintInterval_ > 0) {
+    if (sincePaint_.isValid() && sincePaint_.elapsed() < paintInterval_) {
+      if (!paintLater_->isActive())
+        paintLater_->start(static_cast<int>(paintInterval_ - sincePaint_.elapsed()));
+      return true;
+    }
+    paintLater_->stop();
+    sincePaint_.start();
+  }
+  return QScrollArea::event(event);
+}
+
+void TForm::RepaintPostponed() {
+  paintLater_->stop();
+  sincePaint_.invalidate();
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(this, &request);
+}
+
+void TForm::PaintPostponed() {
+  for (TForm* form : AllForms())
+    if (form->paintLater_->isActive()) form->RepaintPostponed();
 }
 
 void TForm::SetAccessibleDescription(const std::string& description) {

@@ -6,6 +6,7 @@
 // The form: a top-level window whose client area holds the components, with a canvas to
 // draw lines on.
 
+#include <QElapsedTimer>
 #include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
@@ -98,6 +99,15 @@ class TForm : public QScrollArea, public TContainer {
   // that a run of steps (a double arrow held) is told once, with its last value.
   void Announce(const std::string& text);
   static constexpr int NoticeDelay = 250;
+
+  // Repaints of the window at most once in `milliseconds` (0, as made: every change painted
+  // with the next turn of the event loop). A change after a rest is painted at once; the
+  // changes that follow within the interval are painted together when it is over, so that
+  // the last state is always on screen. For a window that follows another one's every step
+  // (a bridge held moving every 10 ms): it is painted, and sent to the X server, less often.
+  void SetPaintInterval(int milliseconds);
+  // Every window's postponed repaint, now (before the thread is held).
+  static void PaintPostponed();
   // The ring that shows the keyboard's focus: drawn around the focused component once the
   // pupil uses the keyboard, until the mouse is used again.
   bool FocusRingShown() const;
@@ -127,6 +137,8 @@ class TForm : public QScrollArea, public TContainer {
   // A component that is locked (disabled) keeps the focus: the pupil's next key does nothing
   // rather than acting on another control, and the focus is there when the lock ends.
   bool focusNextPrevChild(bool next) override;
+  // A repaint Qt asks for within the paint interval waits for its end.
+  bool event(QEvent* event) override;
 
  private:
   class Client;
@@ -152,6 +164,7 @@ class TForm : public QScrollArea, public TContainer {
   ReadingPlace ReadingPlaceOf(const TControl& control) const;
   static bool ReadBefore(const ReadingPlace& a, const ReadingPlace& b);
   void ShowNotice();
+  void RepaintPostponed();
 
   Client* client_;
   CanvasLayer* layer_;
@@ -166,5 +179,8 @@ class TForm : public QScrollArea, public TContainer {
   QTimer* noticeDelay_;
   QMetaObject::Connection focusWatch_;
   bool keyboardUsed_ = false;
+  int paintInterval_ = 0;
+  QElapsedTimer sincePaint_;  // since the last repaint, while the interval is set
+  QTimer* paintLater_;        // the end of the interval, for the repaint postponed to it
   std::map<QString, std::vector<std::function<bool()>>> shortcuts_;
 };

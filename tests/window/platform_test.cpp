@@ -102,6 +102,51 @@ TEST_F(PlatformTest, HidingAWindowedComponentWipesTheDrawingUnderIt) {
   EXPECT_EQ(canvas.Lines().size(), 3u);
 }
 
+// A window with a paint interval (one that follows another's every step): a change after a
+// rest is painted at once; those that follow within the interval wait and are painted together,
+// showing the last state, when the interval is over or before the thread is held.
+TEST_F(PlatformTest, APaintIntervalPaintsAtOnceThenTheLastStateOfABurst) {
+  auto* box = new TPaintBox(form, "box");
+  box->SetBounds(120, 130, 50, 50);
+  box->Show();
+  int state = 0;
+  std::vector<int> shown;  // the state each paint of the box showed
+  box->OnPaint = [&](QPainter&) { shown.push_back(state); };
+  const auto change = [&](int to) {
+    state = to;
+    box->Invalidate();
+    QCoreApplication::processEvents();
+  };
+  change(0);
+  shown.clear();
+
+  form.SetPaintInterval(60000);
+  change(1);
+  EXPECT_EQ(shown, std::vector<int>{1});
+  change(2);
+  change(3);
+  EXPECT_EQ(shown, std::vector<int>{1});
+  ShowPendingPaints();  // a tone is about to hold the thread
+  EXPECT_EQ(shown, (std::vector<int>{1, 3}));
+
+  // A short interval ends by itself, with one paint of the burst's last state.
+  form.SetPaintInterval(30);
+  shown.clear();
+  change(4);
+  change(5);
+  change(6);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.empty() && shown.back() == 6; }, 5000));
+  EXPECT_LE(shown.size(), 3u);
+  EXPECT_EQ(shown.front(), 4);
+
+  // Without an interval every change is painted with the next turn of the event loop.
+  form.SetPaintInterval(0);
+  shown.clear();
+  change(7);
+  change(8);
+  EXPECT_EQ(shown, (std::vector<int>{7, 8}));
+}
+
 TEST_F(PlatformTest, OuterSizeAndScrolling) {
   form.SetWidth(316);
   form.SetHeight(239);
