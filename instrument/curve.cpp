@@ -118,7 +118,8 @@ struct Member {
 constexpr std::size_t Degree = 56;
 constexpr double TaylorAccuracy = 1e-18;
 
-// A Taylor series, with room for whole vectors of eight terms past τ^Degree.
+// A Taylor series. They are summed eight terms at a time, so there is room past τ^Degree up
+// to the next multiple of eight.
 constexpr std::size_t SeriesSize = (Degree + 1 + 7) / 8 * 8;
 using Series = std::array<double, SeriesSize>;
 
@@ -316,9 +317,8 @@ void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& low
     // largest at its ends, so it holds every |c μ τ| within its reach when both ends do, that
     // is when 0.24 |w| c / reach × farthest / D(F_c) ≤ 1 for each exponential. The first guess
     // takes D as constant; where that misses, the longest stretch that holds is searched for
-    // between. A pair that starts
-    // counting on it joins it, if it is already the same tracks at its start, and the stretch
-    // is found again; else the stretch ends before the pair is.
+    // between. A pair that starts counting on it joins it, if it is already the same tracks at
+    // its start, and the stretch is found again; else the stretch ends before the pair is.
     std::int64_t end, centre;
     const auto farthest = [&] {
       const double c = static_cast<double>(centre), e = static_cast<double>(end);
@@ -352,57 +352,55 @@ void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& low
       ++joining;
       reachFromStart(counting.back());
     }
-    {
-      // Each member's series, as far as its size needs. With ρ = −0.24 w / D(F_c) its two
-      // exponentials are v_f e^(FastDecay ρ τ) and v_s e^(SlowDecay ρ τ), whose n-th terms are
-      // v_f FastPowers[n] ρ^n and v_s SlowPowers[n] ρ^n, and whose exponents stay within
-      // ±c |ρ| × the farthest τ of the centre's: each needs the degree DegreeFor gives, and
-      // every member's series is summed up to the highest of these (further terms only make
-      // a series more exact).
-      const double Fc = static_cast<double>(centre);
-      const double yc = 1.0 / D(Fc);
-      const double tauReach = farthest();
-      std::size_t degree = 0;
-      for (Counting& c : counting) {
-        const Member& m = *c.Pair;
-        const double xc = ScaleNumerator * ((m.Slope * Fc + m.Offset) - lower.At(Fc)) * yc;
-        c.Rate = -ScaleNumerator * c.W * yc;
-        c.Fast = m.Weight * std::exp(-FastDecay * xc);
-        c.Slow = m.Weight * std::exp(-SlowDecay * xc);
-        const double span = std::fabs(c.Rate) * tauReach;
-        degree =
-            std::max({degree, DegreeFor(FastDecay * span, logBudget - c.LogWeight + FastDecay * xc),
-                      DegreeFor(SlowDecay * span, logBudget - c.LogWeight + SlowDecay * xc)});
-      }
-      const std::size_t top = degree;
-      // Each member adds ρ^k (v_f FastPowers[k] − v_s SlowPowers[k]) to series[k], for whole
-      // vectors of k; ρ^k for two vectors side by side, each the one before times ρ^(2 Lanes).
-      series.fill(0.0);
-      for (const Counting& c : counting) {
-        using Vector = Doubles<Lanes>;
-        double first[2 * Lanes];
-        double power = 1.0;
-        for (int i = 0; i < 2 * Lanes; ++i, power *= c.Rate) first[i] = power;
-        Vector powers[2];
-        std::memcpy(powers, first, sizeof powers);
-        for (std::size_t k = 0; k <= top; k += 2 * Lanes)
-          for (int h = 0; h < 2; ++h) {
-            const std::size_t at = k + h * Lanes;
-            Vector fast, slow, sum;
-            std::memcpy(&fast, &FastPowers[at], sizeof fast);
-            std::memcpy(&slow, &SlowPowers[at], sizeof slow);
-            std::memcpy(&sum, &series[at], sizeof sum);
-            sum += powers[h] * (c.Fast * fast - c.Slow * slow);
-            std::memcpy(&series[at], &sum, sizeof sum);
-            powers[h] *= power;  // ρ^(2 Lanes)
-          }
-      }
 
-      double* out = values.data() + (start - lowest);
-      const int count = static_cast<int>(end - start + 1);
-      AddPolynomial<Lanes>(out, count, Fa, Fc, b, d, series, top);
-      start = end + 1;
+    // Each member's series, as far as its size needs. With ρ = −0.24 w / D(F_c) its two
+    // exponentials are v_f e^(FastDecay ρ τ) and v_s e^(SlowDecay ρ τ), whose n-th terms are
+    // v_f FastPowers[n] ρ^n and v_s SlowPowers[n] ρ^n, and whose exponents stay within
+    // ±c |ρ| × the farthest τ of the centre's: each needs the degree DegreeFor gives, and
+    // every member's series is summed up to the highest of these (further terms only make
+    // a series more exact).
+    const double Fc = static_cast<double>(centre);
+    const double yc = 1.0 / D(Fc);
+    const double tauReach = farthest();
+    std::size_t degree = 0;
+    for (Counting& c : counting) {
+      const Member& m = *c.Pair;
+      const double xc = ScaleNumerator * ((m.Slope * Fc + m.Offset) - lower.At(Fc)) * yc;
+      c.Rate = -ScaleNumerator * c.W * yc;
+      c.Fast = m.Weight * std::exp(-FastDecay * xc);
+      c.Slow = m.Weight * std::exp(-SlowDecay * xc);
+      const double span = std::fabs(c.Rate) * tauReach;
+      degree =
+          std::max({degree, DegreeFor(FastDecay * span, logBudget - c.LogWeight + FastDecay * xc),
+                    DegreeFor(SlowDecay * span, logBudget - c.LogWeight + SlowDecay * xc)});
     }
+    // Each member adds ρ^k (v_f FastPowers[k] − v_s SlowPowers[k]) to series[k], for whole
+    // vectors of k; ρ^k for two vectors side by side, each the one before times ρ^(2 Lanes).
+    series.fill(0.0);
+    for (const Counting& c : counting) {
+      using Vector = Doubles<Lanes>;
+      double first[2 * Lanes];
+      double power = 1.0;
+      for (int i = 0; i < 2 * Lanes; ++i, power *= c.Rate) first[i] = power;
+      Vector powers[2];
+      std::memcpy(powers, first, sizeof powers);
+      for (std::size_t k = 0; k <= degree; k += 2 * Lanes)
+        for (int h = 0; h < 2; ++h) {
+          const std::size_t at = k + h * Lanes;
+          Vector fast, slow, sum;
+          std::memcpy(&fast, &FastPowers[at], sizeof fast);
+          std::memcpy(&slow, &SlowPowers[at], sizeof slow);
+          std::memcpy(&sum, &series[at], sizeof sum);
+          sum += powers[h] * (c.Fast * fast - c.Slow * slow);
+          std::memcpy(&series[at], &sum, sizeof sum);
+          powers[h] *= power;  // ρ^(2 Lanes)
+        }
+    }
+
+    double* out = values.data() + (start - lowest);
+    const int count = static_cast<int>(end - start + 1);
+    AddPolynomial<Lanes>(out, count, Fa, Fc, b, d, series, degree);
+    start = end + 1;
   }
 }
 
