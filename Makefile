@@ -72,7 +72,7 @@ bench-once: build
 	  if grep -q '"error_occurred": true' $$out; then echo "$$b: a benchmark failed" >&2; exit 1; fi; \
 	done
 	@echo "== start-up"; bench/startup.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window 1
-	@echo "== holding ▶▶"; bench/hold_bridge.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close 1
+	@echo "== holding ▶▶"; bench/hold_bridge.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close 1 1
 	@echo "== slider key → new curve on screen"; bench/slider_curve.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/key_to_screen 5
 
 format:
