@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include "bench/fixture.h"
 
@@ -32,10 +33,20 @@ TForm1& Window() {
   return *form;
 }
 
-// Runs the message loop until the curve has been painted again.
+// Runs the message loop, waiting for events, until `done` or for at most `milliseconds`.
+template <typename Done>
+void RunLoop(int milliseconds, Done done) {
+  QTimer limit;  // an event that ends the wait in time
+  limit.setSingleShot(true);
+  limit.start(milliseconds);
+  while (!done() && limit.isActive())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Runs the message loop until the curve has been painted again (at most a second).
 bool UntilPainted() {
   const int before = paints;
-  for (int turn = 0; turn < 1000 && paints == before; ++turn) QCoreApplication::processEvents();
+  RunLoop(1000, [before] { return paints != before; });
   return paints != before;
 }
 
@@ -58,6 +69,12 @@ void BM_SliderToCurveOnScreen(benchmark::State& state) {
   const int low = slider.Position(), high = low == 0 ? 1 : low - 1;
   bool up = true;
   for (auto _ : state) {
+    // Each change as a pupil's key press comes, no sooner after the last paint than the
+    // window's paint interval (a key repeats 25 to 30 times a second): within it the window
+    // would paint the new curve at the interval's end.
+    state.PauseTiming();
+    RunLoop(form.Consonance().PaintInterval() + 5, [] { return false; });
+    state.ResumeTiming();
     const double before = form.Consonance().Curve().Roughness().Maximum();
     slider.SetPosition(up ? high : low);  // SBpar3Change, opdatersojler, the timer started
     up = !up;

@@ -40,7 +40,7 @@ constexpr std::size_t WhyBeatingCount = 3;  // the beating pairs Why tells of
 // (TForm::SetPaintInterval): its line and readouts for every second or third step, the last
 // step's always. Each paint, with its round trip to the X server, costs about as much as one
 // of the main window's, which paints every step.
-constexpr int PaintInterval = 25;
+constexpr int CurvePaintInterval = 25;
 
 // The plot stands a little inside the client area, so that the focus ring around it shows; it
 // draws in the client area's coordinates all the same.
@@ -191,7 +191,7 @@ std::vector<WindowShape> TConsonanceWindow::Shapes(QSize frame) const {
 TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentModel& model)
     : c_(components), model_(model) {
   SetSecondaryOf(*c_.Main);
-  SetPaintInterval(PaintInterval);
+  SetPaintInterval(CurvePaintInterval);
   SetCaption(Tr(Text::ConsonanceTitle));
   SetWidth(WindowWidth + FrameWidth);
 

@@ -106,6 +106,7 @@ class TForm : public QScrollArea, public TContainer {
   // the last state is always on screen. For a window that follows another one's every step
   // (a bridge held moving every 10 ms): it is painted, and sent to the X server, less often.
   void SetPaintInterval(int milliseconds);
+  int PaintInterval() const { return paintInterval_; }
   // Every window's postponed repaint, now (before the thread is held).
   static void PaintPostponed();
   // The ring that shows the keyboard's focus: drawn around the focused component once the
