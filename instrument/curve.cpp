@@ -264,8 +264,6 @@ struct Counting {
 // division and a few products per hertz for the whole group instead of two exponentials per
 // pair. Each exponential's reach is as wide as its size allows (ReachFor), and its series
 // stops at the degree its size needs; the polynomial has the highest degree any one needs.
-// Stretches also end where a pair starts or stops counting, so the pairs in a stretch count
-// all along it.
 template <int Lanes>
 void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& lower,
               const std::vector<Member>& members, double strongest) {
