@@ -111,14 +111,16 @@ def include_faults(relative, text, qt_root, own_files):
             continue
         if not program:
             continue
-        if quote == '"':
-            target = folder_of(header)
-            if target is None:
-                if "/" in header or not (header in own_files or folder in GENERATED.get(header, [])):
-                    faults.append("%s: names no folder of the program" % where)
-            elif target != folder and target not in MAY_INCLUDE[folder]:
+        # A header of the project's, in quotes or in angle brackets.
+        target = folder_of(header)
+        if target is not None:
+            if target != folder and target not in MAY_INCLUDE[folder]:
                 faults.append("%s: %s/ may not include %s/ (against the house's direction)" %
                               (where, folder, target))
+            continue
+        if quote == '"':
+            if "/" in header or not (header in own_files or folder in GENERATED.get(header, [])):
+                faults.append("%s: names no folder of the program" % where)
             continue
         module = qt_module(header, qt_root)
         if header.startswith("alsa/") and folder != ALSA_FOLDER:

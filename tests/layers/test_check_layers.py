@@ -28,6 +28,7 @@ PLANTED = [
     ("view/strings.cpp", '#include "lessons/lessons.h"', "view/ may not include lessons/"),
     ("view/columns.h", '#include "editor/partials.h"', "view/ may not include editor/"),
     ("lessons/lessons.cpp", '#include "view/strings.h"', "lessons/ may not include view/"),
+    ("lessons/lessons.cpp", "#include <view/strings.h>", "lessons/ may not include view/"),
     ("editor/partials.cpp", '#include "window/form1.h"', "editor/ may not include window/"),
     ("instrument/state.cpp", '#include "platform/core/sound.h"',
      "instrument/ may not include platform/core/"),
