@@ -64,10 +64,12 @@ program-only: deps-run
 # hardening=+all: -g -O2, _FORTIFY_SOURCE, ...), with the _FORTIFY_SOURCE=3 that newer Debian
 # releases give, and warnings as errors: what only the distribution's optimiser warns of
 # fails here first (CI).
+# (debian/rules adds stack-clash protection, and control-flow protection on x86, the only
+# processors that have it.)
+CF_PROTECTION = $(if $(filter x86_64 i%86,$(shell uname -m)),-fcf-protection)
 DISTRO_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all \
   DEB_CPPFLAGS_MAINT_APPEND="-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3" \
-  DEB_CXXFLAGS_MAINT_APPEND="-fstack-clash-protection $(if $(filter x86_64 i%86,$(shell uname -m)),-fcf-protection)" \
-  dpkg-buildflags
+  DEB_CXXFLAGS_MAINT_APPEND="-fstack-clash-protection $(CF_PROTECTION)" dpkg-buildflags
 distro-flags: deps
 	cmake -S . -B $(DISTRO_BUILD) -DCMAKE_BUILD_TYPE=None -DSTRIMBEL_PROGRAM_ONLY=ON \
 	      -DSTRIMBEL_HARDENING=OFF $(WERROR) \
