@@ -15,6 +15,7 @@ And the build's include paths say the same: a file of each folder, compiled exac
 build compiles it, can include a header of each folder it may see, and fails to build ("No
 such file or directory" for that header, not some other error) when it includes one of a folder
 it must not see; the model and the texts fail to build on a header of Qt Gui or Qt Widgets.
+The build may be GCC's or Clang's.
 
 Usage: check_layers.py <build directory with compile_commands.json>"""
 
@@ -213,7 +214,9 @@ def check_probe(case):
         return "%s/ cannot build %s:\n%s" % (folder, line, errors)
     if not may and code == 0:
         return "%s/ builds %s, which its layer must not see" % (folder, line)
-    if not may and "%s: No such file or directory" % header not in errors:
+    # As GCC and as Clang say it.
+    missing = ["%s: No such file or directory" % header, "'%s' file not found" % header]
+    if not may and not any(words in errors for words in missing):
         return "%s/ failed to build %s otherwise than by not finding it:\n%s" % (
             folder, line, errors)
     return None

@@ -7,6 +7,7 @@ scratch tree laid out as the project's, and the faults the check reads from that
 compile probe's verdict on a header that is found, missing, or broken."""
 
 import os
+import shutil
 import sys
 import tempfile
 import unittest
@@ -138,17 +139,24 @@ class PlantedIncludes(unittest.TestCase):
 
 
 class CompileProbe(unittest.TestCase):
-    """The probe's verdict, with a real compiler and an include path that holds a folder's
-    header, a header with an error, or neither."""
+    """The probe's verdict, with a real compiler (GCC's, and Clang's where it is installed) and
+    an include path that holds a folder's header, a header with an error, or neither."""
 
     def test_verdicts(self):
+        for compiler in ["c++", "clang++"]:
+            if shutil.which(compiler):
+                with self.subTest(compiler=compiler):
+                    self.verdicts(compiler)
+
+    def verdicts(self, compiler):
         with tempfile.TemporaryDirectory() as scratch:
             write(os.path.join(scratch, "include", "lessons", "lessons.h"), "int lesson;\n")
             write(os.path.join(scratch, "include", "view", "broken.h"), "int broken = ;\n")
             write(os.path.join(scratch, "view.cpp"), "")
             entry = {"directory": scratch, "file": os.path.join(scratch, "view.cpp"),
-                     "command": "c++ -std=c++20 -I%s -o view.o -c %s" % (
-                         os.path.join(scratch, "include"), os.path.join(scratch, "view.cpp"))}
+                     "command": "%s -std=c++20 -I%s -o view.o -c %s" % (
+                         compiler, os.path.join(scratch, "include"),
+                         os.path.join(scratch, "view.cpp"))}
             # header, may, the verdict (None: as it should be)
             cases = [
                 ("lessons/lessons.h", True, None),
