@@ -8,10 +8,13 @@ BUILD      ?= build
 ASAN_BUILD ?= build-sanitize
 CLANG_BUILD ?= build-clang
 PROGRAM_BUILD ?= build-program
+DISTRO_BUILD ?= build-distro
 JOBS       ?= $(shell nproc)
 CTEST_ARGS ?= --output-on-failure -j $(JOBS)
+# The project's own builds treat warnings as errors; a build configured by hand does not.
+WERROR     ?= -DSTRIMBEL_WERROR=ON
 
-.PHONY: all deps deps-run configure build run test package sanitize clang program-only bench bench-once format clean
+.PHONY: all deps deps-run configure build run test package sanitize clang program-only distro-flags bench bench-once format clean
 
 all: build
 
@@ -22,7 +25,7 @@ deps-run:
 	@bash scripts/install-deps run
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(WERROR)
 
 
 build: configure
@@ -42,20 +45,37 @@ package: build
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRIMBEL_SANITIZE=ON \
-	      -DSTRIMBEL_BENCHMARKS=OFF
+	      -DSTRIMBEL_BENCHMARKS=OFF $(WERROR)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir $(ASAN_BUILD) $(CTEST_ARGS)
 
 # Everything built with Clang as well (its warnings are errors too).
 clang: deps
-	cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
+	cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ $(WERROR)
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 
 # The program alone, as packagers configure it: no tests, no benchmarks, none of their
 # libraries, and so only the packages that building and running need.
 program-only: deps-run
-	cmake -S . -B $(PROGRAM_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTRIMBEL_PROGRAM_ONLY=ON
+	cmake -S . -B $(PROGRAM_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTRIMBEL_PROGRAM_ONLY=ON $(WERROR)
 	cmake --build $(PROGRAM_BUILD) -j $(JOBS)
+
+# The program as debian/rules builds it (build type None, the flags of dpkg-buildflags with
+# hardening=+all: -g -O2, _FORTIFY_SOURCE, ...), with the _FORTIFY_SOURCE=3 that newer Debian
+# releases give, and warnings as errors: what only the distribution's optimiser warns of
+# fails here first (CI).
+# (debian/rules adds stack-clash protection, and control-flow protection on x86, the only
+# processors that have it.)
+CF_PROTECTION = $(if $(filter x86_64 i%86,$(shell uname -m)),-fcf-protection)
+DISTRO_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all \
+  DEB_CPPFLAGS_MAINT_APPEND="-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3" \
+  DEB_CXXFLAGS_MAINT_APPEND="-fstack-clash-protection $(CF_PROTECTION)" dpkg-buildflags
+distro-flags: deps
+	cmake -S . -B $(DISTRO_BUILD) -DCMAKE_BUILD_TYPE=None -DSTRIMBEL_PROGRAM_ONLY=ON \
+	      -DSTRIMBEL_HARDENING=OFF $(WERROR) \
+	      -DCMAKE_CXX_FLAGS="$$($(DISTRO_FLAGS) --get CPPFLAGS) $$($(DISTRO_FLAGS) --get CXXFLAGS)" \
+	      -DCMAKE_EXE_LINKER_FLAGS="$$($(DISTRO_FLAGS) --get LDFLAGS)"
+	cmake --build $(DISTRO_BUILD) -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
@@ -79,4 +99,4 @@ format:
 	clang-format -i $$(scripts/shipped-files | grep -E '\.(cpp|h)$$')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(PROGRAM_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(PROGRAM_BUILD) $(DISTRO_BUILD)

@@ -53,7 +53,7 @@ bool UntilPainted() {
 // The timbre for a run: 0 the default, 1 every partial at full strength at 440 Hz, 2 the default
 // with the ordinary string's curve beside it.
 void SetTimbre(TForm1& form, int timbre) {
-  form.Editor().BTDefaultClick();
+  form.BTDefault->Click();
   form.ScrollBar1->SetPosition(timbre == 1 ? 4400 : 2200);
   if (timbre == 1)
     for (TScrollBar* slider : form.PartialSliders()) slider->SetPosition(0);

@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The compiler's and linker's flags for every target of the project: warnings, warnings as
-# errors for developers, the sanitizers, and hardening. Flags the caller gives (CXXFLAGS and
+# errors for the project's own builds, the sanitizers, and hardening. Flags the caller gives (CXXFLAGS and
 # LDFLAGS when first configured, CMAKE_CXX_FLAGS, CMAKE_EXE_LINKER_FLAGS) stay as given: what
 # is added here never redefines or contradicts a choice the caller made.
 
-option(STRIMBEL_WERROR
-       "Treat compiler warnings as errors (on for developers and CI; packagers turn it off)" ON)
+# Off unless asked for: a build a packager or a developer configures by hand (any build type,
+# any compiler, the distribution's flags) is never stopped by a warning that compiler finds.
+# The Makefile's targets, and so CI, turn it on.
+option(STRIMBEL_WERROR "Treat compiler warnings as errors (the Makefile's builds and CI)" OFF)
 option(STRIMBEL_HARDENING
        "Add the hardening flags that the caller's own flags do not choose (packagers who pass \
 the distribution's flags, as debian/rules does, turn it off)" ON)

@@ -35,11 +35,8 @@ class TPartialsEditor {
   void SBpar6Change() { SBparChange(6); }
   void SBpar7Change() { SBparChange(7); }
   void SBpar8Change() { SBparChange(8); }
-  void BTDefaultClick() { PresetClick(PresetOf("BTDefault")); }
-  void KlarinetClick() { PresetClick(PresetOf("Klarinet")); }
-  void BTfluteClick() { PresetClick(PresetOf("BTflute")); }
-  void BTsinusClick() { PresetClick(PresetOf("BTsinus")); }
-  // Any preset button: the sliders as its row of PartialPresets says.
+  // A preset button (BTDefault, Klarinet, BTflute, BTsinus, any row of PartialPresets; the
+  // window wires each to its row): the sliders as its row says.
   void PresetClick(const PartialPreset& preset);
 
   // Each slider whose position really changes runs its change handler, one after the other.

@@ -73,7 +73,8 @@ void AddLinear(std::vector<double>& values, std::int64_t lowest, std::int64_t fi
   constexpr std::int64_t Restart = 256;
   const double fastStep = std::exp(-FastDecay * slope);
   const double slowStep = std::exp(-SlowDecay * slope);
-  Vector fastSteps, slowSteps;  // step^k
+  // step^k; zero first, as the compiler cannot see that the loop below sets every lane
+  Vector fastSteps{}, slowSteps{};
   fastSteps[0] = slowSteps[0] = 1.0;
   for (int k = 1; k < Lanes; ++k) {
     fastSteps[k] = fastSteps[k - 1] * fastStep;

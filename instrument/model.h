@@ -68,8 +68,9 @@ using SliderPositions = std::array<int, PartialCount>;
 
 // The presets of the partials editor, one row each: the name of its button, its caption (a
 // text of texts/texts.h) and the slider positions it sets (position 0 = 100 %). The default
-// preset has none: it brings back the stored default amplitudes. The editor makes a button of
-// each row, in this order, one under the other.
+// preset has none: it brings back the stored default amplitudes. The window makes a button of
+// each row, in this order, one under the other, in the editor's panel, and wires it to the
+// editor's PresetClick with its row.
 struct PartialPreset {
   std::string_view Button;
   const std::string* Caption;
@@ -81,7 +82,7 @@ inline const std::array<PartialPreset, 4> PartialPresets = {{
     {"BTflute", &Text::PresetFlute, SliderPositions{0, 0, 89, 82, 85, 100, 100, 100}},
     {"BTsinus", &Text::PresetSine, SliderPositions{0, 100, 100, 100, 100, 100, 100, 100}},
 }};
-// The row of a button; there is one for every name the editor's handlers use.
+// The row of a preset button, by the button's name; a name that no row has throws.
 const PartialPreset& PresetOf(std::string_view button);
 
 // A tone to play: both strings, `Duration` ms, at `Volume` (0 is a silence).
@@ -227,14 +228,6 @@ class InstrumentModel {
 
   // Arms the together sequence's tone: both strings for `duration` ms at full volume.
   void ArmTogetherTone(std::int32_t duration);
-  // The together sequence (both strings for the armed tone; also the greeting) and the
-  // singly-then-together sequence, step by step; past its end a step does nothing more.
-  static const PlayStep& TogetherStep(std::int32_t step) {
-    return SequenceOf("Button1").Step(step);
-  }
-  static const PlayStep& SinglyThenTogetherStep(std::int32_t step) {
-    return SequenceOf("Button2").Step(step);
-  }
   Tone ToneOf(const PlayStep& step) const;
   // The sound of a tone with the live amplitudes, for the window to play (or the refusal to
   // tell).

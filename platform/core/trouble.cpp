@@ -46,3 +46,10 @@ void SetOnFirstSilence(std::function<void()> tell) {
   const std::lock_guard guard(reports.lock);
   reports.onFirstSilence = std::move(tell);
 }
+
+void ForgetDeviceTrouble() {
+  Reports& reports = TheReports();
+  const std::lock_guard guard(reports.lock);
+  reports.told.clear();
+  reports.onFirstSilence = nullptr;
+}

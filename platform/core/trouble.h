@@ -43,3 +43,7 @@ void ReportDeviceTrouble(const std::string& line);
 // stalls), besides the line on stderr: the window part tells the pupil there. It may run on
 // whichever thread reported the trouble.
 void SetOnFirstSilence(std::function<void()> tell);
+
+// Forgets every report and the hook, as at the start of a run. For tests, which play many
+// runs in one process: each test starts with nothing reported yet.
+void ForgetDeviceTrouble();

@@ -5,8 +5,8 @@
 # The build keeps the flags its caller gives and adds only what the caller did not choose:
 # the program-only build configured in scratch trees with CXXFLAGS and LDFLAGS as a packager
 # sets them, and the compile and link lines read back. A caller's -D_FORTIFY_SOURCE=3 is
-# compiled, with -Werror on, without "redefined". -Werror and the added hardening can be
-# turned off, as debian/rules does.
+# compiled, with -Werror on, without "redefined". -Werror is on only when asked for (as the
+# Makefile asks); the added hardening can be turned off, as debian/rules does.
 #   caller_flags.sh SOURCE_DIR SCRATCH_DIR
 set -uo pipefail
 source_dir=$1 scratch=$2
@@ -46,8 +46,9 @@ expect() {
 }
 
 configure developer "" ""
+configure make "" "" -DSTRIMBEL_WERROR=ON
 configure packager "-O2 -D_FORTIFY_SOURCE=3 -fstack-protector-all -fno-stack-clash-protection" \
-  "-Wl,-z,relro -Wl,-z,lazy"
+  "-Wl,-z,relro -Wl,-z,lazy" -DSTRIMBEL_WERROR=ON
 configure distribution "-g -O2 -D_FORTIFY_SOURCE=2" "-Wl,-z,relro" \
   -DSTRIMBEL_WERROR=OFF -DSTRIMBEL_HARDENING=OFF
 
@@ -55,7 +56,8 @@ configure distribution "-g -O2 -D_FORTIFY_SOURCE=2" "-Wl,-z,relro" \
 while read -r name what word count; do
   expect "$name" "$what" "$word" "$count"
 done <<'CASES'
-developer    compile  -Werror                         1
+developer    compile  -Werror                         0
+make         compile  -Werror                         1
 developer    compile  -D_FORTIFY_SOURCE=2             1
 developer    compile  -fstack-protector-strong        1
 developer    compile  -fstack-clash-protection        1

@@ -223,26 +223,33 @@ std::string Cues(const PlayStep& step) {
   return letters;
 }
 
+// The sequences as the window finds them, by the listen button that starts each.
+const PlaySequence& Together() {
+  return SequenceOf("Button1");
+}
+const PlaySequence& SinglyThenTogether() {
+  return SequenceOf("Button2");
+}
+
 TEST(Sequences, TheTogetherSequenceStepByStep) {
   const char* steps[] = {"bL", "bB", "bP", "ub", "RSEFb", "b", "b"};
-  for (int s = 0; s < 7; ++s) EXPECT_EQ(Cues(InstrumentModel::TogetherStep(s)), steps[s]) << s;
+  for (int s = 0; s < 7; ++s) EXPECT_EQ(Cues(Together().Step(s)), steps[s]) << s;
 }
 
 TEST(Sequences, TheSinglyThenTogetherSequenceStepByStep) {
   const char* steps[] = {"LL", "Lve1", "LP", "LveR",  "LP",  "Lve2", "LP", "LveR",
                          "LP", "LveB", "LP", "LveRS", "LUE", "L",    "L"};
-  for (int s = 0; s < 15; ++s)
-    EXPECT_EQ(Cues(InstrumentModel::SinglyThenTogetherStep(s)), steps[s]) << s;
+  for (int s = 0; s < 15; ++s) EXPECT_EQ(Cues(SinglyThenTogether().Step(s)), steps[s]) << s;
 }
 
 TEST(Sequences, TheirTonesFollowTheStrings) {
   InstrumentModel model = Started(500);
   model.ArmTogetherTone(3000);
-  EXPECT_EQ(model.ToneOf(InstrumentModel::TogetherStep(2)), (Tone{3000, 100, 220, 440}));
+  EXPECT_EQ(model.ToneOf(Together().Step(2)), (Tone{3000, 100, 220, 440}));
   model.ToneVolume = 0x1FF;  // only the low byte reaches the synthesis
-  EXPECT_EQ(model.ToneOf(InstrumentModel::TogetherStep(2)).Volume, 0xFF);
+  EXPECT_EQ(model.ToneOf(Together().Step(2)).Volume, 0xFF);
   model.String2Length = 885;  // the armed tone keeps its frequencies
-  EXPECT_EQ(model.ToneOf(InstrumentModel::TogetherStep(2)).Frequency2, 440);
+  EXPECT_EQ(model.ToneOf(Together().Step(2)).Frequency2, 440);
 
   const Tone singly[] = {{1500, 100, 220, 220},
                          {500, 0, 220, 249},
@@ -250,7 +257,7 @@ TEST(Sequences, TheirTonesFollowTheStrings) {
                          {500, 0, 220, 249},
                          {3000, 100, 220, 249}};
   for (int s = 2, i = 0; s <= 10; s += 2, ++i)
-    EXPECT_EQ(model.ToneOf(InstrumentModel::SinglyThenTogetherStep(s)), singly[i]) << s;
+    EXPECT_EQ(model.ToneOf(SinglyThenTogether().Step(s)), singly[i]) << s;
 }
 
 // A sequence added to the list ends its timer, frees the controls again and is found by its

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "instrument/state.h"
 #include "instrument/tone.h"
 #include "tests/support/window_fixture.h"
@@ -17,6 +19,11 @@ Percent AmplitudesInPercent(const InstrumentModel& model) {
   Percent percent{};
   for (int k = 0; k < 8; ++k) percent[k] = int(std::lround(model.PartialAmplitudes[k] * 100));
   return percent;
+}
+
+// A preset button, clicked with the mouse.
+void ClickPreset(TButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton);
 }
 
 }  // namespace
@@ -54,33 +61,35 @@ TEST_F(EditorTest, ASliderSetsItsAmplitude) {
 
 TEST_F(EditorTest, Presets) {
   const struct {
-    void (TPartialsEditor::*preset)();
-    const char* name;
+    TButton* TForm1::*button;
+    const char* caption;
     Percent amplitudes;
     int redraws;
   } presets[] = {
-      {&TPartialsEditor::BTsinusClick, "Sinustone", {100, 0, 0, 0, 0, 0, 0, 0}, 6},
-      {&TPartialsEditor::KlarinetClick, "Klarinet", {100, 0, 45, 0, 56, 0, 48, 0}, 6},
-      {&TPartialsEditor::BTfluteClick, "Fløjte", {100, 100, 11, 18, 15, 0, 0, 0}, 6},
-      {&TPartialsEditor::BTDefaultClick, "Default", {100, 50, 30, 25, 20, 13, 10, 0}, 0},
+      {&TForm1::BTsinus, "Sinustone", {100, 0, 0, 0, 0, 0, 0, 0}, 6},
+      {&TForm1::Klarinet, "Klarinet", {100, 0, 45, 0, 56, 0, 48, 0}, 6},
+      {&TForm1::BTflute, "Fløjte", {100, 100, 11, 18, 15, 0, 0, 0}, 6},
+      {&TForm1::BTDefault, "Default", {100, 50, 30, 25, 20, 13, 10, 0}, 0},
   };
   for (const auto& p : presets) {
-    SCOPED_TRACE(p.name);
-    form_->Editor().BTDefaultClick();  // from the start-up positions
+    SCOPED_TRACE(p.caption);
+    TButton* button = (*form_).*p.button;
+    EXPECT_EQ(button->Caption(), p.caption);
+    ClickPreset(form_->BTDefault);  // from the start-up positions
     *redraws_ = 0;
-    (form_->Editor().*p.preset)();
+    ClickPreset(button);
     EXPECT_EQ(AmplitudesInPercent(Instrument()), p.amplitudes);
     EXPECT_EQ(Labels(), p.amplitudes);
     for (int k = 0; k < 8; ++k)
       EXPECT_EQ(Instrument().PartialAmplitudes[k], p.amplitudes[k] / 100.0) << k;
     EXPECT_EQ(*redraws_, p.redraws);
-    (form_->Editor().*p.preset)();  // again: nothing changes, nothing is redrawn
+    ClickPreset(button);  // again: nothing changes, nothing is redrawn
     EXPECT_EQ(*redraws_, p.redraws);
   }
 }
 
 TEST_F(EditorTest, DefaultRestoresTheStartUpTimbre) {
-  form_->Editor().KlarinetClick();
+  ClickPreset(form_->Klarinet);
   *redraws_ = 0;
   form_->BTDefault->Click();
   EXPECT_EQ(AmplitudesInPercent(Instrument()), (Percent{100, 50, 30, 25, 20, 13, 10, 0}));
@@ -96,7 +105,7 @@ TEST_F(EditorTest, OpeningAndClosingKeepTheAmplitudes) {
   EXPECT_FALSE(f.Partialtoner->Enabled());
   EXPECT_TRUE(f.PartialtonerGem->Visible());
   EXPECT_FALSE(f.Opg1->Visible());
-  f.Editor().BTfluteClick();
+  ClickPreset(f.BTflute);
   const PartialValues flute = Instrument().PartialAmplitudes;
   f.PartialtonerGem->Click();
   EXPECT_FALSE(f.partialtonerPanel->Visible());
@@ -112,7 +121,7 @@ TEST_F(EditorTest, OpeningAndClosingKeepTheAmplitudes) {
 }
 
 TEST_F(EditorTest, TheNextToneUsesThePreset) {
-  form_->Editor().KlarinetClick();
+  ClickPreset(form_->Klarinet);
   form_->Visfrek->SetChecked(true);
   sound_.images.clear();  // the greeting
   form_->Button1->Click();
