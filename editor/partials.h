@@ -35,8 +35,13 @@ class TPartialsEditor {
   void SBpar6Change() { SBparChange(6); }
   void SBpar7Change() { SBparChange(7); }
   void SBpar8Change() { SBparChange(8); }
-  // A preset button (BTDefault, Klarinet, BTflute, BTsinus, any row of PartialPresets; the
-  // window wires each to its row): the sliders as its row says.
+  // The preset buttons' handlers, each its row of PartialPresets; a row added to the table
+  // without a handler of its own is wired to PresetClick with its row.
+  void BTDefaultClick() { PresetClick(PresetOf("BTDefault")); }
+  void KlarinetClick() { PresetClick(PresetOf("Klarinet")); }
+  void BTfluteClick() { PresetClick(PresetOf("BTflute")); }
+  void BTsinusClick() { PresetClick(PresetOf("BTsinus")); }
+  // Any preset button: the sliders as its row says.
   void PresetClick(const PartialPreset& preset);
 
   // Each slider whose position really changes runs its change handler, one after the other.

@@ -415,10 +415,13 @@ void TForm1::WireEvents() {
 
   Button1->OnClick = [this] { Button1Click(); };
   Button2->OnClick = [this] { Button2Click(); };
-  // Every sequence runs on its timer; one whose button has no handler of its own is started
-  // as Button2 starts its sequence.
+  Timer2.OnTimer = [this] { Timer2Timer(); };
+  Timer6.OnTimer = [this] { Timer6Timer(); };
+  // Every sequence runs on its timer; one whose timer or button has no handler of its own
+  // runs SequenceTick with its row, and is started as Button2 starts its sequence.
   for (const PlaySequence& sequence : PlaySequences()) {
-    SequenceTimer(sequence).OnTimer = [this, &sequence] { SequenceTick(sequence); };
+    TTimer& timer = SequenceTimer(sequence);
+    if (!timer.OnTimer) timer.OnTimer = [this, &sequence] { SequenceTick(sequence); };
     TControl& button = *FindComponent(std::string(sequence.Button));
     if (!button.OnClick) button.OnClick = [this, &sequence] { StartSequence(sequence); };
   }
@@ -442,10 +445,15 @@ void TForm1::WireEvents() {
   SBpar6->OnChange = [&editor] { editor.SBpar6Change(); };
   SBpar7->OnChange = [&editor] { editor.SBpar7Change(); };
   SBpar8->OnChange = [&editor] { editor.SBpar8Change(); };
+  BTDefault->OnClick = [&editor] { editor.BTDefaultClick(); };
+  Klarinet->OnClick = [&editor] { editor.KlarinetClick(); };
+  BTflute->OnClick = [&editor] { editor.BTfluteClick(); };
+  BTsinus->OnClick = [&editor] { editor.BTsinusClick(); };
   for (std::size_t i = 0; i < PartialPresets.size(); ++i)
-    presetButtons_[i]->OnClick = [&editor, &preset = PartialPresets[i]] {
-      editor.PresetClick(preset);
-    };
+    if (!presetButtons_[i]->OnClick)
+      presetButtons_[i]->OnClick = [&editor, &preset = PartialPresets[i]] {
+        editor.PresetClick(preset);
+      };
 
   // The named actions.
   GivPlads.OnRun = [this] { GivPladsClick(); };

@@ -222,9 +222,13 @@ class TForm1 final : public TForm {
   void EnabledClick();
   void Button1Click();
   void Button2Click();
+  // The sequences' timers: a tick of Timer2 is a step of the together sequence, a tick of
+  // Timer6 one of the singly-then-together sequence.
+  void Timer2Timer() { SequenceTick(SequenceOf("Button1")); }
+  void Timer6Timer() { SequenceTick(SequenceOf("Button2")); }
   // Any sequence of PlaySequences: started by its button as Button2 starts its own, and run
-  // a step a tick of its timer (a tick of Timer2, of Timer6, of any sequence's timer is
-  // SequenceTick of its sequence, wired from the table).
+  // a step a tick of its timer (a sequence added to the table without a handler of its own is
+  // wired to SequenceTick with its row).
   void StartSequence(const PlaySequence& sequence);
   void SequenceTick(const PlaySequence& sequence);
   TTimer& SequenceTimer(const PlaySequence& sequence);
