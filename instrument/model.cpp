@@ -83,8 +83,7 @@ BridgeMove InstrumentModel::ClickArrow(BridgeDirection direction) {
   BridgeMove move;
   const bool lockFirst = direction == BridgeDirection::Shorter && AtLimit(direction);
   move.Moved = StepBridge(direction);
-  if (move.Moved && direction == BridgeDirection::Shorter)
-    Set(move, Opposite(direction), ArrowChange::Free);
+  if (move.Moved) Set(move, Opposite(direction), ArrowChange::Free);
   if (lockFirst || (direction == BridgeDirection::Longer && AtLimit(direction)))
     Set(move, direction, ArrowChange::Lock);
   return move;
@@ -93,8 +92,7 @@ BridgeMove InstrumentModel::ClickArrow(BridgeDirection direction) {
 BridgeMove InstrumentModel::HoldTick(BridgeDirection direction) {
   BridgeMove move;
   move.Moved = StepBridge(direction);
-  if (move.Moved && direction == BridgeDirection::Shorter)
-    Set(move, Opposite(direction), ArrowChange::Free);
+  if (move.Moved) Set(move, Opposite(direction), ArrowChange::Free);
   if (AtLimit(direction)) {
     Set(move, direction, ArrowChange::Lock);
     move.HoldEnds = true;

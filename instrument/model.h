@@ -202,10 +202,11 @@ class InstrumentModel {
   bool StepBridge(BridgeDirection direction);
   // The length stands exactly at the direction's limit (30 or 1000).
   bool AtLimit(BridgeDirection direction) const;
-  // A click on the single arrow of a direction, and a tick of its held double arrow. A step
-  // that shortens the string frees the lengthening arrows. The single right arrow locks its pair
-  // when it is pressed at the limit (30); the single left arrow, and each held tick, lock their
-  // pair when the step arrives at the limit, and a tick there ends the hold.
+  // A click on the single arrow of a direction, and a tick of its held double arrow. Each
+  // step that is taken frees the other direction's arrows, for the bridge has left that end:
+  // a step left frees the right arrows as a step right frees the left ones. The single right arrow
+  // locks its pair when it is pressed at the limit (30); the single left arrow, and each held tick,
+  // lock their pair when the step arrives at the limit, and a tick there ends the hold.
   BridgeMove ClickArrow(BridgeDirection direction);
   BridgeMove HoldTick(BridgeDirection direction);
   // The unlock after a tone frees the arrows of a direction while the length lies inside it.

@@ -72,11 +72,17 @@ TEST(Bridge, WhatAnArrowDoesToTheArrows) {
       {29, Click, Shorter, 29, {false, Keep, Keep, false}},  // beyond the end: never at it
       {31, Tick, Shorter, 30, {true, Lock, Free, true}},
       {30, Tick, Shorter, 30, {false, Lock, Keep, true}},
-      {999, Click, Longer, 1000, {true, Keep, Lock, false}},
+      // A step to the left frees the right arrows, also off the right end.
+      {500, Click, Longer, 501, {true, Free, Keep, false}},
+      {30, Click, Longer, 31, {true, Free, Keep, false}},
+      {30, Tick, Longer, 31, {true, Free, Keep, false}},
+      {29, Tick, Longer, 30, {true, Free, Keep, false}},
+      {999, Click, Longer, 1000, {true, Free, Lock, false}},
       {1000, Click, Longer, 1000, {false, Keep, Lock, false}},
-      {999, Tick, Longer, 1000, {true, Keep, Lock, true}},
+      {999, Tick, Longer, 1000, {true, Free, Lock, true}},
       {1000, Tick, Longer, 1000, {false, Keep, Lock, true}},
-      {999.7, Tick, Longer, 1001, {true, Keep, Keep, false}},
+      {999.7, Tick, Longer, 1001, {true, Free, Keep, false}},
+      {1001, Click, Longer, 1001, {false, Keep, Keep, false}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << (c.press == Click ? " click " : " tick ")
