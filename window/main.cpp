@@ -148,7 +148,10 @@ int main(int argc, char** argv) {
   if (commandLine.language) {
     language = *commandLine.language;
   } else {
-    const LanguageChoice configured = ConfiguredLanguage(ReadSetting("Language"));
+    const SettingsRead settings = ReadSetting("Language");
+    for (const std::string& warning : settings.warnings)
+      std::fprintf(stderr, "strimbel: %s\n", warning.c_str());
+    const LanguageChoice configured = ConfiguredLanguage(settings.found);
     for (const std::string& warning : configured.warnings)
       std::fprintf(stderr, "strimbel: %s\n", warning.c_str());
     language = configured.language;
