@@ -131,7 +131,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
   const CommandLine commandLine = ReadCommandLine(argc, argv);
   if (commandLine.exitStatus) return *commandLine.exitStatus;
-  if (const auto why = WhyNoDisplay(commandLine.windowSystem)) {
+  HeldDisplay checkedDisplay;
+  if (const auto why = WhyNoDisplay(commandLine.windowSystem, &checkedDisplay)) {
     std::fprintf(stderr,
                  "strimbel: no display to open the window on (%s); start it from a desktop "
                  "session\n",
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
   }
 
   TApplication application(argc, argv);
+  checkedDisplay.reset();  // the application holds a connection of its own now
   application.UseLanguage(language, ":/translations/strimbel");
   application.SetTitle(Text::ApplicationTitle);
   application.SetVersion(Version::Number);
