@@ -36,7 +36,6 @@ struct BridgeMove {
   ArrowChange Of(BridgeDirection direction) const {
     return direction == BridgeDirection::Shorter ? Shorter : Longer;
   }
-  bool operator==(const BridgeMove&) const = default;
 };
 
 // What the bridge block and the two value boxes of string 2 show.

@@ -29,8 +29,8 @@ void TForm1::SetArrowsEnabled(BridgeDirection direction, bool enabled) {
   for (TBitBtn* arrow : Arrows(direction)) arrow->SetEnabled(enabled);
 }
 
-// What an arrow did, on the components: the block and the boxes where the bridge moved, and
-// the arrows each pair the model frees or locks.
+// What an arrow did, shown on the components: the block and the two boxes when the bridge
+// moved, and each pair of arrows that the model frees or locks.
 void TForm1::ApplyBridgeMove(const BridgeMove& move) {
   if (move.Moved) RefreshBridge();
   for (BridgeDirection direction : {BridgeDirection::Shorter, BridgeDirection::Longer})
