@@ -164,7 +164,9 @@ int main(int argc, char** argv) {
   application.SetTitle(Text::ApplicationTitle);
   application.SetVersion(Version::Number);
   application.SetDesktopFileName(DesktopId);
-  application.SetIcon(Picture::ProgramIcon());
+  // The icon is drawn for the window manager (from its SVG, at four sizes) once the window's
+  // first frame is on screen: before, it held the window back by two milliseconds or more.
+  application.AfterFirstFrame([&application] { application.SetIcon(Picture::ProgramIcon()); });
   TellOfSilence();
   application.CreateForm(Form1);
   application.CreateForm(Form2);

@@ -7,7 +7,8 @@
 # before the application has connected, for an X server that loses its last client resets
 # itself, and a connection made meanwhile waits for the reset or is refused. Here the server
 # is told to end at its first reset (-terminate): a start that let the server go, even for a
-# moment, ends without a window.
+# moment, ends without a window. Then the window's icon, which the program sets only once its
+# first frame is on screen, has to arrive.
 STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3
 source "$(dirname "$0")/harness.sh"
 
@@ -48,6 +49,15 @@ for run in 1 2 3; do
         2>/dev/null && echo lives || echo ended)): $(head -c 300 "$E2E_DIR/app.log")"
     sleep 0.05
   done
+  # The program's icon reaches the window manager after the first frame, drawn at four sizes.
+  sizes=""
+  for _ in $(seq 200); do
+    sizes=$(xprop -id "$WINDOW" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+    [ -n "$sizes" ] && break
+    sleep 0.05
+  done
+  [ "$sizes" = "Icon (16 x 16) Icon (32 x 32) Icon (64 x 64) Icon (128 x 128) " ] ||
+    fail "run $run: the window's icon is '${sizes:-none}', not the program's at 16, 32, 64 and 128"
   close_instrument
   # The program was the server's last client: the server ends with it.
   timeout 10 tail --pid="$XVFB_PID" -f /dev/null || fail "the X server outlived its last client"
