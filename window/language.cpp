@@ -29,9 +29,11 @@ LanguageChoice ConfiguredLanguage(const std::vector<Setting>& settings) {
     }
     // The value is quoted as the command line's are: in part, with its control characters
     // shown as escapes, for the file may hold anything.
-    choice.warnings.push_back(PrintableExcerpt(setting.file, 4096) + ": Language='" +
-                              PrintableExcerpt(setting.value) +
-                              "' is not a language of the window (da or en); passed by");
+    choice.warnings.push_back(
+        QString("%1: Language='%2' is not a language of the window (da or en); passed by")
+            .arg(QString::fromStdString(PrintableExcerpt(setting.file, 4096)),
+                 QString::fromStdString(PrintableExcerpt(setting.value)))
+            .toStdString());
   }
   return choice;
 }
