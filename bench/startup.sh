@@ -2,24 +2,44 @@
 # SPDX-FileCopyrightText: 2026 The Strimbel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Start-up of the real program under Xvfb: from launch until its window is on screen, and its
-# resident memory once the greeting has played; the same for a bare Qt Widgets window of the
-# same size with one line of text, in runs interleaved with the program's, as the yardstick.
+# Start-up of the real program under Xvfb: from launch until its window is on screen (mapped)
+# and until its first frame (its first picture in that window), and its resident memory once
+# the greeting has played; the same for a bare Qt Widgets window of the same size with one
+# line of text, in runs interleaved with the program's, as the yardstick. The times come from
+# the X server's own events (first_frame, built beside the bare window), which has no polling
+# steps and whose connection keeps the server from resetting between runs, as a desktop's
+# clients do.
 # Usage: startup.sh STRIMBEL WM_CLOSE BARE_WINDOW [RUNS]
 STRIMBEL=$1 WM_CLOSE=$2 BARE_WINDOW=$3 TONE_SAMPLES=unused
 RUNS=${4:-10}
+FIRST_FRAME=$(dirname "$BARE_WINDOW")/first_frame
 source "$(dirname "$0")/../tests/e2e/harness.sh"
 
-# Starts PROGRAM, waits until a window titled as TITLE (a regular expression) is on screen and
-# sets SHOWN_MS to the time that took (a start the X server refused is tried again and not
-# timed: launch_window).
+# Starts PROGRAM, waits for its window whose name begins with TITLE and its first frame, and
+# sets MAPPED_MS and FRAME_MS to the times they took, with APP_PID and WINDOW. A start the X
+# server refused is tried again and not timed.
 launch() {
-  # Without a session bus both start as the program does: no bus autolaunched.
-  launch_window "$E2E_DIR/launch.log" "$2" 0.005 env XDG_RUNTIME_DIR="$E2E_DIR" \
-    DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}" "$1"
-  local shown
-  shown=$(date +%s.%N)
-  SHOWN_MS=$(printf '%.0f' "$(echo "($shown - $LAUNCHED_AT) * 1000" | bc -l)")
+  local tries=0
+  while :; do
+    # Without a session bus both start as the program does: no bus autolaunched.
+    if "$FIRST_FRAME" "$2" env XDG_RUNTIME_DIR="$E2E_DIR" \
+      DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}" "$1" \
+      >"$E2E_DIR/frame" 2>"$E2E_DIR/launch.log"; then
+      break
+    fi
+    tries=$((tries + 1))
+    grep -q -E 'could not connect to display|cannot connect to the X display' "$E2E_DIR/launch.log" &&
+      [ "$tries" -le 2 ] || fail "no window /$2/ with a frame: $(head -c 300 "$E2E_DIR/launch.log")"
+  done
+  read -r _ MAPPED_MS _ FRAME_MS _ WINDOW _ APP_PID <"$E2E_DIR/frame"
+}
+
+# Closes the window as its close button does and waits for the program to end (it is
+# first_frame's child, not this shell's).
+close_started() {
+  "$WM_CLOSE" "$WINDOW"
+  timeout 10 tail --pid="$APP_PID" -f /dev/null || fail "the program did not end after its close"
+  APP_PID=""
 }
 
 resident_mb() {
@@ -32,23 +52,28 @@ median() {
 
 start_display
 capture_sound
-program_times=() bare_times=()
+program_mapped=() program_frames=() bare_mapped=() bare_frames=()
 for run in $(seq "$RUNS"); do
-  launch "$STRIMBEL" '^Strimbel p'
-  program_times+=("$SHOWN_MS")
+  launch "$STRIMBEL" 'Strimbel p'
+  program_mapped+=("$MAPPED_MS") program_frames+=("$FRAME_MS")
   sleep 3  # the greeting
-  printf 'run %d: program on screen after %d ms, resident memory %s MB\n' "$run" "$SHOWN_MS" \
-    "$(resident_mb)"
-  close_instrument
+  printf 'run %d: program on screen after %s ms, first frame after %s ms, resident memory %s MB\n' \
+    "$run" "$MAPPED_MS" "$FRAME_MS" "$(resident_mb)"
+  close_started
 
-  launch "$BARE_WINDOW" '^Bare window$'
-  bare_times+=("$SHOWN_MS")
+  launch "$BARE_WINDOW" 'Bare window'
+  bare_mapped+=("$MAPPED_MS") bare_frames+=("$FRAME_MS")
   sleep 0.5  # settled
-  printf 'run %d: bare window on screen after %d ms, resident memory %s MB\n' "$run" "$SHOWN_MS" \
-    "$(resident_mb)"
-  close_instrument
+  printf 'run %d: bare window on screen after %s ms, first frame after %s ms, resident memory %s MB\n' \
+    "$run" "$MAPPED_MS" "$FRAME_MS" "$(resident_mb)"
+  close_started
 done
-program=$(printf '%s\n' "${program_times[@]}" | median)
-bare=$(printf '%s\n' "${bare_times[@]}" | median)
-printf 'median over %d runs: program %s ms, bare window %s ms, ratio %.2f\n' "$RUNS" "$program" \
-  "$bare" "$(echo "$program / $bare" | bc -l)"
+ratio() {  # ratio WHAT "PROGRAM'S TIMES" "BARE WINDOW'S TIMES"
+  local program bare
+  program=$(printf '%s\n' $2 | median)
+  bare=$(printf '%s\n' $3 | median)
+  printf 'median over %d runs, %s: program %s ms, bare window %s ms, ratio %.2f\n' "$RUNS" "$1" \
+    "$program" "$bare" "$(echo "$program / $bare" | bc -l)"
+}
+ratio "on screen" "${program_mapped[*]}" "${bare_mapped[*]}"
+ratio "first frame" "${program_frames[*]}" "${bare_frames[*]}"

@@ -154,24 +154,30 @@ constexpr int SpanSteps = 4;       // table rows per unit of r
 constexpr double WidestSpan = 16;  // the widest reach (Reaches)
 constexpr int LowestRoom = -42;    // below ln(TaylorAccuracy) = −41.4, the strongest term's
 constexpr int Rooms = 64;
-const auto Degrees = [] {
-  std::array<std::array<std::uint8_t, Rooms>, static_cast<std::size_t>(WidestSpan * SpanSteps) + 1>
-      table{};
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const double r = static_cast<double>(i) / SpanSteps;
-    for (int j = 0; j < Rooms; ++j) {
-      std::size_t n = 0;
-      while (n < Degree && r > 0.0 && LogLeftOut(r, n) > LowestRoom + j) ++n;
-      table[i][static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(n);
+// This table and the two of the reaches below are made when the first curve asks for them,
+// not at every start of the program (they take a millisecond).
+const auto& Degrees() {
+  static const auto built = [] {
+    std::array<std::array<std::uint8_t, Rooms>,
+               static_cast<std::size_t>(WidestSpan * SpanSteps) + 1>
+        table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      const double r = static_cast<double>(i) / SpanSteps;
+      for (int j = 0; j < Rooms; ++j) {
+        std::size_t n = 0;
+        while (n < Degree && r > 0.0 && LogLeftOut(r, n) > LowestRoom + j) ++n;
+        table[i][static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(n);
+      }
     }
-  }
-  return table;
-}();
+    return table;
+  }();
+  return built;
+}
 std::size_t DegreeFor(double span, double room) {
   const double row = std::ceil(span * SpanSteps), column = std::floor(room) - LowestRoom;
-  if (!(row <= static_cast<double>(Degrees.size() - 1)) || column < 0.0) return Degree;
-  return Degrees[static_cast<std::size_t>(row)]
-                [static_cast<std::size_t>(std::min(column, static_cast<double>(Rooms - 1)))];
+  if (!(row <= static_cast<double>(Degrees().size() - 1)) || column < 0.0) return Degree;
+  return Degrees()[static_cast<std::size_t>(row)]
+                  [static_cast<std::size_t>(std::min(column, static_cast<double>(Rooms - 1)))];
 }
 
 // How far an exponential may be expanded. Where an exponent z stays within ±r of the centre,
@@ -184,35 +190,41 @@ struct Reach {
   double R;          // r
   double LogFactor;  // r + LogLeftOut(r, Degree)
 };
-const auto Reaches = [] {
-  constexpr double r[] = {0.5, 0.75, 0.9, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5,  3.0,  3.5,  4.0, 4.5,
-                          5.0, 5.5,  6.0, 6.5, 7.0,  7.5, 8.0,  9.0, 10.0, 12.0, 14.0, 16.0};
-  std::array<Reach, std::size(r)> reaches{};
-  for (std::size_t k = 0; k < reaches.size(); ++k)
-    reaches[k] = {r[k], r[k] + LogLeftOut(r[k], Degree)};
-  return reaches;
-}();
+const auto& Reaches() {
+  static const auto built = [] {
+    constexpr double r[] = {0.5, 0.75, 0.9, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5,  3.0,  3.5,  4.0, 4.5,
+                            5.0, 5.5,  6.0, 6.5, 7.0,  7.5, 8.0,  9.0, 10.0, 12.0, 14.0, 16.0};
+    std::array<Reach, std::size(r)> reaches{};
+    for (std::size_t k = 0; k < reaches.size(); ++k)
+      reaches[k] = {r[k], r[k] + LogLeftOut(r[k], Degree)};
+    return reaches;
+  }();
+  return built;
+}
 
 // The widest reach for an exponential whose logarithm at the stretch's start is logValue,
 // against a budget of logBudget = ln(TaylorAccuracy × strongest): looked up by the whole
-// part of the room between the two, ReachAt[⌊logBudget − logValue⌋ − LowestRoom] being the
+// part of the room between the two, ReachAt()[⌊logBudget − logValue⌋ − LowestRoom] being the
 // widest reach whose factor fits that whole part (and so the room); a room below the table's
 // takes the narrowest. The narrowest always does for a term of the curve, whose value is at
 // most the strongest amplitude: the narrowest one's factor is below e^0.5 × 0.5^57 / 57!, 3e-94.
-const auto ReachAt = [] {
-  std::array<const Reach*, 200> table{};
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const double room = LowestRoom + static_cast<double>(i);
-    std::size_t k = 0;
-    while (i > 0 && k + 1 < Reaches.size() && Reaches[k + 1].LogFactor <= room) ++k;
-    table[i] = &Reaches[k];
-  }
-  return table;
-}();
+const auto& ReachAt() {
+  static const auto built = [] {
+    std::array<const Reach*, 200> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      const double room = LowestRoom + static_cast<double>(i);
+      std::size_t k = 0;
+      while (i > 0 && k + 1 < Reaches().size() && Reaches()[k + 1].LogFactor <= room) ++k;
+      table[i] = &Reaches()[k];
+    }
+    return table;
+  }();
+  return built;
+}
 const Reach& ReachFor(double logValue, double logBudget) {
   const double room = std::floor(logBudget - logValue) - LowestRoom;
-  const double highest = static_cast<double>(ReachAt.size() - 1);
-  return *ReachAt[static_cast<std::size_t>(std::clamp(room, 0.0, highest))];
+  const double highest = static_cast<double>(ReachAt().size() - 1);
+  return *ReachAt()[static_cast<std::size_t>(std::clamp(room, 0.0, highest))];
 }
 
 // Adds Σ series[n] τ^n, n ≤ degree, with τ = (F − Fc) / (b F + d), at F = Fa … Fa + count − 1:

@@ -67,6 +67,39 @@ bool InstrumentModel::AtLimit(BridgeDirection direction) const {
   return String2Length == (direction == BridgeDirection::Shorter ? ShortestLength : FullLength);
 }
 
+namespace {
+
+BridgeDirection Opposite(BridgeDirection direction) {
+  return direction == BridgeDirection::Shorter ? BridgeDirection::Longer : BridgeDirection::Shorter;
+}
+
+void Set(BridgeMove& move, BridgeDirection direction, ArrowChange change) {
+  (direction == BridgeDirection::Shorter ? move.Shorter : move.Longer) = change;
+}
+
+}  // namespace
+
+BridgeMove InstrumentModel::ClickArrow(BridgeDirection direction) {
+  BridgeMove move;
+  const bool lockFirst = direction == BridgeDirection::Shorter && AtLimit(direction);
+  move.Moved = StepBridge(direction);
+  if (move.Moved) Set(move, Opposite(direction), ArrowChange::Free);
+  if (lockFirst || (direction == BridgeDirection::Longer && AtLimit(direction)))
+    Set(move, direction, ArrowChange::Lock);
+  return move;
+}
+
+BridgeMove InstrumentModel::HoldTick(BridgeDirection direction) {
+  BridgeMove move;
+  move.Moved = StepBridge(direction);
+  if (move.Moved) Set(move, Opposite(direction), ArrowChange::Free);
+  if (AtLimit(direction)) {
+    Set(move, direction, ArrowChange::Lock);
+    move.HoldEnds = true;
+  }
+  return move;
+}
+
 bool InstrumentModel::UnlocksBridge(BridgeDirection direction) const {
   return direction == BridgeDirection::Shorter ? String2Length > ShortestUnlocked
                                                : String2Length < FullLength;

@@ -25,6 +25,19 @@ enum class BridgeDirection { Shorter, Longer };
 inline constexpr int BridgePageSteps = 10;
 inline constexpr int BridgeSteps = int(FullLength - ShortestLength);
 
+// What an arrow does to the arrows of one direction: nothing, frees them or locks them.
+enum class ArrowChange { Keep, Free, Lock };
+// What a press on an arrow did: whether the bridge moved, what became of each pair of arrows
+// (the right pair shortens, the left pair lengthens), and whether a held arrow's repeat ends.
+struct BridgeMove {
+  bool Moved = false;
+  ArrowChange Shorter = ArrowChange::Keep, Longer = ArrowChange::Keep;
+  bool HoldEnds = false;
+  ArrowChange Of(BridgeDirection direction) const {
+    return direction == BridgeDirection::Shorter ? Shorter : Longer;
+  }
+};
+
 // What the bridge block and the two value boxes of string 2 show.
 struct BridgeView {
   std::int32_t BlockLeft;
@@ -189,6 +202,13 @@ class InstrumentModel {
   bool StepBridge(BridgeDirection direction);
   // The length stands exactly at the direction's limit (30 or 1000).
   bool AtLimit(BridgeDirection direction) const;
+  // A click on the single arrow of a direction, and a tick of its held double arrow. Each
+  // step that is taken frees the other direction's arrows, for the bridge has left that end:
+  // a step left frees the right arrows as a step right frees the left ones. The single right arrow
+  // locks its pair when it is pressed at the limit (30); the single left arrow, and each held tick,
+  // lock their pair when the step arrives at the limit, and a tick there ends the hold.
+  BridgeMove ClickArrow(BridgeDirection direction);
+  BridgeMove HoldTick(BridgeDirection direction);
   // The unlock after a tone frees the arrows of a direction while the length lies inside it.
   bool UnlocksBridge(BridgeDirection direction) const;
   // Where the vibrating span of string 2 lies: from the bridge to its right end.

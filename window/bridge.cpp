@@ -29,25 +29,23 @@ void TForm1::SetArrowsEnabled(BridgeDirection direction, bool enabled) {
   for (TBitBtn* arrow : Arrows(direction)) arrow->SetEnabled(enabled);
 }
 
-// A step that shortens the string also frees the lengthening arrows.
-void TForm1::Step(BridgeDirection direction) {
-  if (!model_.StepBridge(direction)) return;
-  RefreshBridge();
-  if (direction == BridgeDirection::Shorter) SetArrowsEnabled(BridgeDirection::Longer, true);
+// What an arrow did, shown on the components: the block and the two boxes when the bridge
+// moved, and each pair of arrows that the model frees or locks.
+void TForm1::ApplyBridgeMove(const BridgeMove& move) {
+  if (move.Moved) RefreshBridge();
+  for (BridgeDirection direction : {BridgeDirection::Shorter, BridgeDirection::Longer})
+    if (move.Of(direction) != ArrowChange::Keep)
+      SetArrowsEnabled(direction, move.Of(direction) == ArrowChange::Free);
 }
 
-// The single right arrow locks its pair when it is pressed at the limit; the single left one
-// locks its pair when its step reaches the limit.
 void TForm1::BitBtn3Click() {
-  if (model_.AtLimit(BridgeDirection::Shorter)) SetArrowsEnabled(BridgeDirection::Shorter, false);
-  Step(BridgeDirection::Shorter);
+  ApplyBridgeMove(model_.ClickArrow(BridgeDirection::Shorter));
   opdatersojler.Run();
   TellTheNewLength();
 }
 
 void TForm1::BitBtn4Click() {
-  Step(BridgeDirection::Longer);
-  if (model_.AtLimit(BridgeDirection::Longer)) SetArrowsEnabled(BridgeDirection::Longer, false);
+  ApplyBridgeMove(model_.ClickArrow(BridgeDirection::Longer));
   opdatersojler.Run();
   TellTheNewLength();
 }
@@ -92,13 +90,8 @@ void TForm1::Hold(BridgeDirection direction, bool held) {
 
 // A tick of a held double arrow: a step, and at the limit the pair locks and the hold ends.
 void TForm1::HeldStep(BridgeDirection direction) {
-  if (model_.StepBridge(direction)) {
-    RefreshBridge();
-    if (direction == BridgeDirection::Shorter) SetArrowsEnabled(BridgeDirection::Longer, true);
-    opdatersojler.Run();
-  }
-  if (model_.AtLimit(direction)) {
-    SetArrowsEnabled(direction, false);
-    HoldTimer(direction).SetEnabled(false);
-  }
+  const BridgeMove move = model_.HoldTick(direction);
+  ApplyBridgeMove(move);
+  if (move.Moved) opdatersojler.Run();
+  if (move.HoldEnds) HoldTimer(direction).SetEnabled(false);
 }

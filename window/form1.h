@@ -267,11 +267,11 @@ class TForm1 final : public TForm {
   void TellTheNewLength();
 
   // The bridge's arrows of a direction (the double one first), the timer that repeats a held
-  // double arrow, and one step with its captions.
+  // double arrow, and what a click or a tick did, applied to the components.
   std::array<TBitBtn*, 2> Arrows(BridgeDirection direction) const;
   TTimer& HoldTimer(BridgeDirection direction);
   void SetArrowsEnabled(BridgeDirection direction, bool enabled);
-  void Step(BridgeDirection direction);
+  void ApplyBridgeMove(const BridgeMove& move);
   void Hold(BridgeDirection direction, bool held);
   void HeldStep(BridgeDirection direction);
 

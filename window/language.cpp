@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/core/printable.h"
+
 namespace {
 constexpr const char* Languages[] = {"da", "en"};
 }  // namespace
@@ -25,9 +27,12 @@ LanguageChoice ConfiguredLanguage(const std::vector<Setting>& settings) {
       choice.language = *language;
       break;
     }
+    // The value is quoted as the command line's are: in part, with its control characters
+    // shown as escapes, for the file may hold anything.
     choice.warnings.push_back(
-        QString("%1: Language=%2 is not a language of the window (da or en); passed by")
-            .arg(QString::fromStdString(setting.file), QString::fromStdString(setting.value))
+        QString("%1: Language='%2' is not a language of the window (da or en); passed by")
+            .arg(QString::fromStdString(PrintableExcerpt(setting.file, 4096)),
+                 QString::fromStdString(PrintableExcerpt(setting.value)))
             .toStdString());
   }
   return choice;

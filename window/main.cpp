@@ -131,7 +131,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
   const CommandLine commandLine = ReadCommandLine(argc, argv);
   if (commandLine.exitStatus) return *commandLine.exitStatus;
-  if (const auto why = WhyNoDisplay(commandLine.windowSystem)) {
+  HeldDisplay checkedDisplay;
+  if (const auto why = WhyNoDisplay(commandLine.windowSystem, &checkedDisplay)) {
     std::fprintf(stderr,
                  "strimbel: no display to open the window on (%s); start it from a desktop "
                  "session\n",
@@ -148,18 +149,24 @@ int main(int argc, char** argv) {
   if (commandLine.language) {
     language = *commandLine.language;
   } else {
-    const LanguageChoice configured = ConfiguredLanguage(ReadSetting("Language"));
+    const SettingsRead settings = ReadSetting("Language");
+    for (const std::string& warning : settings.warnings)
+      std::fprintf(stderr, "strimbel: %s\n", warning.c_str());
+    const LanguageChoice configured = ConfiguredLanguage(settings.found);
     for (const std::string& warning : configured.warnings)
       std::fprintf(stderr, "strimbel: %s\n", warning.c_str());
     language = configured.language;
   }
 
   TApplication application(argc, argv);
+  checkedDisplay.reset();  // the application holds a connection of its own now
   application.UseLanguage(language, ":/translations/strimbel");
   application.SetTitle(Text::ApplicationTitle);
   application.SetVersion(Version::Number);
   application.SetDesktopFileName(DesktopId);
-  application.SetIcon(Picture::ProgramIcon());
+  // The icon is drawn for the window manager (from its SVG, at four sizes) once the window's
+  // first frame is on screen: before, it held the window back by two milliseconds or more.
+  application.AfterFirstFrame([&application] { application.SetIcon(Picture::ProgramIcon()); });
   TellOfSilence();
   application.CreateForm(Form1);
   application.CreateForm(Form2);

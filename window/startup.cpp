@@ -7,14 +7,12 @@
 #include "platform/core/regional.h"
 #include "texts/translate.h"
 #include "window/form1.h"
-#include "window/pictures.h"
 
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
 
 TForm1::TForm1() {
   SetCaption(Text::WindowCaption());
-  SetIcon(Picture::ProgramIcon());
   move(115, 153);
   SetWidth(794);
   SetHeight(551);

@@ -18,7 +18,19 @@ struct Setting {
 // The configuration folders, the one with the say first: the user's, then the machine's.
 std::vector<std::string> SettingsFolders();
 
+// The largest settings file that is read; a larger one is no settings file of the program's.
+inline constexpr long long LargestSettingsFile = 64 * 1024;
+
+// What the files say, and a warning for each file that is there but passed by.
+struct SettingsRead {
+  std::vector<Setting> found;
+  std::vector<std::string> warnings;
+};
+
 // Every value that the files <folder>/strimbel/strimbel.conf give `key` (e.g. "Language"), in
-// the order of the folders; files that do not set it are passed by.
-std::vector<Setting> ReadSetting(const char* key,
-                                 const std::vector<std::string>& folders = SettingsFolders());
+// the order of the folders; files that do not set it are passed by. Only a regular file of at
+// most LargestSettingsFile bytes is read: a FIFO, a device or a folder of that name, a larger
+// file and one that cannot be opened are passed by with a warning, and a missing file without
+// one. Looking never waits: a FIFO with no writer does not hold the start.
+SettingsRead ReadSetting(const char* key,
+                         const std::vector<std::string>& folders = SettingsFolders());

@@ -6,8 +6,12 @@
 #include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
 
+#include <utility>
+
 #include <QAbstractNativeEventFilter>
+#include <QEvent>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 #include "platform/core/sound.h"
@@ -35,6 +39,29 @@ class MainWindowWatch final : public QAbstractNativeEventFilter {
 
  private:
   const QWidget& window_;
+};
+
+// Runs a task once, when the message loop is back from the watched window's first paint (of
+// any of its widgets: the window itself may be all covered by them). It watches the
+// application's events until then.
+class FirstFrameWatch final : public QObject {
+ public:
+  FirstFrameWatch(QWidget& window, std::function<void()> task)
+      : window_(window), task_(std::move(task)) {
+    if (task_) QCoreApplication::instance()->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == &window_) {
+      QCoreApplication::instance()->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] { std::exchange(task_, nullptr)(); });
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  std::function<void()> task_;
 };
 
 }  // namespace
@@ -96,6 +123,7 @@ int TApplication::Run() {
   if (forms_.empty()) return 0;
   MainWindowWatch watch(*forms_.front());
   qt_.installNativeEventFilter(&watch);
+  const FirstFrameWatch firstFrame(*forms_.front(), std::move(afterFirstFrame_));
   forms_.front()->Show();
   const int status = QApplication::exec();
   qt_.removeNativeEventFilter(&watch);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -48,6 +49,10 @@ class TApplication {
     Adopt(std::move(form));
   }
 
+  // Runs `task` once the main form has painted its first frame, when the message loop has
+  // come back from that paint: for what the window's first appearance need not wait for.
+  void AfterFirstFrame(std::function<void()> task) { afterFirstFrame_ = std::move(task); }
+
   // Shows the main form and runs the message loop until it is closed.
   int Run();
 
@@ -57,4 +62,5 @@ class TApplication {
   std::jthread fontSetUp_;  // started before qt_, see the constructor
   QApplication qt_;
   std::vector<std::unique_ptr<TForm>> forms_;
+  std::function<void()> afterFirstFrame_;
 };

@@ -54,7 +54,7 @@ constexpr double LargestScaleFactor = 16;
 
 }  // namespace
 
-std::optional<std::string> WhyNoDisplay(const WindowSystemArguments& arguments) {
+std::optional<std::string> WhyNoDisplay(const WindowSystemArguments& arguments, HeldDisplay* held) {
   bool needsDisplay = true;
   for (const QByteArray& platform : Platforms(arguments))
     if (platform != "xcb" && !platform.startsWith("wayland")) needsDisplay = false;
@@ -62,8 +62,11 @@ std::optional<std::string> WhyNoDisplay(const WindowSystemArguments& arguments) 
   const std::string display = XDisplay(arguments);
   if (display.empty()) return "neither DISPLAY nor WAYLAND_DISPLAY is set";
   int screen = 0;
-  if (!Connect(display, &screen))
-    return "cannot connect to the X display \"" + PrintableExcerpt(display) + "\"";
+  Connection connection = Connect(display, &screen);
+  if (!connection) return "cannot connect to the X display \"" + PrintableExcerpt(display) + "\"";
+  if (held != nullptr)
+    *held = HeldDisplay(connection.release(),
+                        [](void* open) { xcb_disconnect(static_cast<xcb_connection_t*>(open)); });
   return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 // Qt would abort without a display, hang for seconds autolaunching a bus without a session bus,
 // and leave the window unusable with a scale factor it cannot use.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,9 +18,16 @@ struct WindowSystemArguments {
   std::string display;
 };
 
+// A connection to the display that is only held open; it is closed when the last copy goes.
+using HeldDisplay = std::shared_ptr<void>;
+
 // Why no window can be opened (no display set, or one that cannot be reached), in a few words
 // for a message; nothing when one can, or when the platform needs no display (offscreen, …).
-std::optional<std::string> WhyNoDisplay(const WindowSystemArguments& arguments);
+// The connection the check looked with is handed to `held`, to be let go only once the
+// application has connected: an X server that loses its last client resets itself (Xvfb
+// and a bare Xorg do), and a connection made meanwhile waits for the reset, 10 to 25 ms.
+std::optional<std::string> WhyNoDisplay(const WindowSystemArguments& arguments,
+                                        HeldDisplay* held = nullptr);
 
 // Without a session bus (no DBUS_SESSION_BUS_ADDRESS), D-Bus would autolaunch a bus daemon that
 // takes seconds, outlives the program and writes under HOME. This turns that off: Qt's use of

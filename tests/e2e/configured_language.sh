@@ -26,12 +26,17 @@ else
 fi
 
 # run USER_SETTING MACHINE_SETTING TITLE [ARGUMENT …]: starts the program with those files
-# ("-" for none) and expects a window whose title begins with TITLE; then closes it.
+# ("-" for none; "<fifo>" makes the user's a FIFO that nobody writes to) and expects a window
+# whose title begins with TITLE; then closes it.
 run() {
   local user=$1 system=$2 title=$3
   shift 3
   rm -f "$home/.config/strimbel/strimbel.conf" "$machine/strimbel/strimbel.conf"
-  [ "$user" = - ] || printf 'Language=%s\n' "$user" >"$home/.config/strimbel/strimbel.conf"
+  if [ "$user" = "<fifo>" ]; then
+    mkfifo "$home/.config/strimbel/strimbel.conf"
+  elif [ "$user" != - ]; then
+    printf 'Language=%s\n' "$user" >"$home/.config/strimbel/strimbel.conf"
+  fi
   [ "$system" = - ] || printf 'Language=%s\n' "$system" >"$machine/strimbel/strimbel.conf"
   home_listing >"$E2E_DIR/home-before"
   local prefix=()
@@ -70,9 +75,14 @@ run -     en       "$english"
 run da    en       "$danish"
 run -     en       "$danish"  --language da
 run fr    -        "$danish"
-grep -q 'strimbel.conf: Language=fr is not a language of the window' "$E2E_DIR/app.log" ||
+grep -q "strimbel.conf: Language='fr' is not a language of the window" "$E2E_DIR/app.log" ||
   fail "a Language= that names no language is passed by without a word: $(cat "$E2E_DIR/app.log")"
 run fr    en       "$english"
+# A FIFO as the user's file is passed by with one word, and the start goes on.
+run "<fifo>" -      "$danish"
+[ "$(grep -c 'strimbel.conf is not a regular file; passed by' "$E2E_DIR/app.log")" = 1 ] ||
+  fail "a FIFO as the settings file is not passed by with one warning: $(cat "$E2E_DIR/app.log")"
+run "<fifo>" en     "$english"
 
 # Traced: of the program's settings files (strimbel*.conf anywhere) only the user's and the
 # machine's are opened (Qt's own configuration, such as its logging rules, is Qt's), and

@@ -54,6 +54,50 @@ TEST(Bridge, StepsStopAtTheLimits) {
   }
 }
 
+// What each press on an arrow does to the length and to the two pairs of arrows, at the
+// limits and beside them.
+TEST(Bridge, WhatAnArrowDoesToTheArrows) {
+  enum Press { Click, Tick };
+  constexpr auto Keep = ArrowChange::Keep, Free = ArrowChange::Free, Lock = ArrowChange::Lock;
+  const struct {
+    double from;
+    Press press;
+    BridgeDirection direction;
+    double to;
+    BridgeMove move;
+  } cases[] = {
+      {500, Click, Shorter, 499, {true, Keep, Free, false}},
+      {31, Click, Shorter, 30, {true, Keep, Free, false}},  // locks one click later
+      {30, Click, Shorter, 30, {false, Lock, Keep, false}},
+      {29, Click, Shorter, 29, {false, Keep, Keep, false}},  // beyond the end: never at it
+      {31, Tick, Shorter, 30, {true, Lock, Free, true}},
+      {30, Tick, Shorter, 30, {false, Lock, Keep, true}},
+      // A step to the left frees the right arrows, also off the right end.
+      {500, Click, Longer, 501, {true, Free, Keep, false}},
+      {30, Click, Longer, 31, {true, Free, Keep, false}},
+      {30, Tick, Longer, 31, {true, Free, Keep, false}},
+      {29, Tick, Longer, 30, {true, Free, Keep, false}},
+      {999, Click, Longer, 1000, {true, Free, Lock, false}},
+      {1000, Click, Longer, 1000, {false, Keep, Lock, false}},
+      {999, Tick, Longer, 1000, {true, Free, Lock, true}},
+      {1000, Tick, Longer, 1000, {false, Keep, Lock, true}},
+      {999.7, Tick, Longer, 1001, {true, Free, Keep, false}},
+      {1001, Click, Longer, 1001, {false, Keep, Keep, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << (c.press == Click ? " click " : " tick ")
+                                    << (c.direction == Shorter ? "shorter" : "longer"));
+    InstrumentModel model = Started(c.from);
+    const BridgeMove move =
+        c.press == Click ? model.ClickArrow(c.direction) : model.HoldTick(c.direction);
+    EXPECT_EQ(model.String2Length, c.to);
+    EXPECT_EQ(move.Moved, c.move.Moved);
+    EXPECT_EQ(move.Shorter, c.move.Shorter);
+    EXPECT_EQ(move.Longer, c.move.Longer);
+    EXPECT_EQ(move.HoldEnds, c.move.HoldEnds);
+  }
+}
+
 TEST(Bridge, WhatTheBlockAndTheBoxesShow) {
   const struct {
     double base, length;

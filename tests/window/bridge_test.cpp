@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "instrument/state.h"
@@ -173,3 +174,111 @@ TEST_F(HeldBridgeTest, AReleaseEndsTheHoldAlsoWhenTheArrowIsLocked) {
     EXPECT_FALSE(f.Timer3.Enabled());
   }
 }
+
+// The whole range shown with the arrows, as a teacher shows it: ▶▶ held to the right end,
+// which locks the right arrows, then back to the left with ◀, ◀◀ or Ctrl+←. The way back frees
+// the right arrows at once, with no listen tone between: ▶, ▶▶ and Ctrl+→ move the bridge
+// again, also at the left end and also while "Hold tonen" sounds (then nothing is listened
+// to). Real clicks, presses and keys; the hold timers ticked by hand.
+enum class WayBack { ClickLeft, HoldLeft, CtrlLeft };
+struct RangeCase {
+  bool holdTone;
+  WayBack wayBack;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* out) {
+  const char* ways[] = {"click on the single left arrow", "hold the double left arrow",
+                        "Ctrl+Left"};
+  *out << (c.holdTone ? "Hold tonen on, " : "") << ways[int(c.wayBack)];
+}
+
+class BridgeRangeTest : public WindowTest, public testing::WithParamInterface<RangeCase> {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ShowActiveAfterGreeting();
+    form_->START->Click();
+    if (GetParam().holdTone) {
+      QTest::mouseClick(form_->Konsonanskurve, Qt::LeftButton);
+      ASSERT_TRUE(form_->Consonance().Visible());
+      QTest::mouseClick(form_->Consonance().HoldTone, Qt::LeftButton);
+      ASSERT_TRUE(form_->Consonance().HoldTone->Checked());
+      form_->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    }
+  }
+
+  void Keys(Qt::Key key) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : static_cast<QWidget*>(form_.get()), key,
+                    Qt::ControlModifier);
+  }
+  // Holds a double arrow down until its timer stops by itself at the limit.
+  void HoldToTheEnd(TBitBtn* arrow, TTimer& timer) {
+    QTest::mousePress(arrow, Qt::LeftButton);
+    ASSERT_TRUE(timer.Enabled());
+    for (int tick = 0; tick < 2000 && timer.Enabled(); ++tick) timer.Fire();
+    EXPECT_FALSE(timer.Enabled());
+    QTest::mouseRelease(arrow, Qt::LeftButton);
+  }
+  void ExpectPairs(bool right, bool left) {
+    EXPECT_EQ(form_->BitBtn1->Enabled(), right);
+    EXPECT_EQ(form_->BitBtn3->Enabled(), right);
+    EXPECT_EQ(form_->BitBtn2->Enabled(), left);
+    EXPECT_EQ(form_->BitBtn4->Enabled(), left);
+  }
+};
+
+TEST_P(BridgeRangeTest, TheWayBackFreesTheRightArrows) {
+  TForm1& f = *form_;
+  ASSERT_EQ(Instrument().String2Length, 1000);
+  HoldToTheEnd(f.BitBtn1, f.Timer3);
+  EXPECT_EQ(Instrument().String2Length, 30);
+  ExpectPairs(false, true);
+
+  switch (GetParam().wayBack) {
+    case WayBack::ClickLeft:
+      QTest::mouseClick(f.BitBtn4, Qt::LeftButton);
+      break;
+    case WayBack::HoldLeft:
+      QTest::mousePress(f.BitBtn2, Qt::LeftButton);
+      f.Timer4.Fire();
+      QTest::mouseRelease(f.BitBtn2, Qt::LeftButton);
+      break;
+    case WayBack::CtrlLeft:
+      Keys(Qt::Key_Left);
+      break;
+  }
+  EXPECT_EQ(Instrument().String2Length, 31);
+  ExpectPairs(true, true);
+  EXPECT_TRUE(sound_.images.empty());  // no listen tone freed them
+
+  Keys(Qt::Key_Right);  // Ctrl+→ to the end again
+  EXPECT_EQ(Instrument().String2Length, 30);
+  QTest::mouseClick(f.BitBtn4, Qt::LeftButton);
+  QTest::mouseClick(f.BitBtn3, Qt::LeftButton);  // ▶
+  EXPECT_EQ(Instrument().String2Length, 30);
+  ExpectPairs(true, true);
+  QTest::mouseClick(f.BitBtn3, Qt::LeftButton);  // at the end: the press locks its pair
+  EXPECT_EQ(Instrument().String2Length, 30);
+  ExpectPairs(false, true);
+
+  // Back to the left end: the left arrows lock there, the right ones move the bridge.
+  HoldToTheEnd(f.BitBtn2, f.Timer4);
+  EXPECT_EQ(Instrument().String2Length, 1000);
+  ExpectPairs(true, false);
+  Keys(Qt::Key_Right);
+  EXPECT_EQ(Instrument().String2Length, 999);
+  HoldToTheEnd(f.BitBtn1, f.Timer3);
+  EXPECT_EQ(Instrument().String2Length, 30);
+  EXPECT_TRUE(sound_.images.empty());
+  if (GetParam().holdTone) {
+    EXPECT_TRUE(f.Consonance().HoldTone->Checked());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Range, BridgeRangeTest,
+    testing::Values(RangeCase{false, WayBack::ClickLeft}, RangeCase{false, WayBack::HoldLeft},
+                    RangeCase{false, WayBack::CtrlLeft}, RangeCase{true, WayBack::ClickLeft},
+                    RangeCase{true, WayBack::HoldLeft}, RangeCase{true, WayBack::CtrlLeft}));

@@ -353,3 +353,28 @@ TEST(ConfiguredLanguage, TheFirstFileThatNamesALanguageElseDanish) {
     }
   }
 }
+
+// A value that names no language is quoted in its warning as the command line's values are:
+// in part (80 characters at most, then "…") and with its control characters shown as escapes,
+// so that nothing of the file reaches the terminal raw and a huge value gives a short line.
+TEST(ConfiguredLanguage, AValueThatNamesNoneIsQuotedSafely) {
+  const std::string file = "/home/pupil/.config/strimbel/strimbel.conf";
+  const struct {
+    std::string value, quoted;
+  } cases[] = {
+      {"fr", "'fr'"},
+      {"\x1b[2J\x1b]0;owned\x07", R"('\e[2J\e]0;owned\x07')"},
+      {"da\nen\tx\\", R"('da\nen\tx\\')"},
+      {"\xc2\x9b"
+       "31m",
+       R"('\u009B31m')"},  // a C1 control, which terminals obey too
+      {std::string(1 << 20, 'x'), "'" + std::string(80, 'x') + "…'"},
+  };
+  for (const auto& c : cases) {
+    const LanguageChoice choice = ConfiguredLanguage({{c.value, file}});
+    EXPECT_EQ(choice.language, "da");
+    ASSERT_EQ(choice.warnings.size(), 1u);
+    EXPECT_EQ(choice.warnings[0], file + ": Language=" + c.quoted +
+                                      " is not a language of the window (da or en); passed by");
+  }
+}

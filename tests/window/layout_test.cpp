@@ -193,7 +193,9 @@ TEST_F(ArrangedWindowTest, WindowAndState) {
   EXPECT_EQ(form_->Caption().substr(0, title.size()), title);
   EXPECT_GT(form_->Caption().size(), title.size() + 10);  // and a credit line
   EXPECT_EQ(form_->Color(), clBtnFace);
-  EXPECT_FALSE(form_->windowIcon().isNull());
+  // No icon of its own: the application's, which the program sets once the first frame is on
+  // screen (the real window's is checked in tests/e2e/lone_display.sh).
+  EXPECT_EQ(form_->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 
   EXPECT_EQ(Instrument().String2Length, 885.0);
   EXPECT_EQ(Instrument().BaseFrequency, 220.0);
