@@ -10,14 +10,19 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "platform/widgets/accessible_text.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/form.h"
 
@@ -73,6 +78,13 @@ QAccessible::State AsShown(QAccessible::State state, QWidget* widget) {
   return state;
 }
 
+// A piece of a text as Qt's text interface hands it on.
+QString Answer(const TextPiece& piece, int* start, int* end) {
+  *start = piece.Start;
+  *end = piece.End;
+  return piece.Text;
+}
+
 // What every component tells in common: where it is on the screen in the screen's own pixels,
 // and that a component another one covers is not showing.
 template <class Base = QAccessibleWidget>
@@ -116,6 +128,19 @@ class ValueWords : public QAccessibleTextInterface {
   int cursorPosition() const override { return 0; }
   void setCursorPosition(int) override {}
   QString text(int start, int end) const override { return Words().mid(start, end - start); }
+  // Its words, characters and sentences (accessible_text.h).
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                       int* end) const override {
+    return Answer(TextPieceAt(Words(), offset, boundary), start, end);
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                           int* end) const override {
+    return Answer(TextPieceBefore(Words(), offset, boundary), start, end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                          int* end) const override {
+    return Answer(TextPieceAfter(Words(), offset, boundary), start, end);
+  }
   int characterCount() const override { return int(Words().size()); }
   QRect characterRect(int) const override { return QRect(); }
   int offsetAtPoint(const QPoint&) const override { return -1; }
@@ -390,17 +415,22 @@ class AccessibleQtWidget final : public QAccessibleInterface,
     if (!Covered()) Text().setCursorPosition(position);
   }
   QString text(int start, int end) const override { return Text().text(start, end); }
+  // The pieces of the text are found here (accessible_text.h), never by Qt's own search, which
+  // loops for good at the end of a field; a memo's lines are those it lays out.
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                            int* end) const override {
-    return Text().textBeforeOffset(offset, boundary, start, end);
+    const std::vector<int> places = Places(boundary);
+    return Answer(TextPieceBefore(Whole(), offset, boundary, &places), start, end);
   }
   QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                           int* end) const override {
-    return Text().textAfterOffset(offset, boundary, start, end);
+    const std::vector<int> places = Places(boundary);
+    return Answer(TextPieceAfter(Whole(), offset, boundary, &places), start, end);
   }
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                        int* end) const override {
-    return Text().textAtOffset(offset, boundary, start, end);
+    const std::vector<int> places = Places(boundary);
+    return Answer(TextPieceAt(Whole(), offset, boundary, &places), start, end);
   }
   int characterCount() const override { return Text().characterCount(); }
   QRect characterRect(int offset) const override {
@@ -442,6 +472,24 @@ class AccessibleQtWidget final : public QAccessibleInterface,
   bool Editable() const { return !Covered() && !qt_->state().readOnly; }
   QAccessibleActionInterface& Actions() const { return *qt_->actionInterface(); }
   QAccessibleTextInterface& Text() const { return *qt_->textInterface(); }
+  QString Whole() const { return Text().text(0, Text().characterCount()); }
+  // Where the text's pieces start: a memo's lines start where it wraps them.
+  std::vector<int> Places(QAccessible::TextBoundaryType boundary) const {
+    const auto* memo = qobject_cast<const QPlainTextEdit*>(object_.data());
+    if (boundary != QAccessible::LineBoundary || memo == nullptr)
+      return PiecePlaces(Whole(), boundary);
+    std::vector<int> places;
+    const QTextDocument& document = *memo->document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      document.documentLayout()->blockBoundingRect(block);  // lays the block out
+      const QTextLayout* layout = block.layout();
+      places.push_back(block.position());
+      for (int i = 1; layout != nullptr && i < layout->lineCount(); ++i)
+        places.push_back(block.position() + layout->lineAt(i).textStart());
+    }
+    places.push_back(Text().characterCount());
+    return places;
+  }
   QAccessibleValueInterface& Value() const { return *qt_->valueInterface(); }
 
   QAccessibleInterface* qt_;
