@@ -442,8 +442,18 @@ class AccessibleQtWidget final : public QAccessibleInterface,
   void scrollToSubstring(int start, int end) override {
     if (!Covered()) Text().scrollToSubstring(start, end);
   }
+  // A run of the same attributes holds the offset: a screen reader reads a line run by run.
+  // Qt's field answers an empty run at the offset ("999" read as "99"); where Qt's run does
+  // not hold the offset, the whole text is one run.
   QString attributes(int offset, int* start, int* end) const override {
-    return Text().attributes(offset, start, end);
+    const QString attributes = Text().attributes(offset, start, end);
+    const int length = Text().characterCount();
+    if (*start <= offset && (offset < *end || (offset == length && *end == length)) &&
+        *start < *end)
+      return attributes;
+    *start = 0;
+    *end = length;
+    return attributes;
   }
 
   // Editing.

@@ -321,3 +321,26 @@ TEST_F(TextQueriesTest, AMemosLinesAreTheLinesItShows) {
   }
   EXPECT_TRUE(wrapped);
 }
+
+// A screen reader reads a line run by run of the same attributes: each run holds the offset
+// asked, a field's the whole field ("999", never "99" and "9").
+TEST_F(TextQueriesTest, EveryOffsetLiesInARunOfAttributes) {
+  form_->streng2->Click();
+  form_->NyStrengFelt->SetText("999");
+  form_->Konsonanskurve->Click();
+  QTest::keyClick(form_->Consonance().Plot, Qt::Key_Right);
+  for (QWidget* widget : TextWidgets()) {
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(widget)->textInterface();
+    const int length = text->characterCount();
+    for (int offset = 0; offset < length; ++offset) {
+      int start = -2, end = -2;
+      text->attributes(offset, &start, &end);
+      ASSERT_LE(start, offset) << widget->objectName().toStdString() << " at " << offset;
+      ASSERT_LT(offset, end) << widget->objectName().toStdString() << " at " << offset;
+      if (qobject_cast<QLineEdit*>(widget) != nullptr) {
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, length);
+      }
+    }
+  }
+}
