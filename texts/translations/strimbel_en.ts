@@ -833,6 +833,8 @@
     <message>
         <source>Den &quot;strukne&quot; partialtonerække: 2,1 opløftet i 0, 12, 19, 24, 28, 31, 34 og 36 tolvtedele er 1, 2,10, 3,24, 4,41, 5,65, 6,80, 8,18 og 9,26; frekvenserne 220, 462,00, 712,20, 970,2, 1242,42, 1495,62, 1800,43 og 2037,42 Hz.</source>
         <translation>The &quot;stretched&quot; partial series: 2.1 to the power 0, 12, 19, 24, 28, 31, 34 and 36 twelfths is 1, 2.10, 3.24, 4.41, 5.65, 6.80, 8.18 and 9.26; the frequencies 220, 462.00, 712.20, 970.2, 1242.42, 1495.62, 1800.43 and 2037.42 Hz.</translation>
+    </message>
+    <message>
         <source>oktav</source>
         <translation>octave</translation>
     </message>
