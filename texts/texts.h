@@ -200,6 +200,15 @@ inline const std::string ChosenDipValue = QT_TRANSLATE_NOOP("Text", "%1, %2, læ
 inline const std::string ChosenDipRoughness = QT_TRANSLATE_NOOP("Text", ", ruhed %1 %");
 inline const std::string DescribeDipWithoutName =
     QT_TRANSLATE_NOOP("Text", "forholdet %1 (%2) ved længden %3");
+// The curve's value while no dip is chosen (← and → choose one).
+inline const std::string NoDipChosen = QT_TRANSLATE_NOOP("Text", "ingen dal valgt");
+// What Ctrl+H did, told with the curve's caption that follows it (CurveOfLiveTone …).
+inline const std::string HoldToneOn = QT_TRANSLATE_NOOP("Text", "Hold tonen til");
+inline const std::string HoldToneOff = QT_TRANSLATE_NOOP("Text", "Hold tonen fra");
+// The bridge's new place told while the curve is open: after its length and frequency the
+// roughness there (ChosenDipRoughness) and, where the bridge stands at a dip, the dip's name
+// (%1).
+inline const std::string NoticeAtDip = QT_TRANSLATE_NOOP("Text", "; ved dalen: %1");
 
 // The start screen.
 inline const std::vector<std::string> MemoIntro = {

@@ -160,7 +160,7 @@ class ValueWords : public QAccessibleTextInterface {
 // caption, static text; an empty one with a name, a grouping (an opened panel announced by
 // its name); an empty one without, a pane that holds others. A picture or shape without a
 // name is decoration, left out for a screen reader; a paint box is a chart. A component with
-// a value (the bridge block, the curve with a dip chosen) is a spin box whose text is the
+// a value (the bridge block; the curve, its value the chosen dip) is a spin box whose text is the
 // value's words.
 class AccessibleComponent final : public Described<>,
                                   public QAccessibleValueInterface,

@@ -950,5 +950,21 @@
         <source>Under musen, længde %1:</source>
         <translation>Under the pointer, length %1:</translation>
     </message>
+    <message>
+        <source>ingen dal valgt</source>
+        <translation>no dip chosen</translation>
+    </message>
+    <message>
+        <source>Hold tonen til</source>
+        <translation>Hold the tone on</translation>
+    </message>
+    <message>
+        <source>Hold tonen fra</source>
+        <translation>Hold the tone off</translation>
+    </message>
+    <message>
+        <source>; ved dalen: %1</source>
+        <translation>; at the dip: %1</translation>
+    </message>
 </context>
 </TS>
