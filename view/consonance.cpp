@@ -497,8 +497,9 @@ void TConsonanceWindow::ShowBridge() {
   } else {
     Plot->SetAccessibleValue(0, Tr(Text::NoDipChosen));
   }
+  // The curve, which takes the focus as the window opens, describes it; the window itself does
+  // not, or a screen reader would read it twice as the window opens.
   Plot->SetAccessibleDescription(description.toStdString());
-  SetAccessibleDescription(description.toStdString());
   // The pairs are told once the bridge rests: a memo laid out anew every 10 ms while ▶▶ is
   // held would cost more than the rest of the window together.
   TellPairs({});

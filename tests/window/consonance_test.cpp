@@ -411,7 +411,8 @@ TEST_F(DanishConsonanceTest, AScreenReaderHearsWhereTheBridgeStands) {
             "Nærmeste dal: forholdet 2,10 (pseudo-oktav, streng 2's 1. = streng 1's 2.) ved "
             "længden 476,2. Valgt dal: forholdet 2,10 (pseudo-oktav, streng 2's 1. = streng 1's "
             "2.) ved længden 476,2. Mellemrum flytter klodsen derhen og spiller.");
-  EXPECT_EQ(Window().accessibleDescription().toStdString(), description());
+  // Told once as the window opens: by the curve, which takes the focus, not by the window too.
+  EXPECT_EQ(Window().accessibleDescription().toStdString(), "");
   EXPECT_EQ(Window().Plot->accessibleName(), "Konsonanskurve");
   // The texts beside it say what they are.
   EXPECT_EQ(Window().Why->Widget().accessibleName(), "Partialtoner der slår");
