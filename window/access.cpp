@@ -93,6 +93,7 @@ void TForm1::DescribeForKeysAndScreenReaders() {
   // Escape closes what is open, the explanation first: it lies over everything else.
   for (TButton* back : {LukFnasko, LukOpg1, LukOpg2, PartialtonerGem})
     back->SetShortcut(QKeySequence(Qt::Key_Escape));
+  AddShortcut(QKeySequence(Qt::Key_Escape), [this] { EntryEscape(); });
   AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
   // F1 opens the keyboard help as its button does, also where a panel covers the button.
   Hjaelp->OnClick = [this] { ShowHelp(); };

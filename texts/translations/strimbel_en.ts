@@ -966,5 +966,9 @@
         <source>; ved dalen: %1</source>
         <translation>; at the dip: %1</translation>
     </message>
+    <message>
+        <source>lukker uden at ændre noget</source>
+        <translation>closes without changing anything</translation>
+    </message>
 </context>
 </TS>
