@@ -3,7 +3,10 @@
 
 #include "editor/partials.h"
 
+#include <QString>
+
 #include "platform/widgets/form.h"
+#include "texts/translate.h"
 
 void TPartialsEditor::PartialtonerClick() {
   c_.partialtonerPanel->Show();
@@ -41,4 +44,18 @@ void TPartialsEditor::SetPartialSlidersFromDefaults() {
 
 void TPartialsEditor::PresetClick(const PartialPreset& preset) {
   SetPartialSliders(model_.ApplyPreset(preset));
+  // The preset's button keeps the focus while eight sliders change: a screen reader is told
+  // what the preset set, the partials that sound with their strengths ("Klarinet: partialtone
+  // 1 100 %, 3 45 %, …").
+  QString partials;
+  for (int k = 1; k <= PartialCount; ++k) {
+    const int percent = InstrumentModel::Percent(c_.Sliders[std::size_t(k - 1)]->Position());
+    if (percent == 0) continue;
+    partials += (partials.isEmpty() ? QString::fromStdString(Tr(Text::PresetFirstPartial))
+                                    : ", " + QString::fromStdString(Tr(Text::PresetNextPartial)))
+                    .arg(k)
+                    .arg(percent);
+  }
+  c_.partialtonerPanel->Parent().Owner().Announce(Tr(*preset.Caption) + ": " +
+                                                  partials.toStdString());
 }

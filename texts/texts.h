@@ -44,6 +44,10 @@ inline const std::string PresetDefault = QT_TRANSLATE_NOOP("Text", "Default");
 inline const std::string PresetClarinet = QT_TRANSLATE_NOOP("Text", "Klarinet");
 inline const std::string PresetFlute = QT_TRANSLATE_NOOP("Text", "Fløjte");
 inline const std::string PresetSine = QT_TRANSLATE_NOOP("Text", "Sinustone");
+// What a preset set, told to a screen reader after its name: the first partial that sounds
+// (%1) with its strength in per cent (%2), then each of the others.
+inline const std::string PresetFirstPartial = QT_TRANSLATE_NOOP("Text", "partialtone %1 %2 %");
+inline const std::string PresetNextPartial = QT_TRANSLATE_NOOP("Text", "%1 %2 %");
 inline const std::string PartialNumbers = QT_TRANSLATE_NOOP(
     "Text",
     "partialtone nr    1              2              3               4               5         "

@@ -52,6 +52,14 @@ tab_to "^$(say 'Se/rediger partialtoner' 'View/edit partials') $BUTTON"
 press space
 expect_spoken "$(say 'Se/rediger partialtoner' 'View/edit partials')"
 expect_spoken "$(say 'Partialtone 1' 'Partial 1') $SLIDER"
+# A preset tells what it set; Default sets the timbre the walk goes on with.
+NOTICE=$(say påmindelse notification)
+tab_to "^$(say Klarinet Clarinet) $BUTTON"
+press space
+expect_spoken "^$NOTICE $(say 'Klarinet: partialtone 1 100 %, 3 45 %, 5 56 %, 7 48 %' 'Clarinet: partial 1 100%, 3 45%, 5 56%, 7 48%')"
+tab_to "^Default $BUTTON"
+press space
+expect_spoken "^$NOTICE Default: $(say 'partialtone 1 100 %, 2 50 %' 'partial 1 100%, 2 50%')"
 press Escape
 
 # Exercise 1: its text is read as it opens, a line at a time with the arrow keys; its
@@ -144,7 +152,6 @@ expect_spoken "^$(say 'pseudo-oktav \+ stor terts, 2,69, længde 371,4, ruhed 9 
 press Left
 expect_spoken "^$(say 'pseudo-oktav \+ lille terts, 2,52, længde 396,2, ruhed 16 %' 'pseudo-octave \+ minor third, 2.52, length 396.2, roughness 16%')$"
 [ "$(spoken | grep -c "$(say længde length)")" -eq 1 ] || fail "a dip was told more than once: $(spoken)"
-NOTICE=$(say påmindelse notification)
 press space
 expect_spoken "^$NOTICE $(say 'Længde 396,2, 553 Hz, ruhed 16 %; ved dalen: pseudo-oktav \+ lille terts' 'Length 396.2, 553 Hz, roughness 16%; at the dip: pseudo-octave \+ minor third')"
 wait_for_sound $((44100 + 2 * 66150)) 10

@@ -249,3 +249,28 @@ TEST_F(ScreenReaderTest, TabShowsTheHintWithItsKeys) {
   EXPECT_TRUE(QToolTip::isVisible());
   EXPECT_EQ(QToolTip::text().toStdString(), "(Ctrl+P)");
 }
+
+// A preset keeps the focus on its button while it sets eight sliders: a screen reader is told
+// what it set, the partials that sound with their strengths.
+TEST_F(ScreenReaderTest, APresetTellsWhatItSet) {
+  const auto* notice = form_->findChild<QWidget*>("Notice");
+  ASSERT_NE(notice, nullptr);
+  form_->Partialtoner->Click();
+  const struct {
+    const char* button;
+    const char* told;
+  } cases[] = {
+      {"Klarinet", "Klarinet: partialtone 1 100 %, 3 45 %, 5 56 %, 7 48 %"},
+      {"BTflute", "Fløjte: partialtone 1 100 %, 2 100 %, 3 11 %, 4 18 %, 5 15 %"},
+      {"BTsinus", "Sinustone: partialtone 1 100 %"},
+      {"BTDefault", "Default: partialtone 1 100 %, 2 50 %, 3 30 %, 4 25 %, 5 20 %, 6 13 %, 7 10 %"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    TControl& button = Component(c.button);
+    button.SetFocus();
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(button.Focused());
+    EXPECT_EQ(notice->accessibleName().toStdString(), c.told);
+  }
+}

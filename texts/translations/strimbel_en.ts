@@ -970,5 +970,13 @@
         <source>lukker uden at ændre noget</source>
         <translation>closes without changing anything</translation>
     </message>
+    <message>
+        <source>partialtone %1 %2 %</source>
+        <translation>partial %1 %2%</translation>
+    </message>
+    <message>
+        <source>%1 %2 %</source>
+        <translation>%1 %2%</translation>
+    </message>
 </context>
 </TS>
