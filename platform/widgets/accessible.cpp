@@ -10,6 +10,7 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
@@ -433,8 +434,26 @@ class AccessibleQtWidget final : public QAccessibleInterface,
     return Answer(TextPieceAt(Whole(), offset, boundary, &places), start, end);
   }
   int characterCount() const override { return Text().characterCount(); }
+  // The box of a character; at the end of a field, where the caret stands while the pupil
+  // types, a caret's box after the last character (Qt's field has none there, and a magnifier
+  // that follows the caret would lose it), or in an empty field at its start.
   QRect characterRect(int offset) const override {
-    return InScreenPixels(Widget(), Text().characterRect(offset));
+    QRect box = Text().characterRect(offset);
+    const int count = Text().characterCount();
+    const auto* field = qobject_cast<const QLineEdit*>(object_.data());
+    if (box.isNull() && field != nullptr && offset == count) {
+      if (count > 0) {
+        const QRect last = Text().characterRect(count - 1);
+        if (!last.isNull()) box = QRect(last.right() + 1, last.top(), 1, last.height());
+      } else {
+        const QRect inside = field->contentsRect().marginsRemoved(field->textMargins());
+        const int height = field->fontMetrics().height();
+        box = QRect(field->mapToGlobal(
+                        QPoint(inside.left() + 1, inside.top() + (inside.height() - height) / 2)),
+                    QSize(1, height));
+      }
+    }
+    return InScreenPixels(Widget(), box);
   }
   int offsetAtPoint(const QPoint& point) const override {
     return Text().offsetAtPoint(InWindowPixels(Widget(), point));

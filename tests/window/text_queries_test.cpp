@@ -344,3 +344,27 @@ TEST_F(TextQueriesTest, EveryOffsetLiesInARunOfAttributes) {
     }
   }
 }
+
+// A magnifier follows the caret by the box of the character at it: at the end of a field,
+// where the caret stands while the pupil types, and in an empty field, a caret's box inside
+// the field, after the last character.
+TEST_F(TextQueriesTest, TheCaretHasABoxWhereThePupilTypes) {
+  form_->streng2->Click();
+  TEdit& field = *form_->NyStrengFelt;
+  QAccessibleTextInterface* text =
+      QAccessible::queryAccessibleInterface(&field.Widget())->textInterface();
+  const QRect inField(field.Widget().mapToGlobal(QPoint(0, 0)), field.Widget().size());
+  for (const char* typed : {"", "4", "47", "476"}) {
+    SCOPED_TRACE(typed);
+    field.SetText(typed);
+    const int end = text->characterCount();
+    const QRect caret = text->characterRect(end);
+    ASSERT_FALSE(caret.isNull());
+    EXPECT_TRUE(inField.contains(caret)) << caret.x() << "," << caret.y();
+    if (end > 0) {
+      const QRect last = text->characterRect(end - 1);
+      EXPECT_GT(caret.left(), last.left());
+      EXPECT_EQ(caret.top(), last.top());
+    }
+  }
+}
