@@ -48,6 +48,8 @@ inline const std::string PresetSine = QT_TRANSLATE_NOOP("Text", "Sinustone");
 // (%1) with its strength in per cent (%2), then each of the others.
 inline const std::string PresetFirstPartial = QT_TRANSLATE_NOOP("Text", "partialtone %1 %2 %");
 inline const std::string PresetNextPartial = QT_TRANSLATE_NOOP("Text", "%1 %2 %");
+// A partial's strength as its slider speaks it (%1 the number).
+inline const std::string SpokenPercent = QT_TRANSLATE_NOOP("Text", "%1 %");
 inline const std::string PartialNumbers = QT_TRANSLATE_NOOP(
     "Text",
     "partialtone nr    1              2              3               4               5         "

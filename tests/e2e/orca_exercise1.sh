@@ -28,7 +28,6 @@ else
   say() { echo "$1"; }
 fi
 BUTTON=$(say trykknap 'push button')
-SLIDER=$(say skyder slider)
 SPIN=$(say rulleknap 'spin button')
 start_instrument
 start_orca
@@ -51,7 +50,9 @@ tab_to() {
 tab_to "^$(say 'Se/rediger partialtoner' 'View/edit partials') $BUTTON"
 press space
 expect_spoken "$(say 'Se/rediger partialtoner' 'View/edit partials')"
-expect_spoken "$(say 'Partialtone 1' 'Partial 1') $SLIDER"
+expect_spoken "$(say 'Partialtone 1 100 %' 'Partial 1 100%') $SPIN"
+press Down
+expect_spoken "^$(say '99 %' '99%')$"
 # A preset tells what it set; Default sets the timbre the walk goes on with.
 NOTICE=$(say påmindelse notification)
 tab_to "^$(say Klarinet Clarinet) $BUTTON"

@@ -978,5 +978,9 @@
         <source>%1 %2 %</source>
         <translation>%1 %2%</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
 </context>
 </TS>
