@@ -24,6 +24,9 @@ void TPartialsEditor::PartialtonerGemClick() {
   c_.Opg1->Show();
   c_.Opg2->Show();
   c_.Partialtoner->SetFocus();
+  // The exercises' buttons come out the first time the editor closes: a screen reader is told.
+  if (!exercisesTold_) c_.partialtonerPanel->Parent().Owner().Announce(Tr(Text::ExercisesShown));
+  exercisesTold_ = true;
 }
 
 void TPartialsEditor::SBparChange(int partial) {

@@ -52,4 +52,5 @@ class TPartialsEditor {
 
   Components c_;
   InstrumentModel& model_;
+  bool exercisesTold_ = false;  // a screen reader was told that the exercises' buttons are out
 };

@@ -48,6 +48,24 @@ inline const std::string PresetSine = QT_TRANSLATE_NOOP("Text", "Sinustone");
 // (%1) with its strength in per cent (%2), then each of the others.
 inline const std::string PresetFirstPartial = QT_TRANSLATE_NOOP("Text", "partialtone %1 %2 %");
 inline const std::string PresetNextPartial = QT_TRANSLATE_NOOP("Text", "%1 %2 %");
+// Told to a screen reader as the start screen gives way to the instrument, and the first time
+// the partials editor closes, when the exercises' buttons come out.
+inline const std::string InstrumentShown = QT_TRANSLATE_NOOP(
+    "Text",
+    "Instrumentet vises. Opgave 1 og 2 kommer frem, når partialtonerne har været åbnet. F1 viser "
+    "tasterne.");
+inline const std::string ExercisesShown =
+    QT_TRANSLATE_NOOP("Text", "Opgave 1 og Opgave 2 kan nu vælges.");
+// Why a shortcut does nothing: what it would click lies under the start screen, the entry,
+// the explanation or another open panel.
+inline const std::string KeysWaitForStart =
+    QT_TRANSLATE_NOOP("Text", "Ikke nu: tryk først på START.");
+inline const std::string KeysWaitForEntry = QT_TRANSLATE_NOOP(
+    "Text", "Ikke nu: indtastningen er åben. LUK tager tallet, Escape lukker uden at ændre noget.");
+inline const std::string KeysWaitForExplanation =
+    QT_TRANSLATE_NOOP("Text", "Ikke nu: forklaringen er åben. Escape lukker den.");
+inline const std::string KeysWaitForPanel =
+    QT_TRANSLATE_NOOP("Text", "Ikke nu: luk først det, der er åbent, med Escape.");
 // A partial's strength as its slider speaks it (%1 the number).
 inline const std::string SpokenPercent = QT_TRANSLATE_NOOP("Text", "%1 %");
 inline const std::string PartialNumbers = QT_TRANSLATE_NOOP(

@@ -102,6 +102,23 @@ void TForm1::DescribeForKeysAndScreenReaders() {
     back->SetShortcut(QKeySequence(Qt::Key_Escape));
   AddShortcut(QKeySequence(Qt::Key_Escape), [this] { EntryEscape(); });
   AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+  // A shortcut whose control lies under what is open does nothing, and says why.
+  OnShortcutCovered = [this](const TControl&) {
+    switch (CurrentScreen()) {
+      case HelpScreen::Start:
+        Announce(Tr(Text::KeysWaitForStart));
+        break;
+      case HelpScreen::Entry:
+        Announce(Tr(Text::KeysWaitForEntry));
+        break;
+      case HelpScreen::Explanation:
+        Announce(Tr(Text::KeysWaitForExplanation));
+        break;
+      default:
+        Announce(Tr(Text::KeysWaitForPanel));
+        break;
+    }
+  };
   // F1 opens the keyboard help as its button does, also where a panel covers the button.
   Hjaelp->OnClick = [this] { ShowHelp(); };
   Hjaelp->SetShortcut(QKeySequence(Qt::Key_F1));

@@ -34,6 +34,8 @@ start_orca
 wait_for_greeting
 xdotool windowactivate --sync "$WINDOW"
 click_at 312 484  # START
+# The instrument is told as it comes out, and how the exercises come out.
+expect_spoken "$(say 'Instrumentet vises\. Opgave 1 og 2 kommer frem' 'The instrument is shown\. Exercise 1 and 2 come out')"
 sleep 1
 
 # Tabs on until Orca names the control that matches $1 (at most 40 Tabs).
@@ -62,6 +64,7 @@ tab_to "^Default $BUTTON"
 press space
 expect_spoken "^$NOTICE Default: $(say 'partialtone 1 100 %, 2 50 %' 'partial 1 100%, 2 50%')"
 press Escape
+expect_spoken "^$NOTICE $(say 'Opgave 1 og Opgave 2 kan nu vælges' 'Exercise 1 and Exercise 2 can now be chosen')"
 
 # Exercise 1: its text is read as it opens, a line at a time with the arrow keys; its
 # questions are answered at the instrument, after Escape has closed it again.
@@ -103,6 +106,9 @@ expect_spoken "$(say 'Ny længde, mellem 30 og 1000; Tab til LUK' 'New length, b
 # End and Ctrl+←: Orca reads the word the caret went over, and the window goes on answering.
 press End ctrl+Left
 expect_spoken "^988$"
+# Ctrl+P, whose button the entry covers, does nothing and says why.
+press ctrl+p
+expect_spoken "$(say 'Ikke nu: indtastningen er åben\. LUK tager tallet, Escape lukker uden at ændre noget' 'Not now: the entry is open\. OK takes the number, Escape closes it without changing anything')"
 press End BackSpace BackSpace BackSpace 4 7 6
 press Tab
 expect_spoken "^$(say LUK OK) $BUTTON"

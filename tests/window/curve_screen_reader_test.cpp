@@ -85,6 +85,10 @@ TEST_F(CurveScreenReaderTest, TheCurveIsOneValueControlForItsWholeLife) {
 // new caption, and with every bridge move while the window is open, the roughness.
 TEST_F(CurveScreenReaderTest, WhatTheKeysTell) {
   Open();
+  // What the main window told last as the start screen gave way.
+  const char* started =
+      "Instrumentet vises. Opgave 1 og 2 kommer frem, når partialtonerne har været åbnet. F1 "
+      "viser tasterne.";
   const struct {
     Qt::Key key;
     bool shortcut;
@@ -92,10 +96,10 @@ TEST_F(CurveScreenReaderTest, WhatTheKeysTell) {
     const char* mainNotice;  // the main window's notice
     const char* curveNotice;
   } steps[] = {
-      {Qt::Key_Right, false, "kvart, 1,36, længde 733,3, ruhed 34 %", "", ""},
-      {Qt::Key_Right, false, "kvint, 1,54, længde 649, ruhed 16 %", "", ""},
-      {Qt::Key_Right, false, "stor sekst, 1,75, længde 572,9, ruhed 21 %", "", ""},
-      {Qt::Key_Left, false, "kvint, 1,54, længde 649, ruhed 16 %", "", ""},
+      {Qt::Key_Right, false, "kvart, 1,36, længde 733,3, ruhed 34 %", started, ""},
+      {Qt::Key_Right, false, "kvint, 1,54, længde 649, ruhed 16 %", started, ""},
+      {Qt::Key_Right, false, "stor sekst, 1,75, længde 572,9, ruhed 21 %", started, ""},
+      {Qt::Key_Left, false, "kvint, 1,54, længde 649, ruhed 16 %", started, ""},
       {Qt::Key_Space, false, "kvint, 1,54, længde 649, ruhed 16 %",
        "Længde 649, 339 Hz, ruhed 16 %; ved dalen: kvint", ""},
       {Qt::Key_H, true, "kvint, 1,54, længde 649, ruhed 16 %",

@@ -274,3 +274,67 @@ TEST_F(ScreenReaderTest, APresetTellsWhatItSet) {
     EXPECT_EQ(notice->accessibleName().toStdString(), c.told);
   }
 }
+
+// Told as they happen: the instrument shown once START is pressed (and how the exercises come
+// out), the exercises' buttons the first time the editor closes, and only the first time.
+class ScreenReaderNoticesTest : public WindowTest {};
+
+TEST_F(ScreenReaderNoticesTest, TheInstrumentAndTheExercisesAreToldAsTheyComeOut) {
+  ShowWindow();
+  TForm1& form = *form_;
+  const auto* notice = form.findChild<QWidget*>("Notice");
+  ASSERT_NE(notice, nullptr);
+  RunGreeting();
+  EXPECT_EQ(notice->accessibleName().toStdString(), "");
+  form.START->Click();
+  EXPECT_EQ(notice->accessibleName().toStdString(),
+            "Instrumentet vises. Opgave 1 og 2 kommer frem, når partialtonerne har været åbnet. "
+            "F1 viser tasterne.");
+  form.Partialtoner->Click();
+  form.PartialtonerGem->Click();
+  EXPECT_TRUE(form.Opg1->Visible());
+  EXPECT_EQ(notice->accessibleName().toStdString(), "Opgave 1 og Opgave 2 kan nu vælges.");
+  form.Partialtoner->Click();
+  form.Klarinet->Click();
+  form.PartialtonerGem->Click();
+  EXPECT_EQ(notice->accessibleName().toStdString().rfind("Klarinet: ", 0), 0u);
+}
+
+// A shortcut whose control lies under what is open does nothing and says why; one that does
+// its work says nothing of the kind.
+TEST_F(ScreenReaderNoticesTest, AShortcutUnderAnOpenPanelSaysWhy) {
+  ShowActiveAfterGreeting();
+  TForm1& f = *form_;
+  const auto* notice = f.findChild<QWidget*>("Notice");
+  ASSERT_NE(notice, nullptr);
+  const auto told = [&] { return notice->accessibleName().toStdString(); };
+  const auto ctrl = [&](Qt::Key key) {
+    QTest::keyClick(f.windowHandle(), key, Qt::ControlModifier);
+  };
+  ctrl(Qt::Key_Right);
+  EXPECT_EQ(told(), "Ikke nu: tryk først på START.");
+  f.START->Click();
+  ctrl(Qt::Key_L);
+  ASSERT_TRUE(f.NyFrekStreng->Visible());
+  // (Ctrl+→ and Ctrl+← in the field move its caret by words, as in every field.)
+  for (const Qt::Key key : {Qt::Key_L, Qt::Key_P, Qt::Key_F}) {
+    f.Announce("");
+    ctrl(key);
+    EXPECT_EQ(told(),
+              "Ikke nu: indtastningen er åben. LUK tager tallet, Escape lukker uden at ændre "
+              "noget.")
+        << int(key);
+  }
+  EXPECT_EQ(Instrument().String2Length, 1000);
+  EXPECT_TRUE(sound_.images.empty());
+  QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
+  ASSERT_FALSE(f.NyFrekStreng->Visible());
+  f.HvorforPaaFnasko->Click();
+  ASSERT_TRUE(f.fnaskoforklaring->Visible());
+  ctrl(Qt::Key_Left);
+  EXPECT_EQ(told(), "Ikke nu: forklaringen er åben. Escape lukker den.");
+  QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
+  ASSERT_FALSE(f.fnaskoforklaring->Visible());
+  ctrl(Qt::Key_Right);
+  EXPECT_EQ(told(), "Længde 999, 220.2 Hz");
+}

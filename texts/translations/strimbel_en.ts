@@ -982,5 +982,29 @@
         <source>%1 %</source>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>Instrumentet vises. Opgave 1 og 2 kommer frem, når partialtonerne har været åbnet. F1 viser tasterne.</source>
+        <translation>The instrument is shown. Exercise 1 and 2 come out once the partials have been opened. F1 lists the keys.</translation>
+    </message>
+    <message>
+        <source>Opgave 1 og Opgave 2 kan nu vælges.</source>
+        <translation>Exercise 1 and Exercise 2 can now be chosen.</translation>
+    </message>
+    <message>
+        <source>Ikke nu: tryk først på START.</source>
+        <translation>Not now: press START first.</translation>
+    </message>
+    <message>
+        <source>Ikke nu: indtastningen er åben. LUK tager tallet, Escape lukker uden at ændre noget.</source>
+        <translation>Not now: the entry is open. OK takes the number, Escape closes it without changing anything.</translation>
+    </message>
+    <message>
+        <source>Ikke nu: forklaringen er åben. Escape lukker den.</source>
+        <translation>Not now: the explanation is open. Escape closes it.</translation>
+    </message>
+    <message>
+        <source>Ikke nu: luk først det, der er åbent, med Escape.</source>
+        <translation>Not now: first close what is open, with Escape.</translation>
+    </message>
 </context>
 </TS>
