@@ -377,7 +377,8 @@ inline const std::vector<std::string> MemoOpg2 = {
     QT_TRANSLATE_NOOP("Text", "andre?"),
 };
 
-// The explanation picture in words, for a screen reader: its three tables, a line each.
+// The explanation picture in words, for a screen reader: its three tables, a line each. The
+// picture's C with a sharp is "cis", its Danish name (a screen reader says no sharp sign).
 inline const std::vector<std::string> ExplanationInWords = {
     QT_TRANSLATE_NOOP("Text",
                       "Billedet viser tre partialtonerækker for en streng på 220 Hz, partialtone "
@@ -385,7 +386,7 @@ inline const std::vector<std::string> ExplanationInWords = {
     QT_TRANSLATE_NOOP(
         "Text",
         "Den rigtige partialtonerække: 220, 440, 660, 880, 1100, 1320, 1540 og 1760 Hz, tonerne "
-        "A −2, A −1, E 0, A 0, C 1, E 1, G 1 og A 1; over den første: oktav, oktav + kvint, 2 "
+        "A −2, A −1, E 0, A 0, cis 1, E 1, G 1 og A 1; over den første: oktav, oktav + kvint, 2 "
         "oktaver, 2 okt. + storterts, 2 okt. + kvint, 2 okt. + \"lille sept\", 3 okt."),
     QT_TRANSLATE_NOOP(
         "Text",

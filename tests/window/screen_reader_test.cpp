@@ -237,6 +237,8 @@ TEST_F(ScreenReaderTest, TheExplanationPictureHasItsTablesInWords) {
   const QStringList lines = form_->Image2->Widget().accessibleDescription().split('\n');
   ASSERT_EQ(lines.size(), 4);
   EXPECT_TRUE(lines[1].startsWith("Den rigtige partialtonerække: 220, 440, 660"));
+  // The fifth partial's note, drawn with a sharp, by its name (a sharp sign is not spoken).
+  EXPECT_TRUE(lines[1].contains("A 0, cis 1, E 1")) << lines[1].toStdString();
   EXPECT_TRUE(lines[2].contains("3,00, 4,00, 5,04, 5,99, 7,13 og 8"));
   EXPECT_TRUE(lines[3].contains("1, 2,10, 3,24, 4,41, 5,65, 6,80, 8,18 og 9,26"));
 }

@@ -823,8 +823,8 @@
         <translation>The picture shows three partial series of a string at 220 Hz, partials 1 to 8.</translation>
     </message>
     <message>
-        <source>Den rigtige partialtonerække: 220, 440, 660, 880, 1100, 1320, 1540 og 1760 Hz, tonerne A −2, A −1, E 0, A 0, C 1, E 1, G 1 og A 1; over den første: oktav, oktav + kvint, 2 oktaver, 2 okt. + storterts, 2 okt. + kvint, 2 okt. + &quot;lille sept&quot;, 3 okt.</source>
-        <translation>The natural (harmonic) partial series: 220, 440, 660, 880, 1100, 1320, 1540 and 1760 Hz, the notes A3, A4, E5, A5, C♯6, E6, G6 and A6 (in Danish names A −2, A −1, E 0, A 0, C 1, E 1, G 1 and A 1); above the first: octave, octave + fifth, 2 octaves, 2 oct. + major third, 2 oct. + fifth, 2 oct. + &quot;minor 7th&quot;, 3 oct.</translation>
+        <source>Den rigtige partialtonerække: 220, 440, 660, 880, 1100, 1320, 1540 og 1760 Hz, tonerne A −2, A −1, E 0, A 0, cis 1, E 1, G 1 og A 1; over den første: oktav, oktav + kvint, 2 oktaver, 2 okt. + storterts, 2 okt. + kvint, 2 okt. + &quot;lille sept&quot;, 3 okt.</source>
+        <translation>The natural (harmonic) partial series: 220, 440, 660, 880, 1100, 1320, 1540 and 1760 Hz, the notes A3, A4, E5, A5, C♯6, E6, G6 and A6 (in Danish names A −2, A −1, E 0, A 0, cis 1, E 1, G 1 and A 1); above the first: octave, octave + fifth, 2 octaves, 2 oct. + major third, 2 oct. + fifth, 2 oct. + &quot;minor 7th&quot;, 3 oct.</translation>
     </message>
     <message>
         <source>Den tilnærmede ligesvævende partialtonerække: 2 opløftet i 0, 12, 19, 24, 28, 31, 34 og 36 tolvtedele er 1, 2, 3,00, 4,00, 5,04, 5,99, 7,13 og 8; frekvenserne 220, 440, 659,3, 880, 1108,73, 1318,5, 1567,98 og 1760 Hz.</source>
