@@ -48,9 +48,13 @@ void TForm1::DescribeForKeysAndScreenReaders() {
     sliders[i]->SetShown({100, -1, 1, percent, true});  // position 0 at the top is 100 %
     values[i]->SetAccessibleName(Numbered(Text::NamePartial, k) + ", " +
                                  Tr(Text::NamePartialStrength));
-    for (int string = 1; string <= 2; ++string)
-      columns[std::size_t(string - 1) * PartialCount + i]->SetAccessibleName(
-          Numbered(Text::NameString, string) + ", " + Numbered(Text::NamePartial, k));
+    // A column's label is its frequency, read with its unit.
+    for (int string = 1; string <= 2; ++string) {
+      TPanel& label = *columns[std::size_t(string - 1) * PartialCount + i];
+      label.SetAccessibleName(Numbered(Text::NameString, string) + ", " +
+                              Numbered(Text::NamePartial, k));
+      label.SetAccessibleUnit(" Hz");
+    }
   }
 
   // The value boxes of the strings read with their words; those of string 2 and string 1's

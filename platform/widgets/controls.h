@@ -128,6 +128,9 @@ class TControl {
   // it: "Længde, Streng 2" reads "Længde, Streng 2: 885"), and a description that follows
   // what the component shows.
   void SetAccessibleName(std::string name);
+  // The unit a screen reader says after the caption, where the caption is a bare number
+  // (" Hz": "Streng 1, Partialtone 2: 462 Hz").
+  void SetAccessibleUnit(std::string unit);
   void SetAccessibleDescription(const std::string& description);
   // A value that a screen reader reads and is told of when it changes (the bridge block that
   // the arrow keys move): the number, and the words it is spoken with ("Længde 885,
@@ -182,6 +185,7 @@ class TControl {
   bool lockable_ = false;
   std::string shortcutText_;
   std::string accessibleName_;
+  std::string accessibleUnit_;
   std::string caption_;
   std::optional<QPoint> readingPlace_;
   bool hasValue_ = false;

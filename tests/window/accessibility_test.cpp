@@ -53,7 +53,7 @@ TEST_F(AccessibilityTest, EveryControlHasANameAndItsRole) {
       {"Streng1", QAccessible::StaticText, "Længde, Streng 1: 1000"},
       {"Panel2", QAccessible::StaticText, "Længde"},
       {"Label1", QAccessible::StaticText, "Skift grundfrekvensen for de to strenge"},
-      {"PLff12", QAccessible::StaticText, "Streng 1, Partialtone 2: 462"},
+      {"PLff12", QAccessible::StaticText, "Streng 1, Partialtone 2: 462 Hz"},
       {"PLpar2", QAccessible::StaticText, "Partialtone 2, styrke: 50"},
       {"Visfrek", QAccessible::RadioButton, "Vis frekvenser"},
       {"Memo1", QAccessible::EditableText, "Vejledning"},
