@@ -25,8 +25,14 @@ void TPartialsEditor::PartialtonerGemClick() {
   c_.Opg2->Show();
   c_.Partialtoner->SetFocus();
   // The exercises' buttons come out the first time the editor closes: a screen reader is told.
-  if (!exercisesTold_) c_.partialtonerPanel->Parent().Owner().Announce(Tr(Text::ExercisesShown));
+  if (exercisesTold_) return;
   exercisesTold_ = true;
+  c_.partialtonerPanel->Parent().Owner().Announce(Tr(Text::ExercisesShown));
+  // A screen reader read the row of numbers and the strengths as the editor opened; from now
+  // on they are the labels of the sliders and the editor (which say the same), and are not read
+  // again each time it opens.
+  for (std::size_t k = 0; k < PartialCount; ++k) c_.Values[k]->SetAccessibleLabelFor(c_.Sliders[k]);
+  c_.Numbers->SetAccessibleLabelFor(c_.partialtonerPanel);
 }
 
 void TPartialsEditor::SBparChange(int partial) {

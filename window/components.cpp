@@ -341,7 +341,7 @@ void TForm1::CreateSubsystems() {
                     model_);
   editor_.emplace(
       TPartialsEditor::Components{partialtonerPanel, Partialtoner, PartialtonerGem, Opg1, Opg2,
-                                  PartialSliders(), PartialValueLabels(), &opdatersojler},
+                                  PartialSliders(), PartialValueLabels(), Panel7, &opdatersojler},
       model_);
   lessons_.emplace(*this,
                    TLessons::Components{klods,

@@ -196,6 +196,17 @@ class AccessibleComponent final : public Described<>,
   QStringList actionNames() const override {
     return role() == QAccessible::Button ? QStringList{pressAction()} : QStringList{};
   }
+  // The component this one's caption labels (TControl::SetAccessibleLabelFor).
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto relations = Described::relations(match);
+    const TControl* control = Control();
+    TControl* labelled = control != nullptr ? control->AccessibleLabelFor() : nullptr;
+    if (labelled != nullptr && (match & QAccessible::Labelled))
+      if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&labelled->Widget()))
+        relations.append({iface, QAccessible::Labelled});
+    return relations;
+  }
   void doAction(const QString& action) override {
     if (action == pressAction()) Press();
   }

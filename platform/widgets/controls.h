@@ -137,6 +137,11 @@ class TControl {
   // 248,6 Hz"). A component with a value is read as a value control.
   void SetAccessibleValue(double value, std::string text);
   bool HasAccessibleValue() const { return hasValue_; }
+  // The component a painted caption is the label of (a partial's strength, of its slider): a
+  // screen reader then reads it with that component rather than on its own as the focus
+  // enters the panel around it.
+  void SetAccessibleLabelFor(TControl* target) { labelFor_ = target; }
+  TControl* AccessibleLabelFor() const { return labelFor_; }
   double AccessibleValue() const { return value_; }
   const std::string& AccessibleValueText() const { return valueText_; }
 
@@ -189,6 +194,7 @@ class TControl {
   std::string caption_;
   std::optional<QPoint> readingPlace_;
   bool hasValue_ = false;
+  TControl* labelFor_ = nullptr;
   double value_ = 0;
   std::string valueText_;
 };

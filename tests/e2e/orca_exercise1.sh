@@ -65,6 +65,13 @@ press space
 expect_spoken "^$NOTICE Default: $(say 'partialtone 1 100 %, 2 50 %' 'partial 1 100%, 2 50%')"
 press Escape
 expect_spoken "^$NOTICE $(say 'Opgave 1 og Opgave 2 kan nu vælges' 'Exercise 1 and Exercise 2 can now be chosen')"
+# Opened again, the editor is not read out whole again: its sliders say their partials and
+# strengths.
+press space
+expect_spoken "$(say 'Partialtone 1 100 %' 'Partial 1 100%') $SPIN"
+expect_not_spoken "$(say styrke strength)"
+press Escape
+expect_not_spoken "$(say 'Opgave 1 og Opgave 2 kan nu vælges' 'Exercise 1 and Exercise 2 can now be chosen')"
 
 # Exercise 1: its text is read as it opens, a line at a time with the arrow keys; its
 # questions are answered at the instrument, after Escape has closed it again.

@@ -292,10 +292,25 @@ TEST_F(ScreenReaderNoticesTest, TheInstrumentAndTheExercisesAreToldAsTheyComeOut
   EXPECT_EQ(notice->accessibleName().toStdString(),
             "Instrumentet vises. Opgave 1 og 2 kommer frem, når partialtonerne har været åbnet. "
             "F1 viser tasterne.");
+  // The editor's row of numbers and its strengths stand on their own (a screen reader reads
+  // them as the editor opens) until it has closed once; then they label the sliders and the
+  // editor, and are not read again each time it opens.
+  const auto labelled = [](TControl& label) {
+    std::vector<QObject*> labelled;
+    for (const auto& [iface, relation] :
+         QAccessible::queryAccessibleInterface(&label.Widget())->relations(QAccessible::Labelled))
+      labelled.push_back(iface->object());
+    return labelled;
+  };
+  EXPECT_TRUE(labelled(*form.PLpar1).empty());
+  EXPECT_TRUE(labelled(*form.Panel7).empty());
   form.Partialtoner->Click();
   form.PartialtonerGem->Click();
   EXPECT_TRUE(form.Opg1->Visible());
   EXPECT_EQ(notice->accessibleName().toStdString(), "Opgave 1 og Opgave 2 kan nu vælges.");
+  EXPECT_EQ(labelled(*form.PLpar1), std::vector<QObject*>{&form.SBpar1->Widget()});
+  EXPECT_EQ(labelled(*form.PLpar8), std::vector<QObject*>{&form.SBpar8->Widget()});
+  EXPECT_EQ(labelled(*form.Panel7), std::vector<QObject*>{&form.partialtonerPanel->Widget()});
   form.Partialtoner->Click();
   form.Klarinet->Click();
   form.PartialtonerGem->Click();
