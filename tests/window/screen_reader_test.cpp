@@ -288,6 +288,10 @@ TEST_F(ScreenReaderNoticesTest, TheInstrumentAndTheExercisesAreToldAsTheyComeOut
   ASSERT_NE(notice, nullptr);
   RunGreeting();
   EXPECT_EQ(notice->accessibleName().toStdString(), "");
+  // The bridge block is a value control from the start, as after START: a screen reader keeps
+  // the role it first met.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&form.klods->Widget())->role(),
+            QAccessible::SpinBox);
   form.START->Click();
   EXPECT_EQ(notice->accessibleName().toStdString(),
             "Instrumentet vises. Opgave 1 og 2 kommer frem, når partialtonerne har været åbnet. "
