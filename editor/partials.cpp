@@ -3,7 +3,10 @@
 
 #include "editor/partials.h"
 
+#include <QString>
+
 #include "platform/widgets/form.h"
+#include "texts/translate.h"
 
 void TPartialsEditor::PartialtonerClick() {
   c_.partialtonerPanel->Show();
@@ -21,6 +24,15 @@ void TPartialsEditor::PartialtonerGemClick() {
   c_.Opg1->Show();
   c_.Opg2->Show();
   c_.Partialtoner->SetFocus();
+  // The exercises' buttons come out the first time the editor closes: a screen reader is told.
+  if (exercisesTold_) return;
+  exercisesTold_ = true;
+  c_.partialtonerPanel->Parent().Owner().Announce(Tr(Text::ExercisesShown));
+  // A screen reader read the row of numbers and the strengths as the editor opened; from now
+  // on they are the labels of the sliders and the editor (which say the same), and are not read
+  // again each time it opens.
+  for (std::size_t k = 0; k < PartialCount; ++k) c_.Values[k]->SetAccessibleLabelFor(c_.Sliders[k]);
+  c_.Numbers->SetAccessibleLabelFor(c_.partialtonerPanel);
 }
 
 void TPartialsEditor::SBparChange(int partial) {
@@ -41,4 +53,18 @@ void TPartialsEditor::SetPartialSlidersFromDefaults() {
 
 void TPartialsEditor::PresetClick(const PartialPreset& preset) {
   SetPartialSliders(model_.ApplyPreset(preset));
+  // The preset's button keeps the focus while eight sliders change: a screen reader is told
+  // what the preset set, the partials that sound with their strengths ("Klarinet: partialtone
+  // 1 100 %, 3 45 %, …").
+  QString partials;
+  for (int k = 1; k <= PartialCount; ++k) {
+    const int percent = InstrumentModel::Percent(c_.Sliders[std::size_t(k - 1)]->Position());
+    if (percent == 0) continue;
+    partials += (partials.isEmpty() ? QString::fromStdString(Tr(Text::PresetFirstPartial))
+                                    : ", " + QString::fromStdString(Tr(Text::PresetNextPartial)))
+                    .arg(k)
+                    .arg(percent);
+  }
+  c_.partialtonerPanel->Parent().Owner().Announce(Tr(*preset.Caption) + ": " +
+                                                  partials.toStdString());
 }

@@ -20,6 +20,7 @@ class TPartialsEditor {
     TButton *Opg1, *Opg2;
     std::array<TScrollBar*, PartialCount> Sliders;  // SBpar1 .. SBpar8
     std::array<TPanel*, PartialCount> Values;       // PLpar1 .. PLpar8
+    TPanel* Numbers;                                // the row of the partials' numbers
     TAction* opdatersojler;
   };
   TPartialsEditor(const Components& components, InstrumentModel& model)
@@ -54,4 +55,6 @@ class TPartialsEditor {
 
   Components c_;
   InstrumentModel& model_;
+  bool exercisesTold_ = false;  // a screen reader was told that the exercises' buttons are out,
+                                //   and has read the editor's labels once
 };

@@ -69,6 +69,8 @@ const std::vector<KeyRow>& KeyRows(HelpScreen screen) {
       {QT_TRANSLATE_NOOP("Text", "tal"), QT_TRANSLATE_NOOP("Text", "skriv tallet i feltet")},
       {QT_TRANSLATE_NOOP("Text", "Tab, så Enter"),
        QT_TRANSLATE_NOOP("Text", "til LUK, som tager tallet")},
+      {QT_TRANSLATE_NOOP("Text", "Escape"),
+       QT_TRANSLATE_NOOP("Text", "lukker uden at ændre noget")},
       Help,
       Quit};
   static const std::vector<KeyRow> curve = {

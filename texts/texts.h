@@ -44,6 +44,30 @@ inline const std::string PresetDefault = QT_TRANSLATE_NOOP("Text", "Default");
 inline const std::string PresetClarinet = QT_TRANSLATE_NOOP("Text", "Klarinet");
 inline const std::string PresetFlute = QT_TRANSLATE_NOOP("Text", "Fløjte");
 inline const std::string PresetSine = QT_TRANSLATE_NOOP("Text", "Sinustone");
+// What a preset set, told to a screen reader after its name: the first partial that sounds
+// (%1) with its strength in per cent (%2), then each of the others.
+inline const std::string PresetFirstPartial = QT_TRANSLATE_NOOP("Text", "partialtone %1 %2 %");
+inline const std::string PresetNextPartial = QT_TRANSLATE_NOOP("Text", "%1 %2 %");
+// Told to a screen reader as the start screen gives way to the instrument, and the first time
+// the partials editor closes, when the exercises' buttons come out.
+inline const std::string InstrumentShown = QT_TRANSLATE_NOOP(
+    "Text",
+    "Instrumentet vises. Opgave 1 og 2 kommer frem, når partialtonerne har været åbnet. F1 viser "
+    "tasterne.");
+inline const std::string ExercisesShown =
+    QT_TRANSLATE_NOOP("Text", "Opgave 1 og Opgave 2 kan nu vælges.");
+// Why a shortcut does nothing: what it would click lies under the start screen, the entry,
+// the explanation or another open panel.
+inline const std::string KeysWaitForStart =
+    QT_TRANSLATE_NOOP("Text", "Ikke nu: tryk først på START.");
+inline const std::string KeysWaitForEntry = QT_TRANSLATE_NOOP(
+    "Text", "Ikke nu: indtastningen er åben. LUK tager tallet, Escape lukker uden at ændre noget.");
+inline const std::string KeysWaitForExplanation =
+    QT_TRANSLATE_NOOP("Text", "Ikke nu: forklaringen er åben. Escape lukker den.");
+inline const std::string KeysWaitForPanel =
+    QT_TRANSLATE_NOOP("Text", "Ikke nu: luk først det, der er åbent, med Escape.");
+// A partial's strength as its slider speaks it (%1 the number).
+inline const std::string SpokenPercent = QT_TRANSLATE_NOOP("Text", "%1 %");
 inline const std::string PartialNumbers = QT_TRANSLATE_NOOP(
     "Text",
     "partialtone nr    1              2              3               4               5         "
@@ -200,6 +224,15 @@ inline const std::string ChosenDipValue = QT_TRANSLATE_NOOP("Text", "%1, %2, læ
 inline const std::string ChosenDipRoughness = QT_TRANSLATE_NOOP("Text", ", ruhed %1 %");
 inline const std::string DescribeDipWithoutName =
     QT_TRANSLATE_NOOP("Text", "forholdet %1 (%2) ved længden %3");
+// The curve's value while no dip is chosen (← and → choose one).
+inline const std::string NoDipChosen = QT_TRANSLATE_NOOP("Text", "ingen dal valgt");
+// What Ctrl+H did, told with the curve's caption that follows it (CurveOfLiveTone …).
+inline const std::string HoldToneOn = QT_TRANSLATE_NOOP("Text", "Hold tonen til");
+inline const std::string HoldToneOff = QT_TRANSLATE_NOOP("Text", "Hold tonen fra");
+// The bridge's new place told while the curve is open: after its length and frequency the
+// roughness there (ChosenDipRoughness) and, where the bridge stands at a dip, the dip's name
+// (%1).
+inline const std::string NoticeAtDip = QT_TRANSLATE_NOOP("Text", "; ved dalen: %1");
 
 // The start screen.
 inline const std::vector<std::string> MemoIntro = {
@@ -344,7 +377,8 @@ inline const std::vector<std::string> MemoOpg2 = {
     QT_TRANSLATE_NOOP("Text", "andre?"),
 };
 
-// The explanation picture in words, for a screen reader: its three tables, a line each.
+// The explanation picture in words, for a screen reader: its three tables, a line each. The
+// picture's C with a sharp is "cis", its Danish name (a screen reader says no sharp sign).
 inline const std::vector<std::string> ExplanationInWords = {
     QT_TRANSLATE_NOOP("Text",
                       "Billedet viser tre partialtonerækker for en streng på 220 Hz, partialtone "
@@ -352,7 +386,7 @@ inline const std::vector<std::string> ExplanationInWords = {
     QT_TRANSLATE_NOOP(
         "Text",
         "Den rigtige partialtonerække: 220, 440, 660, 880, 1100, 1320, 1540 og 1760 Hz, tonerne "
-        "A −2, A −1, E 0, A 0, C 1, E 1, G 1 og A 1; over den første: oktav, oktav + kvint, 2 "
+        "A −2, A −1, E 0, A 0, cis 1, E 1, G 1 og A 1; over den første: oktav, oktav + kvint, 2 "
         "oktaver, 2 okt. + storterts, 2 okt. + kvint, 2 okt. + \"lille sept\", 3 okt."),
     QT_TRANSLATE_NOOP(
         "Text",

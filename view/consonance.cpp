@@ -197,6 +197,9 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
 
   Plot = new TPaintBox(*this, "Plot");
   Plot->SetAccessibleName(Tr(Text::Consonance));
+  // The curve's value is the chosen dip, and a value from the start: a screen reader keeps the
+  // role and the interfaces it first met the curve with.
+  Plot->SetAccessibleValue(0, Tr(Text::NoDipChosen));
   OrdinaryString = new TCheckBox(*this, "OrdinaryString");
   OrdinaryString->SetCaption(Tr(Text::HarmonicString));
   OrdinaryString->SetFont({"MS Sans Serif", 11, false, FaintText});
@@ -269,7 +272,9 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), [this] { Hide(); });
   // "Hold tonen" on and off, as a click on it does.
   AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), [this] {
-    if (HoldTone->Enabled()) HoldTone->SetChecked(!HoldTone->Checked());
+    if (!HoldTone->Enabled()) return;
+    HoldTone->SetChecked(!HoldTone->Checked());
+    TellHoldTone();
   });
   ShareShortcuts(
       *c_.Main, {QKeySequence(Qt::CTRL | Qt::Key_Right), QKeySequence(Qt::CTRL | Qt::Key_Left),
@@ -489,9 +494,12 @@ void TConsonanceWindow::ShowBridge() {
     if (there.RoughnessPercent)
       words += Q(Tr(Text::ChosenDipRoughness)).arg(*there.RoughnessPercent);
     Plot->SetAccessibleValue(dip.Length, words.toStdString());
+  } else {
+    Plot->SetAccessibleValue(0, Tr(Text::NoDipChosen));
   }
+  // The curve, which takes the focus as the window opens, describes it; the window itself does
+  // not, or a screen reader would read it twice as the window opens.
   Plot->SetAccessibleDescription(description.toStdString());
-  SetAccessibleDescription(description.toStdString());
   // The pairs are told once the bridge rests: a memo laid out anew every 10 ms while ▶▶ is
   // held would cost more than the rest of the window together.
   TellPairs({});

@@ -76,6 +76,11 @@ class TConsonanceWindow final : public TForm {
   // the partials above its band left out), else the listen tones.
   void ShowLiveTone(bool sounding);
 
+  // What a screen reader tells of the bridge's new place, after its length and frequency,
+  // while the window is open: the roughness there and, at a dip, the dip's name
+  // (", ruhed 16 %; ved dalen: kvint"); nothing while the window is hidden.
+  std::string RoughnessWords() const;
+
   // The handlers.
   void KonsonanskurveClick();  // the main window's button and Ctrl+K: open the window
   void opdatersojlerClick();   // the instrument changed: the bridge moved, the timbre changed
@@ -148,6 +153,8 @@ class TConsonanceWindow final : public TForm {
     bool operator==(const Timbre&) const = default;
   };
   Timbre Sounding() const;
+  // Tells a screen reader what Ctrl+H did and which tone the curve now describes.
+  void TellHoldTone();
   void Rebuild();
   void ShowBridge();
   void LayOutLabels();

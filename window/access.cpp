@@ -5,6 +5,8 @@
 // values the sliders show, the value boxes that keys open, and the shortcuts of the
 // instrument screen.
 
+#include <QString>
+
 #include "instrument/numbers.h"
 #include "platform/core/regional.h"
 #include "texts/translate.h"
@@ -23,10 +25,15 @@ void TForm1::DescribeForKeysAndScreenReaders() {
   for (TBitBtn* arrow : {BitBtn1, BitBtn2, BitBtn3, BitBtn4})
     arrow->SetAccessibleName(arrow->Hint());
 
-  // The base frequency and the zoom are spoken with their unit, in the window's number format
-  // ("220,1 Hz"); a partial's strength as the bare number its label shows ("100").
+  // The base frequency, the zoom and a partial's strength are spoken with their unit, in the
+  // window's number format ("220,1 Hz", "100 %"), as spin boxes' texts: Orca says a slider's
+  // bare number.
   const auto hertz = [](double value) { return SpokenHertz(value, DecimalSeparator()); };
-  const auto plain = [](double value) { return GeneralFormat(value, DecimalSeparator()); };
+  const auto percent = [](double value) {
+    return QString::fromStdString(Tr(Text::SpokenPercent))
+        .arg(QString::fromStdString(GeneralFormat(value, DecimalSeparator())))
+        .toStdString();
+  };
   ScrollBar1->SetAccessibleName(Tr(Text::NameBaseFrequency));
   ScrollBar1->SetShown({0, 1, 10, hertz, true});
   ScBredde->SetAccessibleName(Tr(Text::Zoom));
@@ -38,12 +45,16 @@ void TForm1::DescribeForKeysAndScreenReaders() {
   for (int k = 1; k <= PartialCount; ++k) {
     const std::size_t i = std::size_t(k - 1);
     sliders[i]->SetAccessibleName(Numbered(Text::NamePartial, k));
-    sliders[i]->SetShown({100, -1, 1, plain});  // position 0 at the top is 100 %
+    sliders[i]->SetShown({100, -1, 1, percent, true});  // position 0 at the top is 100 %
     values[i]->SetAccessibleName(Numbered(Text::NamePartial, k) + ", " +
                                  Tr(Text::NamePartialStrength));
-    for (int string = 1; string <= 2; ++string)
-      columns[std::size_t(string - 1) * PartialCount + i]->SetAccessibleName(
-          Numbered(Text::NameString, string) + ", " + Numbered(Text::NamePartial, k));
+    // A column's label is its frequency, read with its unit.
+    for (int string = 1; string <= 2; ++string) {
+      TPanel& label = *columns[std::size_t(string - 1) * PartialCount + i];
+      label.SetAccessibleName(Numbered(Text::NameString, string) + ", " +
+                              Numbered(Text::NamePartial, k));
+      label.SetAccessibleUnit(" Hz");
+    }
   }
 
   // The value boxes of the strings read with their words; those of string 2 and string 1's
@@ -93,7 +104,25 @@ void TForm1::DescribeForKeysAndScreenReaders() {
   // Escape closes what is open, the explanation first: it lies over everything else.
   for (TButton* back : {LukFnasko, LukOpg1, LukOpg2, PartialtonerGem})
     back->SetShortcut(QKeySequence(Qt::Key_Escape));
+  AddShortcut(QKeySequence(Qt::Key_Escape), [this] { EntryEscape(); });
   AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+  // A shortcut whose control lies under what is open does nothing, and says why.
+  OnShortcutCovered = [this](const TControl&) {
+    switch (CurrentScreen()) {
+      case HelpScreen::Start:
+        Announce(Tr(Text::KeysWaitForStart));
+        break;
+      case HelpScreen::Entry:
+        Announce(Tr(Text::KeysWaitForEntry));
+        break;
+      case HelpScreen::Explanation:
+        Announce(Tr(Text::KeysWaitForExplanation));
+        break;
+      default:
+        Announce(Tr(Text::KeysWaitForPanel));
+        break;
+    }
+  };
   // F1 opens the keyboard help as its button does, also where a panel covers the button.
   Hjaelp->OnClick = [this] { ShowHelp(); };
   Hjaelp->SetShortcut(QKeySequence(Qt::Key_F1));

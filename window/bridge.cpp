@@ -50,8 +50,9 @@ void TForm1::BitBtn4Click() {
   TellTheNewLength();
 }
 
+// With the curve window open, the roughness where the bridge has gone is told with it.
 void TForm1::TellTheNewLength() {
-  if (!klods->Focused()) Announce(BridgeWords());
+  if (!klods->Focused()) Announce(BridgeWords() + consonance_->RoughnessWords());
 }
 
 bool TForm1::BridgeKey(int key) {

@@ -341,7 +341,7 @@ void TForm1::CreateSubsystems() {
                     model_);
   editor_.emplace(
       TPartialsEditor::Components{partialtonerPanel, Partialtoner, PartialtonerGem, Opg1, Opg2,
-                                  PartialSliders(), PartialValueLabels(), &opdatersojler},
+                                  PartialSliders(), PartialValueLabels(), Panel7, &opdatersojler},
       model_);
   lessons_.emplace(*this,
                    TLessons::Components{klods,
@@ -389,6 +389,7 @@ void TForm1::WireEvents() {
   START->OnClick = [this, &lessons] {
     lessons.STARTClick();
     DescribeTheBoard();
+    Announce(Tr(Text::InstrumentShown));
   };
   Opg1->OnClick = [&lessons] { lessons.Opg1Click(); };
   LukOpg1->OnClick = [&lessons] { lessons.LukOpg1Click(); };

@@ -15,6 +15,7 @@ bool TForm1::ConsonanceLengthChosen(double length) {
   model_.String2Length = length;
   RefreshBridge();
   opdatersojler.Run();
+  TellTheNewLength();  // where the bridge went, and how rough it sounds there
   if (!live_.Asked()) Button1->Click();
   return true;
 }

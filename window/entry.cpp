@@ -134,6 +134,27 @@ void TForm1::FrekLukClick() {
   frek2->SetFocus();  // the box that opened the entry, read with its new frequency
 }
 
+// Escape closes the entry as one that fails closes: the length from before the entry stays in
+// force; the length entry shows it again, the frequency entry redraws nothing and empties both
+// fields. The focus goes back to the box that opened it.
+void TForm1::EntryEscape() {
+  if (!NyFrekStreng->Visible()) return;
+  const bool lengthEntry = StrengLuk->Visible();
+  model_.String2Length = model_.SavedString2Length;
+  if (lengthEntry) {
+    RefreshBridge();
+  } else {
+    NyStrengFelt->SetText("");
+    NyFrekFelt->SetText("");
+  }
+  ShowBaseFrequencyControls(true);
+  CloseEntry();
+  StrengLuk->Hide();
+  FrekLuk->Hide();
+  if (lengthEntry) opdatersojler.Run();
+  (lengthEntry ? streng2 : frek2)->SetFocus();
+}
+
 void TForm1::frek1Click() {
   ShowMessage(Tr(Text::BaseFrequencyWhere));
 }

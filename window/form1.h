@@ -277,6 +277,8 @@ class TForm1 final : public TForm {
 
   void ShowBaseFrequencyControls(bool show);
   void CloseEntry();
+  // Escape in an open entry: it closes with nothing changed.
+  void EntryEscape();
 
   void EnableBridgeAndListen();
   bool ListenSequenceRunning() const;

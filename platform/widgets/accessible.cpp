@@ -10,14 +10,20 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "platform/widgets/accessible_text.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/form.h"
 
@@ -73,6 +79,13 @@ QAccessible::State AsShown(QAccessible::State state, QWidget* widget) {
   return state;
 }
 
+// A piece of a text as Qt's text interface hands it on.
+QString Answer(const TextPiece& piece, int* start, int* end) {
+  *start = piece.Start;
+  *end = piece.End;
+  return piece.Text;
+}
+
 // What every component tells in common: where it is on the screen in the screen's own pixels,
 // and that a component another one covers is not showing.
 template <class Base = QAccessibleWidget>
@@ -116,6 +129,19 @@ class ValueWords : public QAccessibleTextInterface {
   int cursorPosition() const override { return 0; }
   void setCursorPosition(int) override {}
   QString text(int start, int end) const override { return Words().mid(start, end - start); }
+  // Its words, characters and sentences (accessible_text.h).
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                       int* end) const override {
+    return Answer(TextPieceAt(Words(), offset, boundary), start, end);
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                           int* end) const override {
+    return Answer(TextPieceBefore(Words(), offset, boundary), start, end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                          int* end) const override {
+    return Answer(TextPieceAfter(Words(), offset, boundary), start, end);
+  }
   int characterCount() const override { return int(Words().size()); }
   QRect characterRect(int) const override { return QRect(); }
   int offsetAtPoint(const QPoint&) const override { return -1; }
@@ -135,7 +161,7 @@ class ValueWords : public QAccessibleTextInterface {
 // caption, static text; an empty one with a name, a grouping (an opened panel announced by
 // its name); an empty one without, a pane that holds others. A picture or shape without a
 // name is decoration, left out for a screen reader; a paint box is a chart. A component with
-// a value (the bridge block, the curve with a dip chosen) is a spin box whose text is the
+// a value (the bridge block; the curve, its value the chosen dip) is a spin box whose text is the
 // value's words.
 class AccessibleComponent final : public Described<>,
                                   public QAccessibleValueInterface,
@@ -169,6 +195,17 @@ class AccessibleComponent final : public Described<>,
   }
   QStringList actionNames() const override {
     return role() == QAccessible::Button ? QStringList{pressAction()} : QStringList{};
+  }
+  // The component this one's caption labels (TControl::SetAccessibleLabelFor).
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto relations = Described::relations(match);
+    const TControl* control = Control();
+    TControl* labelled = control != nullptr ? control->AccessibleLabelFor() : nullptr;
+    if (labelled != nullptr && (match & QAccessible::Labelled))
+      if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&labelled->Widget()))
+        relations.append({iface, QAccessible::Labelled});
+    return relations;
   }
   void doAction(const QString& action) override {
     if (action == pressAction()) Press();
@@ -390,21 +427,44 @@ class AccessibleQtWidget final : public QAccessibleInterface,
     if (!Covered()) Text().setCursorPosition(position);
   }
   QString text(int start, int end) const override { return Text().text(start, end); }
+  // The pieces of the text are found here (accessible_text.h), never by Qt's own search, which
+  // loops for good at the end of a field; a memo's lines are those it lays out.
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                            int* end) const override {
-    return Text().textBeforeOffset(offset, boundary, start, end);
+    const std::vector<int> places = Places(boundary);
+    return Answer(TextPieceBefore(Whole(), offset, boundary, &places), start, end);
   }
   QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                           int* end) const override {
-    return Text().textAfterOffset(offset, boundary, start, end);
+    const std::vector<int> places = Places(boundary);
+    return Answer(TextPieceAfter(Whole(), offset, boundary, &places), start, end);
   }
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                        int* end) const override {
-    return Text().textAtOffset(offset, boundary, start, end);
+    const std::vector<int> places = Places(boundary);
+    return Answer(TextPieceAt(Whole(), offset, boundary, &places), start, end);
   }
   int characterCount() const override { return Text().characterCount(); }
+  // The box of a character; at the end of a field, where the caret stands while the pupil
+  // types, a caret's box after the last character (Qt's field has none there, and a magnifier
+  // that follows the caret would lose it), or in an empty field at its start.
   QRect characterRect(int offset) const override {
-    return InScreenPixels(Widget(), Text().characterRect(offset));
+    QRect box = Text().characterRect(offset);
+    const int count = Text().characterCount();
+    const auto* field = qobject_cast<const QLineEdit*>(object_.data());
+    if (box.isNull() && field != nullptr && offset == count) {
+      if (count > 0) {
+        const QRect last = Text().characterRect(count - 1);
+        if (!last.isNull()) box = QRect(last.right() + 1, last.top(), 1, last.height());
+      } else {
+        const QRect inside = field->contentsRect().marginsRemoved(field->textMargins());
+        const int height = field->fontMetrics().height();
+        box = QRect(field->mapToGlobal(
+                        QPoint(inside.left() + 1, inside.top() + (inside.height() - height) / 2)),
+                    QSize(1, height));
+      }
+    }
+    return InScreenPixels(Widget(), box);
   }
   int offsetAtPoint(const QPoint& point) const override {
     return Text().offsetAtPoint(InWindowPixels(Widget(), point));
@@ -412,8 +472,18 @@ class AccessibleQtWidget final : public QAccessibleInterface,
   void scrollToSubstring(int start, int end) override {
     if (!Covered()) Text().scrollToSubstring(start, end);
   }
+  // A run of the same attributes holds the offset: a screen reader reads a line run by run.
+  // Qt's field answers an empty run at the offset ("999" read as "99"); where Qt's run does
+  // not hold the offset, the whole text is one run.
   QString attributes(int offset, int* start, int* end) const override {
-    return Text().attributes(offset, start, end);
+    const QString attributes = Text().attributes(offset, start, end);
+    const int length = Text().characterCount();
+    if (*start <= offset && (offset < *end || (offset == length && *end == length)) &&
+        *start < *end)
+      return attributes;
+    *start = 0;
+    *end = length;
+    return attributes;
   }
 
   // Editing.
@@ -442,6 +512,24 @@ class AccessibleQtWidget final : public QAccessibleInterface,
   bool Editable() const { return !Covered() && !qt_->state().readOnly; }
   QAccessibleActionInterface& Actions() const { return *qt_->actionInterface(); }
   QAccessibleTextInterface& Text() const { return *qt_->textInterface(); }
+  QString Whole() const { return Text().text(0, Text().characterCount()); }
+  // Where the text's pieces start: a memo's lines start where it wraps them.
+  std::vector<int> Places(QAccessible::TextBoundaryType boundary) const {
+    const auto* memo = qobject_cast<const QPlainTextEdit*>(object_.data());
+    if (boundary != QAccessible::LineBoundary || memo == nullptr)
+      return PiecePlaces(Whole(), boundary);
+    std::vector<int> places;
+    const QTextDocument& document = *memo->document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      document.documentLayout()->blockBoundingRect(block);  // lays the block out
+      const QTextLayout* layout = block.layout();
+      places.push_back(block.position());
+      for (int i = 1; layout != nullptr && i < layout->lineCount(); ++i)
+        places.push_back(block.position() + layout->lineAt(i).textStart());
+    }
+    places.push_back(Text().characterCount());
+    return places;
+  }
   QAccessibleValueInterface& Value() const { return *qt_->valueInterface(); }
 
   QAccessibleInterface* qt_;

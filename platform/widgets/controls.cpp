@@ -79,10 +79,16 @@ void TControl::SetAccessibleName(std::string name) {
   CaptionChanged(caption_);
 }
 
+void TControl::SetAccessibleUnit(std::string unit) {
+  accessibleUnit_ = std::move(unit);
+  CaptionChanged(caption_);
+}
+
 void TControl::CaptionChanged(const std::string& caption) {
   caption_ = caption;
   std::string spoken = accessibleName_;
-  if (!caption.empty()) spoken = spoken.empty() ? caption : spoken + ": " + caption;
+  const std::string shown = caption + accessibleUnit_;
+  if (!caption.empty()) spoken = spoken.empty() ? shown : spoken + ": " + shown;
   // Qt tells a screen reader of a new name itself; an unchanged one is no news.
   const QString name = QString::fromStdString(spoken);
   if (Widget().accessibleName() != name) Widget().setAccessibleName(name);

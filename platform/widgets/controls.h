@@ -128,12 +128,20 @@ class TControl {
   // it: "Længde, Streng 2" reads "Længde, Streng 2: 885"), and a description that follows
   // what the component shows.
   void SetAccessibleName(std::string name);
+  // The unit a screen reader says after the caption, where the caption is a bare number
+  // (" Hz": "Streng 1, Partialtone 2: 462 Hz").
+  void SetAccessibleUnit(std::string unit);
   void SetAccessibleDescription(const std::string& description);
   // A value that a screen reader reads and is told of when it changes (the bridge block that
   // the arrow keys move): the number, and the words it is spoken with ("Længde 885,
   // 248,6 Hz"). A component with a value is read as a value control.
   void SetAccessibleValue(double value, std::string text);
   bool HasAccessibleValue() const { return hasValue_; }
+  // The component a painted caption is the label of (a partial's strength, of its slider): a
+  // screen reader then reads it with that component rather than on its own as the focus
+  // enters the panel around it.
+  void SetAccessibleLabelFor(TControl* target) { labelFor_ = target; }
+  TControl* AccessibleLabelFor() const { return labelFor_; }
   double AccessibleValue() const { return value_; }
   const std::string& AccessibleValueText() const { return valueText_; }
 
@@ -182,9 +190,11 @@ class TControl {
   bool lockable_ = false;
   std::string shortcutText_;
   std::string accessibleName_;
+  std::string accessibleUnit_;
   std::string caption_;
   std::optional<QPoint> readingPlace_;
   bool hasValue_ = false;
+  TControl* labelFor_ = nullptr;
   double value_ = 0;
   std::string valueText_;
 };

@@ -85,6 +85,9 @@ class TForm : public QScrollArea, public TContainer {
   // is open): the first within reach, in the order they were given, is clicked.
   void AddShortcut(const QKeySequence& keys, TControl& control);
   void AddShortcut(const QKeySequence& keys, std::function<void()> action);
+  // Keys that did nothing because a component of this window that they would click is covered
+  // (an open panel lies over it), and no other action of theirs ran: the window says why.
+  std::function<void(const TControl& covered)> OnShortcutCovered;
   // Keys of another window that work in this one too, as they do there (a window beside the
   // main window takes the main window's shortcuts).
   void ShareShortcuts(TForm& other, std::initializer_list<QKeySequence> keys);

@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "platform/widgets/form.h"
 #include "platform/widgets/form_parts.h"
@@ -58,9 +59,17 @@ void TForm::ShowHintOfFocus(QWidget* focus) {
                      focus->toolTip(), focus);
 }
 
+namespace {
+// The component that the keys being handled would have clicked, but found covered.
+const TControl* coveredByKeys = nullptr;
+}  // namespace
+
 void TForm::AddShortcut(const QKeySequence& keys, TControl& control) {
   AddShortcut(keys, std::function<bool()>([this, &control] {
-                if (!Reachable(control)) return false;
+                if (!Reachable(control)) {
+                  if (Covered(control) && control.Widget().isEnabled()) coveredByKeys = &control;
+                  return false;
+                }
                 control.Click();
                 return true;
               }));
@@ -79,8 +88,19 @@ void TForm::AddShortcut(const QKeySequence& keys, std::function<bool()> action) 
     auto* shortcut = new QShortcut(keys, this);
     connect(shortcut, &QShortcut::activated, this, [this, &actions] {
       KeyboardUsed(true);
+      const TControl* const before = std::exchange(coveredByKeys, nullptr);
       for (const auto& run : actions)
-        if (run()) return;
+        if (run()) {
+          coveredByKeys = before;
+          return;
+        }
+      // Nothing ran: where a covered component was the reason, its window says so (a shared
+      // key's, the window's it belongs to).
+      const TControl* const covered = std::exchange(coveredByKeys, before);
+      if (covered != nullptr && before == nullptr) {
+        TForm& owner = covered->Parent().Owner();
+        if (owner.OnShortcutCovered) owner.OnShortcutCovered(*covered);
+      }
     });
   }
   actions.push_back(std::move(action));

@@ -6,7 +6,8 @@
 # itself runs on a private session and accessibility bus, with Speech Dispatcher speaking
 # through a module that makes no sound; its debug log holds every line it speaks. The walk:
 # open the exercise and hear its text, move the bridge with the bridge block and with Ctrl+→,
-# type a length, listen, close the exercise; each step asserts what Orca said.
+# type a length, listen, close the exercise, then hunt the dips in the consonance curve's
+# window; each step asserts what Orca said.
 # With a fifth argument "en" it walks the English window.
 STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3 LANGUAGE_UNDER_TEST=${5:-da}
 source "$(dirname "$0")/harness.sh"
@@ -27,13 +28,14 @@ else
   say() { echo "$1"; }
 fi
 BUTTON=$(say trykknap 'push button')
-SLIDER=$(say skyder slider)
 SPIN=$(say rulleknap 'spin button')
 start_instrument
 start_orca
 wait_for_greeting
 xdotool windowactivate --sync "$WINDOW"
 click_at 312 484  # START
+# The instrument is told as it comes out, and how the exercises come out.
+expect_spoken "$(say 'Instrumentet vises\. Opgave 1 og 2 kommer frem' 'The instrument is shown\. Exercise 1 and 2 come out')"
 sleep 1
 
 # Tabs on until Orca names the control that matches $1 (at most 40 Tabs).
@@ -50,8 +52,26 @@ tab_to() {
 tab_to "^$(say 'Se/rediger partialtoner' 'View/edit partials') $BUTTON"
 press space
 expect_spoken "$(say 'Se/rediger partialtoner' 'View/edit partials')"
-expect_spoken "$(say 'Partialtone 1' 'Partial 1') $SLIDER"
+expect_spoken "$(say 'Partialtone 1 100 %' 'Partial 1 100%') $SPIN"
+press Down
+expect_spoken "^$(say '99 %' '99%')$"
+# A preset tells what it set; Default sets the timbre the walk goes on with.
+NOTICE=$(say påmindelse notification)
+tab_to "^$(say Klarinet Clarinet) $BUTTON"
+press space
+expect_spoken "^$NOTICE $(say 'Klarinet: partialtone 1 100 %, 3 45 %, 5 56 %, 7 48 %' 'Clarinet: partial 1 100%, 3 45%, 5 56%, 7 48%')"
+tab_to "^Default $BUTTON"
+press space
+expect_spoken "^$NOTICE Default: $(say 'partialtone 1 100 %, 2 50 %' 'partial 1 100%, 2 50%')"
 press Escape
+expect_spoken "^$NOTICE $(say 'Opgave 1 og Opgave 2 kan nu vælges' 'Exercise 1 and Exercise 2 can now be chosen')"
+# Opened again, the editor is not read out whole again: its sliders say their partials and
+# strengths.
+press space
+expect_spoken "$(say 'Partialtone 1 100 %' 'Partial 1 100%') $SPIN"
+expect_not_spoken "$(say styrke strength)"
+press Escape
+expect_not_spoken "$(say 'Opgave 1 og Opgave 2 kan nu vælges' 'Exercise 1 and Exercise 2 can now be chosen')"
 
 # Exercise 1: its text is read as it opens, a line at a time with the arrow keys; its
 # questions are answered at the instrument, after Escape has closed it again.
@@ -90,7 +110,13 @@ wait_for_sound $((44100 + 66150)) 10
 # Enter, and the new length.
 press ctrl+l
 expect_spoken "$(say 'Ny længde, mellem 30 og 1000; Tab til LUK' 'New length, between 30 and 1000; Tab to OK')"
-press BackSpace 4 7 6
+# End and Ctrl+←: Orca reads the word the caret went over, and the window goes on answering.
+press End ctrl+Left
+expect_spoken "^988$"
+# Ctrl+P, whose button the entry covers, does nothing and says why.
+press ctrl+p
+expect_spoken "$(say 'Ikke nu: indtastningen er åben\. LUK tager tallet, Escape lukker uden at ændre noget' 'Not now: the entry is open\. OK takes the number, Escape closes it without changing anything')"
+press End BackSpace BackSpace BackSpace 4 7 6
 press Tab
 expect_spoken "^$(say LUK OK) $BUTTON"
 press Return
@@ -124,6 +150,32 @@ tab_to "^$(say 'Zoom ind/ud' 'Zoom in/out') 1200 Hz $SPIN"
 press Home
 expect_spoken "^800 Hz$"
 [ "$(spoken | grep -c 'Hz')" -eq 1 ] || fail "the zoom was told more than once: $(spoken)"
+
+# The consonance curve, Ctrl+K: the curve takes the focus, a value control whose value is the
+# chosen dip; → and ← choose dips, each told once; Space moves the bridge there, plays, and
+# tells where it went and how rough it sounds there; Ctrl+H holds the tone and lets it go,
+# told with the curve's new caption.
+press ctrl+k
+expect_spoken "^$(say Konsonanskurve Consonance) $(say 'ingen dal valgt' 'no dip chosen') $SPIN"
+[ "$(spoken | grep -c "$(say 'Klodsen står' 'The block stands')")" -eq 1 ] ||
+  fail "the curve's description was told more than once: $(spoken)"
+press Right
+expect_spoken "^$(say 'pseudo-oktav \+ lille terts, 2,52, længde 396,2, ruhed 16 %' 'pseudo-octave \+ minor third, 2.52, length 396.2, roughness 16%')$"
+press Right
+expect_spoken "^$(say 'pseudo-oktav \+ stor terts, 2,69, længde 371,4, ruhed 9 %' 'pseudo-octave \+ major third, 2.69, length 371.4, roughness 9%')$"
+press Left
+expect_spoken "^$(say 'pseudo-oktav \+ lille terts, 2,52, længde 396,2, ruhed 16 %' 'pseudo-octave \+ minor third, 2.52, length 396.2, roughness 16%')$"
+[ "$(spoken | grep -c "$(say længde length)")" -eq 1 ] || fail "a dip was told more than once: $(spoken)"
+press space
+expect_spoken "^$NOTICE $(say 'Længde 396,2, 553 Hz, ruhed 16 %; ved dalen: pseudo-oktav \+ lille terts' 'Length 396.2, 553 Hz, roughness 16%; at the dip: pseudo-octave \+ minor third')"
+wait_for_sound $((44100 + 2 * 66150)) 10
+press ctrl+h
+expect_spoken "^$NOTICE $(say 'Hold tonen til\. Kurven: tonen, der klinger' 'Hold the tone on\. Curve: the tone sounding')"
+press ctrl+h
+expect_spoken "^$NOTICE $(say 'Hold tonen fra\. Kurven: lyttetonerne' 'Hold the tone off\. Curve: the listen tones')"
+# Ctrl+→ from the curve: the bridge's new place with the roughness there.
+press ctrl+Right
+expect_spoken "^$NOTICE $(say Længde Length) 39[0-9][,.0-9]*, [0-9,.]+ Hz, $(say ruhed roughness) [0-9]+ ?%"
 
 [ -z "${ORCA_SPOKEN_COPY:-}" ] || cp "$SPOKEN" "$ORCA_SPOKEN_COPY"
 close_instrument

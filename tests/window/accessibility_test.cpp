@@ -42,9 +42,9 @@ TEST_F(AccessibilityTest, EveryControlHasANameAndItsRole) {
       {"BitBtn1", QAccessible::Button, "Flyt klodsen mange pladser til højre!"},
       {"BitBtn4", QAccessible::Button, "Flyt klodsen en plads til venstre!"},
       {"Button1", QAccessible::Button, "Lyt til de to strenge slået an samtidig!"},
-      // Sliders whose value has a unit are spin boxes, so that Orca speaks their text.
+      // Sliders, whose values have a unit, are spin boxes, so that Orca speaks their text.
       {"ScrollBar1", QAccessible::SpinBox, "Grundfrekvens"},
-      {"SBpar3", QAccessible::Slider, "Partialtone 3"},
+      {"SBpar3", QAccessible::SpinBox, "Partialtone 3"},
       {"ScBredde", QAccessible::SpinBox, "Zoom ind/ud"},
       {"Edit1", QAccessible::EditableText, "Grundfrekvens"},
       {"streng2", QAccessible::Button, "Længde, Streng 2: 1000"},
@@ -53,7 +53,7 @@ TEST_F(AccessibilityTest, EveryControlHasANameAndItsRole) {
       {"Streng1", QAccessible::StaticText, "Længde, Streng 1: 1000"},
       {"Panel2", QAccessible::StaticText, "Længde"},
       {"Label1", QAccessible::StaticText, "Skift grundfrekvensen for de to strenge"},
-      {"PLff12", QAccessible::StaticText, "Streng 1, Partialtone 2: 462"},
+      {"PLff12", QAccessible::StaticText, "Streng 1, Partialtone 2: 462 Hz"},
       {"PLpar2", QAccessible::StaticText, "Partialtone 2, styrke: 50"},
       {"Visfrek", QAccessible::RadioButton, "Vis frekvenser"},
       {"Memo1", QAccessible::EditableText, "Vejledning"},
@@ -82,8 +82,8 @@ TEST_F(AccessibilityTest, SlidersReadTheValueTheyShow) {
     double value;
     const char* text;  // the value's words, and the spin box's text where it has a unit
     bool words;
-  } cases[] = {{"SBpar1", 0, '.', 100, "100", false},  // at the top: 100 per cent
-               {"SBpar2", 80, '.', 20, "20", false},
+  } cases[] = {{"SBpar1", 0, '.', 100, "100 %", true},  // at the top: 100 per cent
+               {"SBpar2", 80, '.', 20, "20 %", true},
                {"ScrollBar1", 2201, '.', 220.1, "220.1 Hz", true},
                {"ScrollBar1", 2202, ',', 220.2, "220,2 Hz", true},  // Danish: the comma
                {"ScrollBar1", 2200, ',', 220, "220 Hz", true},

@@ -403,19 +403,21 @@ TEST_F(DanishConsonanceTest, AScreenReaderHearsWhereTheBridgeStands) {
   EXPECT_EQ(description(),
             "Klodsen står ved længden 1000, hvor ruheden er 3 % af kurvens højeste punkt. Nærmeste "
             "dal: forholdet 1,00 (prim, streng 2's 1. = streng 1's 1.) ved længden 1000.");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Window().Plot)->role(), QAccessible::Chart);
+  // A value control from the start (a screen reader keeps the role it first met).
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Window().Plot)->role(), QAccessible::SpinBox);
   ClickCurveAt(PseudoOctaveX);
   EXPECT_EQ(description(),
             "Klodsen står ved længden 476,2, hvor ruheden er 3 % af kurvens højeste punkt. "
             "Nærmeste dal: forholdet 2,10 (pseudo-oktav, streng 2's 1. = streng 1's 2.) ved "
             "længden 476,2. Valgt dal: forholdet 2,10 (pseudo-oktav, streng 2's 1. = streng 1's "
             "2.) ved længden 476,2. Mellemrum flytter klodsen derhen og spiller.");
-  EXPECT_EQ(Window().accessibleDescription().toStdString(), description());
+  // Told once as the window opens: by the curve, which takes the focus, not by the window too.
+  EXPECT_EQ(Window().accessibleDescription().toStdString(), "");
   EXPECT_EQ(Window().Plot->accessibleName(), "Konsonanskurve");
   // The texts beside it say what they are.
   EXPECT_EQ(Window().Why->Widget().accessibleName(), "Partialtoner der slår");
   EXPECT_EQ(Window().Help->Widget().accessibleName(), "Hvad kurven viser");
-  // A chart, which with a dip chosen has that dip as its value, read as a spin box's text.
+  // With a dip chosen its value is that dip, read as a spin box's text.
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Window().Plot)->role(), QAccessible::SpinBox);
   // The readout beside the curve says the same.
   EXPECT_EQ(Window().LengthReadout->Caption(), "Klodsen: længde 476,2");

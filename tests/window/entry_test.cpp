@@ -254,3 +254,47 @@ TEST_F(EntryTest, BaseFrequencySlider) {
   EXPECT_EQ(form_->frek1->Caption(), "220.1Hz");
   EXPECT_EQ(Instrument().String2Length, 1000);  // the length stays; its frequency moves
 }
+
+// Escape in an open entry closes it with nothing changed, whatever was typed, as an entry that
+// fails closes: the length from before stays in force, the focus goes back to the box that
+// opened it; the frequency entry leaves both fields empty. Enter in the field applies nothing.
+TEST_F(EntryTest, EscapeClosesTheEntryWithNothingChanged) {
+  Instrument().String2Length = 500;
+  form_->RefreshBridge();
+  const struct {
+    TPanel* box;
+    TEdit* field;
+    const char* typed;
+  } cases[] = {
+      {form_->streng2, form_->NyStrengFelt, "400"},
+      {form_->streng2, form_->NyStrengFelt, "abc"},
+      {form_->frek2, form_->NyFrekFelt, "660"},
+      {form_->frek2, form_->NyFrekFelt, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box->Name()) + " \"" + c.typed + "\"");
+    QTest::mouseClick(c.box, Qt::LeftButton);
+    ASSERT_TRUE(form_->NyFrekStreng->Visible());
+    Type(*c.field, c.typed);
+    QTest::keyClick(c.field, Qt::Key_Return);
+    EXPECT_TRUE(form_->NyFrekStreng->Visible());
+    QTest::keyClick(c.field, Qt::Key_Escape);
+    ExpectPanelClosed();
+    EXPECT_FALSE(form_->StrengLuk->Visible());
+    EXPECT_FALSE(form_->FrekLuk->Visible());
+    EXPECT_EQ(Instrument().String2Length, 500);
+    EXPECT_EQ(form_->streng2->Caption(), "500");
+    EXPECT_EQ(form_->frek2->Caption(), "440Hz");
+    EXPECT_EQ(form_->klods->Left(), 314);
+    EXPECT_TRUE(messages_.texts.empty());
+    EXPECT_EQ(QApplication::focusWidget(), &c.box->Widget());
+    if (c.box == form_->frek2) {
+      EXPECT_EQ(form_->NyStrengFelt->Text(), "");
+      EXPECT_EQ(form_->NyFrekFelt->Text(), "");
+    }
+  }
+  // With the entry closed, Escape does nothing.
+  QTest::keyClick(form_->streng2, Qt::Key_Escape);
+  EXPECT_FALSE(form_->NyFrekStreng->Visible());
+  EXPECT_EQ(Instrument().String2Length, 500);
+}

@@ -33,6 +33,7 @@ namespace {
 struct Entry {
   std::string context, source, translation;
   bool finished;
+  int sources = 0, translations = 0;  // one each: a second pair in one message loses the first
 };
 
 std::vector<Entry> EnglishEntries() {
@@ -48,8 +49,10 @@ std::vector<Entry> EnglishEntries() {
     } else if (xml.name() == u"message") {
       entries.push_back({context, "", "", false});
     } else if (xml.name() == u"source") {
+      ++entries.back().sources;
       entries.back().source = xml.readElementText().toStdString();
     } else if (xml.name() == u"translation") {
+      ++entries.back().translations;
       entries.back().finished = xml.attributes().value("type").isEmpty();
       entries.back().translation = xml.readElementText().toStdString();
     }
@@ -121,11 +124,28 @@ class EitherLanguageTest : public TranslatedWindowTest,
 
 }  // namespace
 
+// The explanation picture's text alternative, a message per line: each line has its own
+// English (a message that held two lines once left the last of them in Danish).
+TEST(EnglishTranslation, EveryLineOfThePictureInWordsHasItsOwnMessage) {
+  const std::vector<Entry> entries = EnglishEntries();
+  for (const std::string& line : Text::ExplanationInWords) {
+    SCOPED_TRACE(line);
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
+      return e.context == "Text" && e.source == line;
+    });
+    ASSERT_NE(entry, entries.end());
+    EXPECT_EQ(entry->sources, 1);
+    EXPECT_NE(entry->translation, line);
+  }
+}
+
 TEST(EnglishTranslation, EveryEntryIsFinishedAndKeepsItsBlanks) {
   const std::vector<Entry> entries = EnglishEntries();
   ASSERT_FALSE(entries.empty());
   for (const Entry& entry : entries) {
     SCOPED_TRACE(entry.source);
+    EXPECT_EQ(entry.sources, 1);
+    EXPECT_EQ(entry.translations, 1);
     EXPECT_TRUE(entry.finished);
     EXPECT_FALSE(entry.translation.empty());
     // Texts that are joined to numbers or indented keep the blanks at their ends.

@@ -237,6 +237,8 @@ TEST_F(ScreenReaderTest, TheExplanationPictureHasItsTablesInWords) {
   const QStringList lines = form_->Image2->Widget().accessibleDescription().split('\n');
   ASSERT_EQ(lines.size(), 4);
   EXPECT_TRUE(lines[1].startsWith("Den rigtige partialtonerække: 220, 440, 660"));
+  // The fifth partial's note, drawn with a sharp, by its name (a sharp sign is not spoken).
+  EXPECT_TRUE(lines[1].contains("A 0, cis 1, E 1")) << lines[1].toStdString();
   EXPECT_TRUE(lines[2].contains("3,00, 4,00, 5,04, 5,99, 7,13 og 8"));
   EXPECT_TRUE(lines[3].contains("1, 2,10, 3,24, 4,41, 5,65, 6,80, 8,18 og 9,26"));
 }
@@ -248,4 +250,112 @@ TEST_F(ScreenReaderTest, TabShowsTheHintWithItsKeys) {
   ASSERT_EQ(FocusedName(*form_), "Button1");
   EXPECT_TRUE(QToolTip::isVisible());
   EXPECT_EQ(QToolTip::text().toStdString(), "(Ctrl+P)");
+}
+
+// A preset keeps the focus on its button while it sets eight sliders: a screen reader is told
+// what it set, the partials that sound with their strengths.
+TEST_F(ScreenReaderTest, APresetTellsWhatItSet) {
+  const auto* notice = form_->findChild<QWidget*>("Notice");
+  ASSERT_NE(notice, nullptr);
+  form_->Partialtoner->Click();
+  const struct {
+    const char* button;
+    const char* told;
+  } cases[] = {
+      {"Klarinet", "Klarinet: partialtone 1 100 %, 3 45 %, 5 56 %, 7 48 %"},
+      {"BTflute", "Fløjte: partialtone 1 100 %, 2 100 %, 3 11 %, 4 18 %, 5 15 %"},
+      {"BTsinus", "Sinustone: partialtone 1 100 %"},
+      {"BTDefault", "Default: partialtone 1 100 %, 2 50 %, 3 30 %, 4 25 %, 5 20 %, 6 13 %, 7 10 %"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    TControl& button = Component(c.button);
+    button.SetFocus();
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(button.Focused());
+    EXPECT_EQ(notice->accessibleName().toStdString(), c.told);
+  }
+}
+
+// Told as they happen: the instrument shown once START is pressed (and how the exercises come
+// out), the exercises' buttons the first time the editor closes, and only the first time.
+class ScreenReaderNoticesTest : public WindowTest {};
+
+TEST_F(ScreenReaderNoticesTest, TheInstrumentAndTheExercisesAreToldAsTheyComeOut) {
+  ShowWindow();
+  TForm1& form = *form_;
+  const auto* notice = form.findChild<QWidget*>("Notice");
+  ASSERT_NE(notice, nullptr);
+  RunGreeting();
+  EXPECT_EQ(notice->accessibleName().toStdString(), "");
+  // The bridge block is a value control from the start, as after START: a screen reader keeps
+  // the role it first met.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&form.klods->Widget())->role(),
+            QAccessible::SpinBox);
+  form.START->Click();
+  EXPECT_EQ(notice->accessibleName().toStdString(),
+            "Instrumentet vises. Opgave 1 og 2 kommer frem, når partialtonerne har været åbnet. "
+            "F1 viser tasterne.");
+  // The editor's row of numbers and its strengths stand on their own (a screen reader reads
+  // them as the editor opens) until it has closed once; then they label the sliders and the
+  // editor, and are not read again each time it opens.
+  const auto labelled = [](TControl& label) {
+    std::vector<QObject*> labelled;
+    for (const auto& [iface, relation] :
+         QAccessible::queryAccessibleInterface(&label.Widget())->relations(QAccessible::Labelled))
+      labelled.push_back(iface->object());
+    return labelled;
+  };
+  EXPECT_TRUE(labelled(*form.PLpar1).empty());
+  EXPECT_TRUE(labelled(*form.Panel7).empty());
+  form.Partialtoner->Click();
+  form.PartialtonerGem->Click();
+  EXPECT_TRUE(form.Opg1->Visible());
+  EXPECT_EQ(notice->accessibleName().toStdString(), "Opgave 1 og Opgave 2 kan nu vælges.");
+  EXPECT_EQ(labelled(*form.PLpar1), std::vector<QObject*>{&form.SBpar1->Widget()});
+  EXPECT_EQ(labelled(*form.PLpar8), std::vector<QObject*>{&form.SBpar8->Widget()});
+  EXPECT_EQ(labelled(*form.Panel7), std::vector<QObject*>{&form.partialtonerPanel->Widget()});
+  form.Partialtoner->Click();
+  form.Klarinet->Click();
+  form.PartialtonerGem->Click();
+  EXPECT_EQ(notice->accessibleName().toStdString().rfind("Klarinet: ", 0), 0u);
+}
+
+// A shortcut whose control lies under what is open does nothing and says why; one that does
+// its work says nothing of the kind.
+TEST_F(ScreenReaderNoticesTest, AShortcutUnderAnOpenPanelSaysWhy) {
+  ShowActiveAfterGreeting();
+  TForm1& f = *form_;
+  const auto* notice = f.findChild<QWidget*>("Notice");
+  ASSERT_NE(notice, nullptr);
+  const auto told = [&] { return notice->accessibleName().toStdString(); };
+  const auto ctrl = [&](Qt::Key key) {
+    QTest::keyClick(f.windowHandle(), key, Qt::ControlModifier);
+  };
+  ctrl(Qt::Key_Right);
+  EXPECT_EQ(told(), "Ikke nu: tryk først på START.");
+  f.START->Click();
+  ctrl(Qt::Key_L);
+  ASSERT_TRUE(f.NyFrekStreng->Visible());
+  // (Ctrl+→ and Ctrl+← in the field move its caret by words, as in every field.)
+  for (const Qt::Key key : {Qt::Key_L, Qt::Key_P, Qt::Key_F}) {
+    f.Announce("");
+    ctrl(key);
+    EXPECT_EQ(told(),
+              "Ikke nu: indtastningen er åben. LUK tager tallet, Escape lukker uden at ændre "
+              "noget.")
+        << int(key);
+  }
+  EXPECT_EQ(Instrument().String2Length, 1000);
+  EXPECT_TRUE(sound_.images.empty());
+  QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
+  ASSERT_FALSE(f.NyFrekStreng->Visible());
+  f.HvorforPaaFnasko->Click();
+  ASSERT_TRUE(f.fnaskoforklaring->Visible());
+  ctrl(Qt::Key_Left);
+  EXPECT_EQ(told(), "Ikke nu: forklaringen er åben. Escape lukker den.");
+  QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
+  ASSERT_FALSE(f.fnaskoforklaring->Visible());
+  ctrl(Qt::Key_Right);
+  EXPECT_EQ(told(), "Længde 999, 220.2 Hz");
 }

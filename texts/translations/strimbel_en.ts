@@ -823,8 +823,8 @@
         <translation>The picture shows three partial series of a string at 220 Hz, partials 1 to 8.</translation>
     </message>
     <message>
-        <source>Den rigtige partialtonerække: 220, 440, 660, 880, 1100, 1320, 1540 og 1760 Hz, tonerne A −2, A −1, E 0, A 0, C 1, E 1, G 1 og A 1; over den første: oktav, oktav + kvint, 2 oktaver, 2 okt. + storterts, 2 okt. + kvint, 2 okt. + &quot;lille sept&quot;, 3 okt.</source>
-        <translation>The natural (harmonic) partial series: 220, 440, 660, 880, 1100, 1320, 1540 and 1760 Hz, the notes A3, A4, E5, A5, C♯6, E6, G6 and A6 (in Danish names A −2, A −1, E 0, A 0, C 1, E 1, G 1 and A 1); above the first: octave, octave + fifth, 2 octaves, 2 oct. + major third, 2 oct. + fifth, 2 oct. + &quot;minor 7th&quot;, 3 oct.</translation>
+        <source>Den rigtige partialtonerække: 220, 440, 660, 880, 1100, 1320, 1540 og 1760 Hz, tonerne A −2, A −1, E 0, A 0, cis 1, E 1, G 1 og A 1; over den første: oktav, oktav + kvint, 2 oktaver, 2 okt. + storterts, 2 okt. + kvint, 2 okt. + &quot;lille sept&quot;, 3 okt.</source>
+        <translation>The natural (harmonic) partial series: 220, 440, 660, 880, 1100, 1320, 1540 and 1760 Hz, the notes A3, A4, E5, A5, C♯6, E6, G6 and A6 (in Danish names A −2, A −1, E 0, A 0, cis 1, E 1, G 1 and A 1); above the first: octave, octave + fifth, 2 octaves, 2 oct. + major third, 2 oct. + fifth, 2 oct. + &quot;minor 7th&quot;, 3 oct.</translation>
     </message>
     <message>
         <source>Den tilnærmede ligesvævende partialtonerække: 2 opløftet i 0, 12, 19, 24, 28, 31, 34 og 36 tolvtedele er 1, 2, 3,00, 4,00, 5,04, 5,99, 7,13 og 8; frekvenserne 220, 440, 659,3, 880, 1108,73, 1318,5, 1567,98 og 1760 Hz.</source>
@@ -833,6 +833,8 @@
     <message>
         <source>Den &quot;strukne&quot; partialtonerække: 2,1 opløftet i 0, 12, 19, 24, 28, 31, 34 og 36 tolvtedele er 1, 2,10, 3,24, 4,41, 5,65, 6,80, 8,18 og 9,26; frekvenserne 220, 462,00, 712,20, 970,2, 1242,42, 1495,62, 1800,43 og 2037,42 Hz.</source>
         <translation>The &quot;stretched&quot; partial series: 2.1 to the power 0, 12, 19, 24, 28, 31, 34 and 36 twelfths is 1, 2.10, 3.24, 4.41, 5.65, 6.80, 8.18 and 9.26; the frequencies 220, 462.00, 712.20, 970.2, 1242.42, 1495.62, 1800.43 and 2037.42 Hz.</translation>
+    </message>
+    <message>
         <source>oktav</source>
         <translation>octave</translation>
     </message>
@@ -947,6 +949,62 @@
     <message>
         <source>Under musen, længde %1:</source>
         <translation>Under the pointer, length %1:</translation>
+    </message>
+    <message>
+        <source>ingen dal valgt</source>
+        <translation>no dip chosen</translation>
+    </message>
+    <message>
+        <source>Hold tonen til</source>
+        <translation>Hold the tone on</translation>
+    </message>
+    <message>
+        <source>Hold tonen fra</source>
+        <translation>Hold the tone off</translation>
+    </message>
+    <message>
+        <source>; ved dalen: %1</source>
+        <translation>; at the dip: %1</translation>
+    </message>
+    <message>
+        <source>lukker uden at ændre noget</source>
+        <translation>closes without changing anything</translation>
+    </message>
+    <message>
+        <source>partialtone %1 %2 %</source>
+        <translation>partial %1 %2%</translation>
+    </message>
+    <message>
+        <source>%1 %2 %</source>
+        <translation>%1 %2%</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Instrumentet vises. Opgave 1 og 2 kommer frem, når partialtonerne har været åbnet. F1 viser tasterne.</source>
+        <translation>The instrument is shown. Exercise 1 and 2 come out once the partials have been opened. F1 lists the keys.</translation>
+    </message>
+    <message>
+        <source>Opgave 1 og Opgave 2 kan nu vælges.</source>
+        <translation>Exercise 1 and Exercise 2 can now be chosen.</translation>
+    </message>
+    <message>
+        <source>Ikke nu: tryk først på START.</source>
+        <translation>Not now: press START first.</translation>
+    </message>
+    <message>
+        <source>Ikke nu: indtastningen er åben. LUK tager tallet, Escape lukker uden at ændre noget.</source>
+        <translation>Not now: the entry is open. OK takes the number, Escape closes it without changing anything.</translation>
+    </message>
+    <message>
+        <source>Ikke nu: forklaringen er åben. Escape lukker den.</source>
+        <translation>Not now: the explanation is open. Escape closes it.</translation>
+    </message>
+    <message>
+        <source>Ikke nu: luk først det, der er åbent, med Escape.</source>
+        <translation>Not now: first close what is open, with Escape.</translation>
     </message>
 </context>
 </TS>
