@@ -1006,5 +1006,9 @@
         <source>Ikke nu: luk først det, der er åbent, med Escape.</source>
         <translation>Not now: first close what is open, with Escape.</translation>
     </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
 </context>
 </TS>
