@@ -62,38 +62,66 @@ double LengthOf(const RoughnessCurve& curve, std::size_t i) {
                     ShortestLength, FullLength);
 }
 
-// The line through the curve, each pixel column's run of values thinned to its first, lowest,
-// highest and last.
-std::vector<CurvePoint> LineThrough(const RoughnessCurve& curve) {
-  const std::vector<double>& values = curve.Values();
-  const double largest = curve.Maximum();
-  const auto level = [largest](double value) { return largest > 0.0 ? value / largest : 0.0; };
+// A line through `count` points, the i-th at x(i) with value(i), each pixel column's run
+// thinned to its first, lowest, highest and last.
+template <typename X, typename Value>
+std::vector<CurvePoint> LineThrough(std::size_t count, X x, Value value, double largest) {
+  const auto level = [largest](double v) { return largest > 0.0 ? v / largest : 0.0; };
   std::vector<CurvePoint> line;
   line.reserve(4 * static_cast<std::size_t>(ShortestX() - LongestX() + 1));
-  std::size_t first = 0;  // the current column's run: values[first .. i)
+  std::size_t first = 0;  // the current column's run: first .. i
+  int column = 0;
   const auto flush = [&](std::size_t end) {
     if (end == first) return;
-    const int x = CurveX(LengthOf(curve, first));
     std::size_t low = first, high = first;
     for (std::size_t j = first; j < end; ++j) {
-      if (values[j] < values[low]) low = j;
-      if (values[j] > values[high]) high = j;
+      if (value(j) < value(low)) low = j;
+      if (value(j) > value(high)) high = j;
     }
     std::size_t kept[] = {first, std::min(low, high), std::max(low, high), end - 1};
     std::size_t* last = std::unique(std::begin(kept), std::end(kept));
-    for (std::size_t* k = std::begin(kept); k != last; ++k) line.push_back({x, level(values[*k])});
+    for (std::size_t* k = std::begin(kept); k != last; ++k)
+      line.push_back({column, level(value(*k))});
   };
-  int column = 0;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const int x = CurveX(LengthOf(curve, i));
-    if (i > 0 && x != column) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const int at = x(i);
+    if (i > 0 && at != column) {
       flush(i);
       first = i;
     }
-    column = x;
+    column = at;
   }
-  flush(values.size());
+  flush(count);
   return line;
+}
+
+// The whole-hertz curve, every frequency at its exact length.
+std::vector<CurvePoint> LineThroughWholeHertz(const RoughnessCurve& curve) {
+  const std::vector<double>& values = curve.Values();
+  return LineThrough(
+      values.size(), [&](std::size_t i) { return CurveX(LengthOf(curve, i)); },
+      [&](std::size_t i) { return values[i]; }, curve.Maximum());
+}
+
+// The curve as the bridge plays it: every place from the full length to the last one played,
+// at its own x.
+std::vector<CurvePoint> PlayedLine(const RoughnessCurve& curve) {
+  const auto first = static_cast<std::int64_t>(FullLength * 10.0);
+  std::int64_t last = first;
+  while (
+      last > static_cast<std::int64_t>(ShortestLength * 10.0) &&
+      curve.Covers(PlayedFrequency2(curve.BaseFrequency(), static_cast<double>(last - 1) / 10.0)))
+    --last;
+  const auto lengthOf = [first](std::size_t i) {
+    return static_cast<double>(first - static_cast<std::int64_t>(i)) / 10.0;
+  };
+  return LineThrough(
+      static_cast<std::size_t>(first - last + 1),
+      [&](std::size_t i) { return CurveX(lengthOf(i)); },
+      [&](std::size_t i) {
+        return curve.AtFrequency(PlayedFrequency2(curve.BaseFrequency(), lengthOf(i)));
+      },
+      curve.Maximum());
 }
 
 }  // namespace
@@ -235,7 +263,8 @@ ConsonanceCurve::ConsonanceCurve(double baseFrequency, const PartialValues& fact
     marks_.push_back({x, curve_.AtFrequency(dip.Frequency) / largest, dip.Depth / largest,
                       std::min(SnapPixels, half), LabelRank(dip, largest)});
   }
-  line_ = LineThrough(curve_);
+  line_ = PlayedLine(curve_);
+  wholeHertz_ = LineThroughWholeHertz(curve_);
   const auto xOf = [&](std::int64_t frequency) {
     return CurveX(std::clamp(baseFrequency * FullLength / static_cast<double>(frequency),
                              ShortestLength, FullLength));
@@ -284,6 +313,51 @@ std::optional<double> ConsonanceCurve::ClickedLength(int x, const ConsonanceCurv
 
 BridgeReading ConsonanceCurve::Reading(double length) const {
   const std::optional<double> level = LevelAt(length);
-  return {length, NearestDip(marks_, CurveX(length)),
+  std::optional<std::size_t> nearest = DipAt(length);
+  // Elsewhere the nearest dip along the bridge, counted in its places (tenths of a length); of
+  // two as near, the deeper, then the longer.
+  const std::int64_t place = Round(length * 10.0);
+  const bool atDip = nearest.has_value();
+  for (std::size_t i = 0; !atDip && i < dips_.size(); ++i) {
+    if (!nearest) {
+      nearest = i;
+      continue;
+    }
+    const std::int64_t distance = std::llabs(Round(dips_[i].Length * 10.0) - place);
+    const std::int64_t best = std::llabs(Round(dips_[*nearest].Length * 10.0) - place);
+    if (distance < best || (distance == best && Preferred(marks_, i, *nearest))) nearest = i;
+  }
+  return {length, nearest,
           level ? std::optional(static_cast<int>(Round(100.0 * *level))) : std::nullopt};
+}
+
+std::optional<std::size_t> ConsonanceCurve::DipAt(double length) const {
+  if (!Playable(length)) return std::nullopt;
+  const auto frequency = static_cast<double>(
+      PlayedFrequency2(curve_.BaseFrequency(), std::clamp(length, ShortestLength, FullLength)));
+  std::optional<std::size_t> at;
+  double slowest = 0.0;
+  for (std::size_t i = 0; i < dips_.size(); ++i) {
+    // Only a dip within a few hertz can meet (its pair moves q hertz for each of F's).
+    if (std::fabs(static_cast<double>(dips_[i].Frequency) - frequency) > 2 * NearlyMeetsWithin)
+      continue;
+    const double beat = MeetingBeat(curve_, dips_[i].Meeting, frequency);
+    if (beat <= NearlyMeetsWithin && (!at || beat < slowest)) {
+      at = i;
+      slowest = beat;
+    }
+  }
+  return at;
+}
+
+PlaceWhy ConsonanceCurve::WhyAt(double length, std::size_t count) const {
+  PlaceWhy why;
+  if (!Playable(length)) return why;
+  const auto frequency = static_cast<double>(
+      PlayedFrequency2(curve_.BaseFrequency(), std::clamp(length, ShortestLength, FullLength)));
+  why.Dip = DipAt(length);
+  const Coincidence* meeting = why.Dip ? &dips_[*why.Dip].Meeting : nullptr;
+  if (meeting) why.MeetingBeat = MeetingBeat(curve_, *meeting, frequency);
+  why.Beats = HeardBeats(curve_, frequency, count, meeting);
+  return why;
 }

@@ -106,10 +106,13 @@ double LabelRank(const RoughnessDip& dip, double largest);
 
 // --- The curve as a line.
 
-// A point of the line through the curve: every played frequency F at the place of its exact
-// length B × 1000 / F. Where one pixel column holds many frequencies (near the short end, up
-// to a few hundred), only the first, the lowest, the highest and the last of them are kept,
-// in order: a line through those covers the same pixels.
+// A point of a line through the curve. The curve as the bridge plays it goes through every
+// place of the bridge (each tenth of a length, at its own x, at the roughness of the whole
+// hertz it plays); the whole-hertz curve, which shows what lies between the frequencies of
+// two neighbouring places, through every whole hertz F at the place of its exact length
+// B × 1000 / F. Where one pixel column holds many points (near the short end, up to a few
+// hundred), only the first, the lowest, the highest and the last of them are kept, in order:
+// a line through those covers the same pixels.
 struct CurvePoint {
   int X;
   double Level;
@@ -134,9 +137,19 @@ CurveAccess CurveAccessOn(const MainScreen& screen);
 // Where the bridge stands on the curve, for a screen reader and the window's readout.
 struct BridgeReading {
   double Length;                          // the bridge length
-  std::optional<std::size_t> NearestDip;  // on the axis
+  std::optional<std::size_t> NearestDip;  // the dip the bridge is at, else the nearest along
+                                          // the bridge, in its places
   std::optional<int> RoughnessPercent;    // of the curve's largest value, rounded; none
                                           // where the tone is refused
+};
+
+// Why the strings sound as they do at a place: at a dip the place's tone meets (or nearly
+// meets), that dip and how fast its pair beats there; and the heard beats of the other pairs
+// that beat most there (HeardBeats, the meeting pair not again).
+struct PlaceWhy {
+  std::optional<std::size_t> Dip;
+  double MeetingBeat = 0.0;
+  std::vector<HeardBeat> Beats;
 };
 
 // A stretch of the axis, in pixels from Left to Right (both drawn).
@@ -161,7 +174,9 @@ class ConsonanceCurve {
   // The dips, from the full length to the shortest, and where each stands.
   const std::vector<RoughnessDip>& Dips() const { return dips_; }
   const std::vector<DipMark>& Marks() const { return marks_; }
+  // The curve as the bridge plays it, and the whole-hertz curve behind it.
   const std::vector<CurvePoint>& Line() const { return line_; }
+  const std::vector<CurvePoint>& WholeHertzLine() const { return wholeHertz_; }
   // The flat smooth stretches, the coincidences, where the tone folds (or leaves out) a
   // partial, and where the tone is refused, on the axis.
   const std::vector<AxisSpan>& Smooth() const { return smooth_; }
@@ -182,12 +197,18 @@ class ConsonanceCurve {
   std::optional<std::size_t> ClickedDip(int x) const;
   std::optional<double> ClickedLength(int x, const ConsonanceCurve* ghost = nullptr) const;
   BridgeReading Reading(double length) const;
+  // The dip the bridge is at: the one whose meeting the tone played at that length meets or
+  // nearly meets (its pair beats no faster than NearlyMeetsWithin), the slowest of them; none
+  // elsewhere, and where the tone is refused.
+  std::optional<std::size_t> DipAt(double length) const;
+  // The dip at a place and the `count` heard beats there; nothing where the tone is refused.
+  PlaceWhy WhyAt(double length, std::size_t count) const;
 
  private:
   RoughnessCurve curve_;
   std::vector<RoughnessDip> dips_;
   std::vector<DipMark> marks_;
-  std::vector<CurvePoint> line_;
+  std::vector<CurvePoint> line_, wholeHertz_;
   std::vector<AxisSpan> smooth_;
   std::vector<CoincidenceTick> ticks_;
   std::optional<AxisSpan> changed_, refused_;

@@ -657,3 +657,16 @@ double BridgeLengthFor(double baseFrequency, std::int64_t frequency) {
   };
   return (miss(above) <= miss(below) ? above : below) / 10.0;
 }
+
+std::vector<std::int64_t> PlayedFrequencies(double baseFrequency) {
+  std::vector<std::int64_t> played;
+  const auto first = static_cast<std::int64_t>(FullLength * 10.0);
+  const auto last = static_cast<std::int64_t>(ShortestLength * 10.0);
+  played.reserve(static_cast<std::size_t>(first - last + 1));
+  for (std::int64_t tenths = first; tenths >= last; --tenths) {
+    const std::int64_t frequency =
+        PlayedFrequency2(baseFrequency, static_cast<double>(tenths) / 10.0);
+    if (played.empty() || frequency != played.back()) played.push_back(frequency);
+  }
+  return played;
+}

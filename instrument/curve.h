@@ -120,3 +120,9 @@ CurveVectors CurveVectorsInUse();
 // The bridge length, in tenths from 30 to 1000, whose exact frequency B × 1000 / L lies
 // nearest the played frequency; of two equally near, the longer.
 double BridgeLengthFor(double baseFrequency, std::int64_t frequency);
+
+// The frequencies the bridge's places play string 2 at (every tenth of a length from 1000
+// down to 30, each at its whole hertz), each once, the lowest first. Near the full length
+// many places play one frequency; towards the short end the frequency of one place lies
+// hertz, then tens of hertz, from the next one's, and no place plays the whole hertz between.
+std::vector<std::int64_t> PlayedFrequencies(double baseFrequency);

@@ -9,10 +9,6 @@
 
 namespace {
 
-// How close to a whole hertz of string 2 a coincidence must lie to make the minimum there
-// its dip: one step of the curve (half a step more at the middle of a run of equal values).
-constexpr double MeetingReach = 1.0;
-
 // Of two meetings at one dip, the one that names it: partials as the strings make them before
 // one the sample rate folds back, then the stronger, then the simpler (lower partial numbers),
 // then the lower frequency.
@@ -64,43 +60,65 @@ std::vector<Coincidence> Coincidences(const RoughnessCurve& curve) {
 
 std::vector<RoughnessDip> FindDips(const RoughnessCurve& curve, Octaves octaves) {
   const std::vector<double>& values = curve.Values();
-  const std::size_t n = values.size();
   const double largest = curve.Maximum();
   const std::int64_t lowest = curve.LowestFrequency();
-  const std::vector<Coincidence> meetings = Coincidences(curve);
   std::vector<RoughnessDip> dips;
   if (!(largest > 0.0)) return dips;
+  const std::vector<Coincidence> meetings = Coincidences(curve);
+
+  // The curve as the bridge plays it: the frequencies its places play, and their values.
+  std::vector<std::int64_t> played = PlayedFrequencies(curve.BaseFrequency());
+  std::erase_if(played, [&](std::int64_t f) { return !curve.Covers(f); });
+  const std::size_t n = played.size();
+  std::vector<double> at(n);
+  for (std::size_t k = 0; k < n; ++k) at[k] = values[std::size_t(played[k] - lowest)];
 
   for (std::size_t i = 0; i < n;) {
     // A run of equal values, i … j.
     std::size_t j = i;
-    while (j + 1 < n && values[j + 1] == values[i]) ++j;
-    const double v = values[i];
-    const bool belowLeft = i == 0 || values[i - 1] > v;  // the first point counts from its right
-    const bool belowRight = j + 1 < n && values[j + 1] > v;
+    while (j + 1 < n && at[j + 1] == at[i]) ++j;
+    const double v = at[i];
+    const bool belowLeft = i == 0 || at[i - 1] > v;  // the first point counts from its right
+    const bool belowRight = j + 1 < n && at[j + 1] > v;
     const std::size_t runFirst = i, runLast = j;
     i = j + 1;
     if (!belowLeft || !belowRight) continue;
 
     const std::size_t middle = (runFirst + runLast) / 2;
-    const double F = static_cast<double>(lowest + static_cast<std::int64_t>(middle));
-    const double reach = MeetingReach + 0.5 * static_cast<double>(runLast - runFirst);
+    const std::int64_t frequency = played[middle];
+    const auto F = static_cast<double>(frequency);
+    // The meeting that names the dip, of those that meet or nearly meet at the place: string
+    // 2's partial q moves q hertz for each of its hertz, so only a meeting within
+    // NearlyMeetsWithin hertz can.
+    const std::array<Partial, 16> partials = curve.PartialsAt(F);
     const Coincidence* meeting = nullptr;
-    for (const Coincidence& c : meetings)
-      if (std::fabs(c.Frequency - F) <= reach && (!meeting || Names(c, *meeting))) meeting = &c;
+    double meetingBeat = 0.0;
+    const auto from =
+        std::lower_bound(meetings.begin(), meetings.end(), F - NearlyMeetsWithin,
+                         [](const Coincidence& c, double f) { return c.Frequency < f; });
+    for (auto c = from; c != meetings.end() && c->Frequency <= F + NearlyMeetsWithin; ++c) {
+      const double beat =
+          std::fabs(partials[std::size_t(PartialCount + c->Partial2 - 1)].Frequency -
+                    partials[std::size_t(c->Partial1 - 1)].Frequency);
+      if (beat > NearlyMeetsWithin) continue;
+      if (!meeting || Names(*c, *meeting)) {
+        meeting = &*c;
+        meetingBeat = beat;
+      }
+    }
     if (!meeting) continue;
 
-    // The surroundings: the highest point within a stretched semitone on each side, up to a
-    // lower point.
+    // The surroundings: the highest played point within a stretched semitone on each side, up
+    // to a lower point.
     const auto highestTowards = [&](std::size_t from, int step, double limit) {
       double top = v;
       for (std::size_t k = from;;) {
         if (step < 0 ? k == 0 : k + 1 >= n) break;
         k = step < 0 ? k - 1 : k + 1;
-        const double at = static_cast<double>(lowest + static_cast<std::int64_t>(k));
-        if (step < 0 ? at < limit : at > limit) break;
-        if (values[k] < v) break;
-        top = std::max(top, values[k]);
+        const auto f = static_cast<double>(played[k]);
+        if (step < 0 ? f < limit : f > limit) break;
+        if (at[k] < v) break;
+        top = std::max(top, at[k]);
       }
       return top;
     };
@@ -112,19 +130,20 @@ std::vector<RoughnessDip> FindDips(const RoughnessCurve& curve, Octaves octaves)
 
     const auto halfWay = [&](std::size_t from, int step) {
       std::size_t k = from;
-      while ((step < 0 ? k > 0 : k + 1 < n) && values[k] < v + 0.5 * depth)
+      while ((step < 0 ? k > 0 : k + 1 < n) && at[k] < v + 0.5 * depth)
         k = step < 0 ? k - 1 : k + 1;
-      return lowest + static_cast<std::int64_t>(k);
+      return played[k];
     };
 
     RoughnessDip dip;
-    dip.Frequency = lowest + static_cast<std::int64_t>(middle);
+    dip.Frequency = frequency;
     dip.Length = BridgeLengthFor(curve.BaseFrequency(), dip.Frequency);
-    dip.Ratio = FullLength / dip.Length;
+    dip.Ratio = meeting->Frequency / curve.BaseFrequency();
     dip.Depth = depth;
     dip.HalfLow = halfWay(runFirst, -1);
     dip.HalfHigh = halfWay(runLast, +1);
     dip.Meeting = *meeting;
+    dip.Beat = meetingBeat;
     // An interval's name says that the timbre's own partials meet at that ratio of the strings;
     // where only a partial folded back by the sample rate meets, the smooth place comes of the
     // tone's sampling, not of the interval, and the dip is told by its pair alone.
@@ -198,12 +217,21 @@ std::vector<BeatingPair> BeatingPairs(const RoughnessCurve& curve, double freque
   return pairs;
 }
 
-std::vector<HeardBeat> HeardBeats(const RoughnessCurve& curve, double frequency2,
-                                  std::size_t count) {
+std::vector<HeardBeat> HeardBeats(const RoughnessCurve& curve, double frequency2, std::size_t count,
+                                  const Coincidence* toldApart) {
   // Every pair that adds a hundredth, merged by their frequencies, then the strongest.
   const std::vector<BeatingPair> pairs = BeatingPairs(curve, frequency2, 16 * 15 / 2);
+  std::optional<std::pair<double, double>> apart;
+  if (toldApart) {
+    const std::array<Partial, 16> partials = curve.PartialsAt(frequency2);
+    const double a = partials[std::size_t(toldApart->Partial1 - 1)].Frequency;
+    const double b = partials[std::size_t(PartialCount + toldApart->Partial2 - 1)].Frequency;
+    apart = std::pair{std::min(a, b), std::max(a, b)};
+  }
   std::vector<HeardBeat> beats;
   for (const BeatingPair& pair : pairs) {
+    if (apart && pair.Lower.Frequency == apart->first && pair.Higher.Frequency == apart->second)
+      continue;
     const auto same = std::find_if(beats.begin(), beats.end(), [&](const HeardBeat& b) {
       return b.Lower == pair.Lower.Frequency && b.Higher == pair.Higher.Frequency;
     });

@@ -150,6 +150,9 @@ inline const std::string WhyNothingBeats = QT_TRANSLATE_NOOP("Text", "Ingen part
 // What the marks under the axis and the shades mean, in the legend under the plot.
 inline const std::string SmoothStretch = QT_TRANSLATE_NOOP("Text", "glat strækning");
 inline const std::string PartialsMeet = QT_TRANSLATE_NOOP("Text", "partialtoner mødes");
+// The grey line behind the curve: the whole hertz between the frequencies the bridge's places
+// play.
+inline const std::string BetweenPlaces = QT_TRANSLATE_NOOP("Text", "mellem klodsens pladser");
 inline const std::string FoldedShade = QT_TRANSLATE_NOOP("Text", "foldet");
 // The same shading while the curve describes the live tone, which leaves such partials out.
 inline const std::string LeftOutShade = QT_TRANSLATE_NOOP("Text", "udeladt");

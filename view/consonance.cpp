@@ -67,14 +67,15 @@ constexpr int OneColumnRoom(int clientHeight) {
 // one column without the beating pairs, for a screen too narrow for the wider window.
 enum Shape : std::size_t { OneColumn, ThreeColumns, OneColumnCramped };
 
-const TColor Faint(150, 175, 225);         // the ordinary string's curve
-const TColor FaintText(60, 95, 170);       // its check box and ratios
-const TColor Highlight(0, 120, 60);        // the dip the arrow keys have chosen
-const TColor NameColour(80, 80, 80);       // the interval names
-const TColor FoldedShade(255, 239, 214);   // where the tone folds a partial back
-const TColor RefusedShade(222, 222, 222);  // where the tone is refused
-const TColor SmoothBar(120, 190, 130);     // a flat smooth stretch
-const TColor TickColour(90, 90, 90);       // a coincidence
+const TColor Faint(150, 175, 225);          // the ordinary string's curve
+const TColor FaintText(60, 95, 170);        // its check box and ratios
+const TColor Highlight(0, 120, 60);         // the dip the arrow keys have chosen
+const TColor NameColour(80, 80, 80);        // the interval names
+const TColor FoldedShade(255, 239, 214);    // where the tone folds a partial back
+const TColor RefusedShade(222, 222, 222);   // where the tone is refused
+const TColor SmoothBar(120, 190, 130);      // a flat smooth stretch
+const TColor TickColour(90, 90, 90);        // a coincidence
+const TColor BetweenPlaces(190, 190, 190);  // the whole-hertz curve between the bridge's places
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -169,6 +170,7 @@ void TConsonanceWindow::SetClientSize(bool wide, int clientHeight) {
   Help->SetVisible(helpLines > 0);
   if (curve_) {
     line_ = Polyline(rows_, curve_->Line());
+    wholeHertzLine_ = Polyline(rows_, curve_->WholeHertzLine());
     if (harmonic_) harmonicLine_ = Polyline(rows_, harmonic_->Line());
     LayOutLabels();
   }
@@ -408,6 +410,7 @@ void TConsonanceWindow::Rebuild() {
   const ToneSampling sampling = timbre_.Live ? LiveToneSampling() : ListenToneSampling();
   curve_.emplace(timbre_.Base, ToneFactors, timbre_.Amplitudes, sampling);
   line_ = Polyline(rows_, curve_->Line());
+  wholeHertzLine_ = Polyline(rows_, curve_->WholeHertzLine());
   if (timbre_.Harmonic) {
     harmonic_.emplace(timbre_.Base, HarmonicFactors, timbre_.Amplitudes, sampling,
                       Octaves::Ordinary);
@@ -434,7 +437,7 @@ std::string TConsonanceWindow::NameOf(const ConsonanceCurve& curve, std::size_t 
 QString TConsonanceWindow::DipInWords(std::size_t dip) const {
   const char separator = DecimalSeparator();
   const RoughnessDip& d = curve_->Dips()[dip];
-  const QString ratio = Q(RatioText(d.Length, separator));
+  const QString ratio = Q(RatioValueText(d.Ratio, separator));
   const QString where = Q(LengthText(d.Length, separator));
   const auto translate = [](const char* part) { return Tr(part); };
   const QString meeting =
@@ -463,7 +466,7 @@ void TConsonanceWindow::ShowBridge() {
   if (reading.NearestDip) {
     const std::size_t dip = *reading.NearestDip;
     DipReadout->SetCaption(Q(Tr(Text::ReadoutDip))
-                               .arg(Q(RatioText(curve_->Dips()[dip].Length, separator)))
+                               .arg(Q(RatioValueText(curve_->Dips()[dip].Ratio, separator)))
                                .toStdString());
     DipNameReadout->SetCaption(NameOf(*curve_, dip, Octaves::Stretched));
   } else {
@@ -485,7 +488,7 @@ void TConsonanceWindow::ShowBridge() {
     QString words =
         Q(Tr(Text::ChosenDipValue))
             .arg(Q(NameOf(*curve_, *highlighted_, Octaves::Stretched)),
-                 Q(RatioText(dip.Length, separator)), Q(LengthText(dip.Length, separator)));
+                 Q(RatioValueText(dip.Ratio, separator)), Q(LengthText(dip.Length, separator)));
     if (there.RoughnessPercent)
       words += Q(Tr(Text::ChosenDipRoughness)).arg(*there.RoughnessPercent);
     Plot->SetAccessibleValue(dip.Length, words.toStdString());
@@ -527,7 +530,7 @@ void TConsonanceWindow::TellPairs(const std::vector<PartialPlaces>& pairs) {
 
 std::vector<PartialPlaces> TConsonanceWindow::Pairs(double length) const {
   if (!curve_->Playable(length)) return {};
-  const std::optional<std::size_t> dip = curve_->ClickedDip(CurveX(length));
+  const std::optional<std::size_t> dip = curve_->DipAt(length);
   const double frequency2 = static_cast<double>(PlayedFrequency2(model_.BaseFrequency, length));
   return ToldPairs(dip ? &curve_->Dips()[*dip].Meeting : nullptr,
                    BeatingPairs(curve_->Roughness(), frequency2, WhyBeatingCount));
@@ -539,21 +542,20 @@ std::vector<std::string> TConsonanceWindow::WhyLines(double length) const {
   const auto translate = [](const char* part) { return Tr(part); };
   const auto hertz = [separator](double f) { return Q(GeneralFormat(std::round(f), separator)); };
   std::vector<std::string> lines;
-  const double frequency2 = static_cast<double>(PlayedFrequency2(model_.BaseFrequency, length));
-  // At a dip, first the pair that meets there and so does not beat, or, where the bridge's
-  // nearest place misses the meeting, how fast it still beats.
-  if (const std::optional<std::size_t> dip = curve_->ClickedDip(CurveX(length))) {
-    const Coincidence& meeting = curve_->Dips()[*dip].Meeting;
+  const PlaceWhy why = curve_->WhyAt(length, WhyBeatingCount);
+  // At a dip the bridge's tone meets, first the pair that meets there and so does not beat, or
+  // how slowly it still beats where the place only nearly meets it; then the others.
+  if (why.Dip) {
+    const Coincidence& meeting = curve_->Dips()[*why.Dip].Meeting;
     const QString pair =
         Q(MeetingName(meeting.Partial2, meeting.Partial1, meeting.Folded, translate));
-    const double beat = MeetingBeat(curve_->Roughness(), meeting, frequency2);
-    lines.push_back((beat < MeetsWithin
+    lines.push_back((why.MeetingBeat < MeetsWithin
                          ? Q(Tr(Text::WhyMeeting)).arg(pair)
                          : Q(Tr(Text::WhyNearlyMeeting))
-                               .arg(pair, Q(GeneralFormat(std::round(beat), separator))))
+                               .arg(pair, Q(GeneralFormat(std::round(why.MeetingBeat), separator))))
                         .toStdString());
   }
-  for (const HeardBeat& beat : HeardBeats(curve_->Roughness(), frequency2, WhyBeatingCount)) {
+  for (const HeardBeat& beat : why.Beats) {
     const QString percent = QString::number(std::lround(100.0 * beat.Share));
     lines.push_back(Q(Tr(Text::WhyBeating))
                         .arg(hertz(beat.Lower), hertz(beat.Higher),
@@ -576,7 +578,7 @@ void TConsonanceWindow::LayOutLabels() {
   std::vector<DipLabel> wanted, wantedHarmonic;
   std::vector<QString> ratios, names;
   for (std::size_t i = 0; i < curve_->Dips().size(); ++i) {
-    ratios.push_back(Q(RatioText(curve_->Dips()[i].Length, separator)));
+    ratios.push_back(Q(RatioValueText(curve_->Dips()[i].Ratio, separator)));
     names.push_back(Q(NameOf(*curve_, i, Octaves::Stretched)));
     const DipMark& mark = curve_->Marks()[i];
     wanted.push_back({mark.X, mark.Rank, metrics.horizontalAdvance(ratios.back()),
@@ -589,7 +591,7 @@ void TConsonanceWindow::LayOutLabels() {
   harmonicLabels_.clear();
   for (std::size_t i = 0; harmonic_ && i < harmonic_->Dips().size(); ++i) {
     const DipMark& mark = harmonic_->Marks()[i];
-    const QString ratio = Q(RatioText(harmonic_->Dips()[i].Length, separator));
+    const QString ratio = Q(RatioValueText(harmonic_->Dips()[i].Ratio, separator));
     const int width = metrics.horizontalAdvance(ratio);
     harmonicLabels_.push_back({i, ratio, QRect(0, rows_.HarmonicRow, width, RowHeight), {}, {}});
     wantedHarmonic.push_back({mark.X, mark.Rank, width, 0});
@@ -749,7 +751,8 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
       int Height;
     };
     std::vector<Key> keys{{SmoothBar, Q(Tr(Text::SmoothStretch)), SmoothBarHeight},
-                          {TickColour, Q(Tr(Text::PartialsMeet)), 0}};
+                          {TickColour, Q(Tr(Text::PartialsMeet)), 0},
+                          {BetweenPlaces, Q(Tr(Text::BetweenPlaces)), 1}};
     // The shaded stretch is where the high partials fold back in the listen tones, and where
     // the live tone leaves them out.
     const bool leftOut = curve_->Roughness().Sampling().Kind == ToneSampling::Above::LeftOut;
@@ -805,6 +808,12 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
     }
   };
   if (harmonic_) drawCurve(harmonicLine_, *harmonic_, Faint);
+  // Behind the curve as the bridge plays it, the whole-hertz curve: where it leaves the black
+  // line, it shows what lies between the frequencies of two neighbouring places, which no
+  // place plays.
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(BetweenPlaces, 1.0));
+  painter.drawPolyline(wholeHertzLine_);
   drawCurve(line_, *curve_, clBlack);
   if (highlighted_) {
     const DipMark& mark = curve_->Marks()[*highlighted_];

@@ -339,6 +339,103 @@ TEST(ConsonanceCurve, TheReadoutOfTheBridgesPlace) {
   EXPECT_EQ(curve.Reading(29).RoughnessPercent, curve.Reading(30).RoughnessPercent);
 }
 
+namespace {
+
+const PartialValues Clarinet = {1, 0, 0.45, 0, 0.56, 0, 0.48, 0};
+
+// How fast string 2's partial q and string 1's partial p beat with string 2 at F, as the
+// 22050 Hz listen tone sounds them (folded about 11025 Hz), by hand.
+double BeatByHand(double base, double F, int q, int p) {
+  const auto fold = [](double f) {
+    f = std::fmod(f, 22050.0);
+    return f > 11025.0 ? 22050.0 - f : f;
+  };
+  return std::fabs(fold(ToneFactors[q - 1] * F) - fold(ToneFactors[p - 1] * base));
+}
+
+}  // namespace
+
+// What the window says of the bridge's place is true of the tone that place plays. Where the
+// bridge shared a pixel with a dip the window used to say the pair nearly meets however fast
+// it beat ("nearly meet, 160 beats per second" at 440 Hz and length 100), and named the dip
+// deepest in that pixel rather than the one the bridge was at.
+TEST(ConsonanceCurve, ThePanelsClaimsAreTrueAtTheBridgesPlace) {
+  const struct {
+    double base;
+    const PartialValues& amplitudes;
+    double length;
+    double slowestBeat;  // of the heard beats told there, by hand
+  } faulty[] = {
+      // 4400 Hz: its fastest pairs beat 160 and 164 times a second; none meets.
+      {440, Default, 100, 76},
+      // 5000 Hz: string 2's 7th (40900 folds to 3200 Hz) 399 a second from string 1's 7th.
+      {440, Clarinet, 88, 350},
+      // 3866 Hz: its 5th, 21843 Hz, folds to 207 Hz, 13 beats a second from 220 Hz.
+      {220, Clarinet, 56.9, 13},
+  };
+  for (const auto& c : faulty) {
+    SCOPED_TRACE(::testing::Message() << c.base << " Hz, length " << c.length);
+    const ConsonanceCurve curve(c.base, ToneFactors, c.amplitudes, ListenToneSampling());
+    const PlaceWhy why = curve.WhyAt(c.length, 3);
+    EXPECT_FALSE(why.Dip.has_value());
+    ASSERT_FALSE(why.Beats.empty());
+    double slowest = why.Beats[0].Beat;
+    for (const HeardBeat& beat : why.Beats) slowest = std::min(slowest, beat.Beat);
+    EXPECT_NEAR(slowest, c.slowestBeat, 0.5);
+    // The nearest dip is the nearest along the bridge, in its places.
+    const std::optional<std::size_t> nearest = curve.Reading(c.length).NearestDip;
+    ASSERT_TRUE(nearest.has_value());
+    for (const RoughnessDip& dip : curve.Dips())
+      EXPECT_GE(std::fabs(dip.Length - c.length) + 1e-9,
+                std::fabs(curve.Dips()[*nearest].Length - c.length));
+  }
+
+  // At every place of the bridge, at four bases and for two timbres: a dip is told exactly
+  // where its pair beats no more than five times a second, it is the readout's dip, and its
+  // pair is not told again among those that beat.
+  for (double base : {110.0, 220.0, 330.0, 440.0})
+    for (const PartialValues* amplitudes : {&Default, &Clarinet}) {
+      SCOPED_TRACE(::testing::Message() << base << " Hz, " << (*amplitudes)[1]);
+      const ConsonanceCurve curve(base, ToneFactors, *amplitudes, ListenToneSampling());
+      ASSERT_FALSE(curve.Dips().empty());
+      int told = 0;
+      for (int tenths = 10000; tenths >= 300; --tenths) {
+        const double length = tenths / 10.0;
+        if (!curve.Playable(length)) break;
+        const auto F = double(PlayedFrequency2(base, length));
+        const PlaceWhy why = curve.WhyAt(length, 3);
+        // A dip's pair meets near its own meeting (elsewhere the same two partials may meet
+        // again, folded, where the curve has no dip).
+        bool meets = false;
+        for (const RoughnessDip& dip : curve.Dips())
+          meets = meets || (std::fabs(F - dip.Meeting.Frequency) <= NearlyMeetsWithin &&
+                            BeatByHand(base, F, dip.Meeting.Partial2, dip.Meeting.Partial1) <=
+                                NearlyMeetsWithin);
+        ASSERT_EQ(why.Dip.has_value(), meets) << length;
+        if (!why.Dip) continue;
+        ++told;
+        const Coincidence& meeting = curve.Dips()[*why.Dip].Meeting;
+        const double beat = BeatByHand(base, F, meeting.Partial2, meeting.Partial1);
+        EXPECT_NEAR(why.MeetingBeat, beat, 1e-9) << length;
+        EXPECT_EQ(curve.Reading(length).NearestDip, why.Dip) << length;
+        const std::array<Partial, 16> partials = curve.Roughness().PartialsAt(F);
+        const double a = partials[std::size_t(meeting.Partial1 - 1)].Frequency;
+        const double b = partials[std::size_t(PartialCount + meeting.Partial2 - 1)].Frequency;
+        for (const HeardBeat& heard : why.Beats)
+          EXPECT_FALSE(heard.Lower == std::min(a, b) && heard.Higher == std::max(a, b)) << length;
+      }
+      // At its own place every dip is told, its pair meeting or nearly meeting there.
+      for (const RoughnessDip& dip : curve.Dips()) {
+        const std::optional<std::size_t> at = curve.DipAt(dip.Length);
+        ASSERT_TRUE(at.has_value()) << dip.Length;
+        EXPECT_LE(
+            BeatByHand(base, double(dip.Frequency), dip.Meeting.Partial2, dip.Meeting.Partial1),
+            NearlyMeetsWithin);
+      }
+      EXPECT_GT(told, 0);
+    }
+}
+
 TEST(ConsonanceCurve, SilentStringsAreSmoothEverywhere) {
   const ConsonanceCurve curve(220, Stretched, Silent);
   EXPECT_TRUE(curve.Dips().empty());
@@ -374,19 +471,32 @@ TEST(ConsonanceCurve, TheLineCoversEveryPixelTheCurveDoes) {
       auto [at, fresh] = columns.try_emplace(x, level, level);
       at->second = {std::min(at->second.first, level), std::max(at->second.second, level)};
     }
-    std::map<int, std::pair<double, double>> drawn;
-    int previousX = curve.Line().front().X;
-    for (const CurvePoint& point : curve.Line()) {
-      EXPECT_GE(point.X, previousX);
-      previousX = point.X;
-      auto [at, fresh] = drawn.try_emplace(point.X, point.Level, point.Level);
-      at->second = {std::min(at->second.first, point.Level),
-                    std::max(at->second.second, point.Level)};
+    // The curve as the bridge plays it: every place, at its own x, the level of the whole
+    // hertz it plays.
+    std::map<int, std::pair<double, double>> places;
+    for (int tenths = 10000; tenths >= 300; --tenths) {
+      const std::int64_t played = PlayedFrequency2(c.base, tenths / 10.0);
+      if (!r.Covers(played)) break;
+      const double level = r.AtFrequency(played) / r.Maximum();
+      auto [at, fresh] = places.try_emplace(CurveX(tenths / 10.0), level, level);
+      at->second = {std::min(at->second.first, level), std::max(at->second.second, level)};
     }
-    EXPECT_EQ(drawn, columns);
-    EXPECT_EQ(curve.Line().front().X, LongestX());
-    EXPECT_EQ(curve.Line().back().X, ShortestX());
-    EXPECT_LE(curve.Line().size(), 4 * columns.size());
+    for (const auto& [line, expected] :
+         {std::pair{&curve.WholeHertzLine(), &columns}, std::pair{&curve.Line(), &places}}) {
+      std::map<int, std::pair<double, double>> drawn;
+      int previousX = line->front().X;
+      for (const CurvePoint& point : *line) {
+        EXPECT_GE(point.X, previousX);
+        previousX = point.X;
+        auto [at, fresh] = drawn.try_emplace(point.X, point.Level, point.Level);
+        at->second = {std::min(at->second.first, point.Level),
+                      std::max(at->second.second, point.Level)};
+      }
+      EXPECT_EQ(drawn, *expected);
+      EXPECT_EQ(line->front().X, LongestX());
+      EXPECT_EQ(line->back().X, ShortestX());
+      EXPECT_LE(line->size(), 4 * expected->size());
+    }
   }
 }
 

@@ -272,21 +272,30 @@ TEST(RoughnessDips, WherePartialsMeetAndAudiblyDeep) {
       EXPECT_FALSE(dip->Meeting.Folded);
       EXPECT_EQ(dip->Steps ? IntervalName(*dip->Steps) : "", e.name);
       EXPECT_EQ(dip->Length, BridgeLengthFor(c.base, dip->Frequency));
-      EXPECT_EQ(dip->Ratio, 1000.0 / dip->Length);
+      // Labelled by the meeting's own ratio, the same at every base: string 1's partial over
+      // string 2's.
+      EXPECT_NEAR(dip->Ratio, ToneFactors[e.partial1 - 1] / ToneFactors[e.partial2 - 1], 1e-12);
       EXPECT_GE(dip->Depth, RelativeDepth * (curve.AtFrequency(dip->Frequency) + dip->Depth));
       EXPECT_LE(dip->HalfLow, dip->Frequency);
       EXPECT_GE(dip->HalfHigh, dip->Frequency);
     }
     for (std::int64_t F : c.absent) EXPECT_EQ(near(F, 3), dips.end()) << c.base << " Hz, " << F;
-    // Every dip lies on a coincidence, within the curve's step; one where only folded
-    // partials meet (8,20 at 440 Hz lies on two pseudo-octaves + minor seventh) has no
-    // interval's name.
-    const std::vector<Coincidence> meetings = Coincidences(curve);
+    // Every dip lies where a place of the bridge plays, and its pair meets or nearly meets
+    // there: the two partials as the 22050 Hz tone sounds them (folded about 11025 Hz), by
+    // hand. One where only folded partials meet has no interval's name.
+    const auto fold = [](double f) {
+      f = std::fmod(f, 22050.0);
+      return f > 11025.0 ? 22050.0 - f : f;
+    };
     for (const RoughnessDip& dip : dips) {
-      EXPECT_TRUE(!dip.Meeting.Folded || !dip.Steps) << dip.Frequency;
-      EXPECT_TRUE(std::any_of(meetings.begin(), meetings.end(), [&](const Coincidence& m) {
-        return std::fabs(m.Frequency - static_cast<double>(dip.Frequency)) <= 1.0;
-      })) << dip.Frequency;
+      SCOPED_TRACE(::testing::Message() << c.base << " Hz, dip at " << dip.Frequency << " Hz");
+      EXPECT_TRUE(!dip.Meeting.Folded || !dip.Steps);
+      EXPECT_EQ(PlayedFrequency2(c.base, dip.Length), dip.Frequency);
+      const double beat =
+          std::fabs(fold(ToneFactors[dip.Meeting.Partial2 - 1] * double(dip.Frequency)) -
+                    fold(ToneFactors[dip.Meeting.Partial1 - 1] * c.base));
+      EXPECT_LE(beat, NearlyMeetsWithin);
+      EXPECT_NEAR(dip.Beat, beat, 1e-9);
     }
   }
 }

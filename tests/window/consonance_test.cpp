@@ -634,30 +634,46 @@ TEST_F(DanishConsonanceTest, BesideTheCurveThePartialsThatBeatWhereTheBridgeStan
     EXPECT_TRUE(beats.insert(lines[i].substr(0, lines[i].find(':'))).second) << lines[i];
 }
 
-// High up at 440 Hz the bridge's tenths of a length move a folded partial by several hertz:
-// at the dip where string 2's folded 6th partial meets string 1's 5th (ratio 8,20) the nearest
-// place misses the meeting, and the pair is told as nearly meeting, with its beats.
+// High up at 440 Hz the bridge's tenths of a length move a folded partial by several hertz.
+// Where the nearest place misses a meeting by more than a countable beat (string 2's folded
+// 6th partial against string 1's 5th near ratio 8,20) there is no dip, and the pair is told
+// as one of those that beat; where a place comes within five beats a second of a meeting
+// (string 2's folded 7th against string 1's 5th, at length 146,7) the pair nearly meets.
 TEST_F(DanishConsonanceTest, WhereTheBridgeMissesADipsMeetingThePairNearlyMeets) {
   form_->START->Click();
   form_->ScrollBar1->SetPosition(4400);
   Open();
-  const auto& dips = Window().Curve().Dips();
-  const auto dip = std::find_if(dips.begin(), dips.end(), [](const RoughnessDip& d) {
-    return d.Meeting.Folded && d.Meeting.Partial2 == 6 && d.Meeting.Partial1 == 5 &&
-           std::fabs(d.Ratio - 8.2) < 0.01;
-  });
-  ASSERT_NE(dip, dips.end());
-  EXPECT_FALSE(dip->Steps.has_value());  // no interval's name: only a folded partial meets
-  Instrument().String2Length = 122;
-  form_->RefreshBridge();
-  form_->opdatersojler.Run();
-  Window().Explain.Fire();
-  const std::vector<std::string> lines = Window().Why->Lines();
-  ASSERT_GE(lines.size(), 2u);
-  // By hand: string 2 at 440000 / 122 = 3606,6 → 3607 Hz; its 6th partial, 6,80 × 3607 =
-  // 24527,6 Hz, folds back to 24527,6 − 22050 = 2477,6 Hz; string 1's 5th is 5,65 × 440 =
-  // 2486 Hz: 8,4 beats a second.
-  EXPECT_EQ(lines[1], "Dal: streng 2's 6. foldet = streng 1's 5. mødes næsten, 8 slag pr. sekund");
+  const struct {
+    double length;
+    const char* meeting;  // the line after "Ved klodsen:", or none
+    const char* beating;  // a line among the beating pairs
+  } places[] = {
+      // By hand: string 2 at 440000 / 122 = 3606,6 → 3607 Hz; its 6th partial, 6,80 × 3607 =
+      // 24527,6 Hz, folds back to 24527,6 − 22050 = 2477,6 Hz; string 1's 5th is 5,65 × 440 =
+      // 2486 Hz: 8,4 beats a second.
+      {122, nullptr, "2478 og 2486 Hz: 8 slag pr. sekund, 21 %"},
+      // 440000 / 146,7 = 2999,3 → 2999 Hz; 8,18 × 2999 = 24531,8 Hz folds to 2481,8 Hz,
+      // 4,2 beats a second against 2486 Hz.
+      {146.7, "Dal: streng 2's 7. foldet = streng 1's 5. mødes næsten, 4 slag pr. sekund",
+       "2992 og 2999 Hz: 7 slag pr. sekund, 28 %"},
+  };
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.length);
+    Instrument().String2Length = place.length;
+    form_->RefreshBridge();
+    form_->opdatersojler.Run();
+    Window().Explain.Fire();
+    const std::vector<std::string> lines = Window().Why->Lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Ved klodsen:");
+    if (place.meeting) {
+      EXPECT_EQ(lines[1], place.meeting);
+    }
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.starts_with("Dal:"); }),
+              place.meeting ? 1 : 0);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), place.beating), lines.end());
+  }
 }
 
 TEST_F(DanishConsonanceTest, TheSpectrumViewMarksThePairsWhyTellsOfBetweenTheirColumns) {

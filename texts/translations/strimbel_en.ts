@@ -869,6 +869,10 @@
         <translation>partials meet</translation>
     </message>
     <message>
+        <source>mellem klodsens pladser</source>
+        <translation>between the block&apos;s places</translation>
+    </message>
+    <message>
         <source>foldet</source>
         <translation>folded</translation>
     </message>
