@@ -30,10 +30,11 @@ constexpr int RoughY = 15;
 constexpr int TickHeight = 6;  // the longest coincidence tick, for full amplitude
 constexpr int SmoothBarHeight = 3;
 constexpr int RowHeight = 14;
-// The client area's height below which the plot drops its second row of names and the row of
-// the axis' ends, so that the curve keeps a frame of at least 48 pixels; and the least height
-// of all, where the curve still reads.
-constexpr int CompactHeight = 158;
+// The plot's white frame is at least this tall wherever the window is tall enough for it: the
+// plot drops the row of the axis' ends and the legend, then its second and its first row of
+// names, before its frame gets lower. Below ReadableHeight the frame is lower, down to the
+// least height of all, where the curve still reads.
+constexpr int ReadableFrame = 100;
 constexpr int ShortestHeight = 107;
 constexpr std::size_t WhyBeatingCount = 3;  // the beating pairs Why tells of
 // The window follows a held ▶▶ (a step every 10 ms) painting at most once in this time
@@ -48,24 +49,29 @@ QRect PlotAreaFor(int clientHeight) {
   return QRect(3, 3, 597, clientHeight - 6);
 }
 
-// The readout and the help, right of the plot: one column under one another where the window
-// is tall enough for them and three lines of the beating pairs; on a lower window three
-// columns side by side (the readouts; the toggles and the help; the beating pairs), and the
-// window wider by two columns instead. The fixed part of the one column, down to the toggle
-// that says which tone the curve describes, ends at SideFixedBottom.
+// The readouts, the toggles, the beating pairs and the help, right of the plot. On the wide
+// window (the one every screen from 1280 × 720 up has room for) in two columns: the readouts
+// and the toggles, and beside them, wide enough for a beating pair on one line, the beating
+// pairs over the help. On a narrow screen in one column under one another, the beating pairs
+// under the toggles. The window may be made larger: the plot grows in height, the columns in
+// width and height.
 constexpr int SideLeft = 604, SideWidth = 146, SideStep = 150;
-constexpr int WideWidth = WindowWidth + 2 * SideStep;
+constexpr int WideWidth = WindowWidth + 300;
 constexpr int WhyTop = 145, SideFixedBottom = 143;
 // The beating pairs' and the help's margins, the gap between them and the air under them.
 constexpr int SideMargins = 2, SideGap = 2, SideBottomAir = 3;
+// The lines the beating pairs want on the wide window: where the bridge stands, the meeting
+// (over two lines) and three pairs, and one line to spare for a pair that wraps.
+constexpr int WhyLinesWanted = 7;
 // The room the beating pairs and the help share in the one column: under the toggles, less
 // the air, the help's margins, the gap and a pixel for each memo's rounding up.
 constexpr int OneColumnRoom(int clientHeight) {
   return clientHeight - WhyTop - SideBottomAir - SideMargins - SideGap - 2;
 }
-// The window's shapes (TConsonanceWindow::Shapes): the one column, the three columns, and the
-// one column without the beating pairs, for a screen too narrow for the wider window.
-enum Shape : std::size_t { OneColumn, ThreeColumns, OneColumnCramped };
+// The window's shapes (TConsonanceWindow::Shapes): the wide one with the plot's frame at its
+// readable height; the one column, for a screen too narrow for the wide one; the wide one
+// lower still; and the one column without the beating pairs.
+enum Shape : std::size_t { WideShape, OneColumn, WideLow, OneColumnCramped };
 
 const TColor Faint(150, 175, 225);          // the ordinary string's curve
 const TColor FaintText(60, 95, 170);        // its check box and ratios
@@ -107,16 +113,31 @@ double Strength(double depth) {
 
 }  // namespace
 
+namespace {
+// The rows under the plot's frame: ticks and the smooth bar, the ratios, `names` rows of names,
+// the ordinary string's ratios and, with `ends`, the row of the axis' ends and the legend;
+// then 3 pixels and a little air above the client's bottom (on a lean plot only the 3 pixels
+// the focus ring needs and 2 more).
+int RowsBelowFrame(int names, bool ends) {
+  return 12 + RowHeight * (2 + names) + (ends ? 1 + RowHeight + 11 : 5);
+}
+// The least client height at which the plot's frame is ReadableFrame tall.
+constexpr int ReadableHeight = FrameTop + ReadableFrame + 12 + 2 * RowHeight + 5;
+}  // namespace
+
 TConsonanceWindow::Rows TConsonanceWindow::RowsFor(int clientHeight) {
   Rows rows;
-  rows.Ends = clientHeight >= CompactHeight;
-  rows.NameRows = rows.Ends ? 2 : 1;
-  // From the frame's bottom down: ticks, the smooth bar, the ratios, the names, the ordinary
-  // string's ratios and the ends, ending 3 pixels and a little air above the client's bottom
-  // (on a low window only the 3 pixels the focus ring needs and 2 more).
-  const int air = rows.Ends ? 11 : 5;
-  const int below = 12 + RowHeight * (2 + rows.NameRows) + (rows.Ends ? 1 + RowHeight : 0) + air;
-  rows.FrameBottom = std::max(clientHeight, ShortestHeight) - below;
+  // The richest rows that leave the frame its readable height, else the leanest.
+  rows.Ends = false;
+  rows.NameRows = 0;
+  for (const auto& [names, ends] : {std::pair{2, true}, std::pair{1, true}, std::pair{1, false}})
+    if (clientHeight - FrameTop - RowsBelowFrame(names, ends) >= ReadableFrame) {
+      rows.NameRows = names;
+      rows.Ends = ends;
+      break;
+    }
+  rows.FrameBottom =
+      std::max(clientHeight, ShortestHeight) - RowsBelowFrame(rows.NameRows, rows.Ends);
   rows.SmoothY = rows.FrameBottom - 6;
   rows.TickTop = rows.FrameBottom + 1;
   rows.SmoothBarTop = rows.TickTop + TickHeight + 1;
@@ -128,45 +149,70 @@ TConsonanceWindow::Rows TConsonanceWindow::RowsFor(int clientHeight) {
 }
 
 void TConsonanceWindow::SetClientSize(bool wide, int clientHeight) {
-  clientHeight = std::clamp(clientHeight, ShortestHeight, WindowHeight);
-  if (clientHeight == clientHeight_ && wide == wide_) return;
+  clientHeight = std::max(clientHeight, ShortestHeight);
+  resize(wide ? WideWidth : WindowWidth, clientHeight);
+  LayOut(width(), height());
+}
+
+void TConsonanceWindow::resizeEvent(QResizeEvent* event) {
+  TForm::resizeEvent(event);
+  LayOut(width(), height());
+}
+
+void TConsonanceWindow::LayOut(int clientWidth, int clientHeight) {
+  clientWidth = std::max(clientWidth, WindowWidth);
+  clientHeight = std::max(clientHeight, ShortestHeight);
+  const bool wide = clientWidth >= WideWidth;
+  if (clientHeight == clientHeight_ && clientWidth == clientWidth_) return;
   clientHeight_ = clientHeight;
+  clientWidth_ = clientWidth;
   wide_ = wide;
   rows_ = RowsFor(clientHeight);
   plotArea_ = PlotAreaFor(clientHeight);
-  SetWidth((wide ? WideWidth : WindowWidth) + FrameWidth);
-  SetHeight(clientHeight + FrameHeight);
   Plot->SetBounds(plotArea_.left(), plotArea_.top(), plotArea_.width(), plotArea_.height());
   // The beating pairs and the help show whole lines (no line is cut in half); each scrolls,
-  // with a scroll bar, when its text is longer. In the one column they share the room under
-  // the toggles, the pairs the larger half, the help only where two lines of it fit beside
-  // three of the pairs.
-  const auto linesIn = [&](int top) { return Why->LinesIn(clientHeight - SideBottomAir - top); };
+  // with a scroll bar, when its text is longer.
   const int top = wide ? 4 : 10;
   OrdinaryString->SetBounds(SideLeft, top, SideWidth, 17);
   TLabel* const readout[] = {LengthReadout, DipReadout, DipNameReadout, RoughnessReadout,
                              RoughnessScale};
   for (int i = 0; i < 5; ++i) readout[i]->SetBounds(SideLeft, top + 20 + 15 * i, SideWidth, 14);
-  const int togglesLeft = wide ? SideLeft + SideStep : SideLeft;
-  const int togglesTop = wide ? top : 111;
-  HoldTone->SetBounds(togglesLeft, togglesTop, SideWidth, 17);
-  ToneShown->SetBounds(togglesLeft, togglesTop + 18, SideWidth, 14);
-  int whyLines = 0, helpLines = 0, whyTop = WhyTop, helpTop = togglesTop + 36;
+  const int readoutsBottom = top + 20 + 15 * 5;
+  int whyLines = 0, helpLines = 0, whyTop = WhyTop, helpTop = 0;
+  int columnLeft = SideLeft, columnWidth = clientWidth - SideLeft - 4;
   if (wide) {
-    whyTop = top;
-    whyLines = linesIn(whyTop);
-    helpLines = linesIn(helpTop);
+    // The toggles under the readouts where there is room, else side by side over the beating
+    // pairs.
+    columnLeft = SideLeft + SideStep;
+    columnWidth = clientWidth - columnLeft - 4;
+    if (clientHeight - SideBottomAir >= readoutsBottom + 2 + 36) {
+      HoldTone->SetBounds(SideLeft, readoutsBottom + 2, SideWidth, 17);
+      ToneShown->SetBounds(SideLeft, readoutsBottom + 20, SideWidth, 14);
+      whyTop = top;
+    } else {
+      HoldTone->SetBounds(columnLeft, top, columnWidth / 2 - 2, 17);
+      ToneShown->SetBounds(columnLeft + columnWidth / 2, top + 2, columnWidth - columnWidth / 2,
+                           14);
+      whyTop = top + 19;
+    }
+    const int lines = Why->LinesIn(clientHeight - SideBottomAir - whyTop);
+    whyLines = std::min(lines, WhyLinesWanted);
+    helpTop = whyTop + Why->HeightFor(whyLines) + SideGap;
+    helpLines = Help->LinesIn(clientHeight - SideBottomAir - helpTop);
     if (helpLines < 2) helpLines = 0;
   } else {
+    HoldTone->SetBounds(SideLeft, 111, columnWidth, 17);
+    ToneShown->SetBounds(SideLeft, 129, columnWidth, 14);
+    // The pairs the larger part, the help only where two lines of it fit beside three of the
+    // pairs.
     const int lines = Why->LinesIn(OneColumnRoom(clientHeight));
     helpLines = lines - lines / 2 >= 3 && lines / 2 >= 2 ? lines / 2 : 0;
     whyLines = lines - helpLines;
     helpTop = WhyTop + Why->HeightFor(whyLines) + SideGap;
   }
-  Why->SetBounds((wide ? SideLeft + 2 * SideStep : SideLeft) - 2, whyTop, SideWidth + 4,
-                 Why->HeightFor(whyLines));
+  Why->SetBounds(columnLeft - 2, whyTop, columnWidth + 4, Why->HeightFor(whyLines));
   Why->SetVisible(whyLines > 0);
-  Help->SetBounds(togglesLeft - 2, helpTop, SideWidth + 4, Help->HeightFor(helpLines));
+  Help->SetBounds(columnLeft - 2, helpTop, columnWidth + 4, Help->HeightFor(helpLines));
   Help->SetVisible(helpLines > 0);
   if (curve_) {
     line_ = Polyline(rows_, curve_->Line());
@@ -178,14 +224,16 @@ void TConsonanceWindow::SetClientSize(bool wide, int clientHeight) {
 }
 
 std::vector<WindowShape> TConsonanceWindow::Shapes(QSize frame) const {
-  // The one column wants the readouts, the toggles, three lines of the beating pairs and two
-  // of the help (the help is the window's only word on what the curve measures); lower, the
-  // three columns show more of both.
+  // The wide window wants its plot's frame readable; the one column the readouts, the
+  // toggles, three lines of the beating pairs and two of the help (the help is the window's
+  // only word on what the curve measures).
   const int oneColumn = Why->HeightFor(5) - OneColumnRoom(0);
-  const int narrow = WindowWidth + frame.width(), high = frame.height();
-  std::vector<WindowShape> shapes(3);
+  const int narrow = WindowWidth + frame.width(), wide = WideWidth + frame.width();
+  const int high = frame.height();
+  std::vector<WindowShape> shapes(4);
+  shapes[WideShape] = {wide, WindowHeight + high, ReadableHeight + high};
   shapes[OneColumn] = {narrow, WindowHeight + high, oneColumn + high};
-  shapes[ThreeColumns] = {WideWidth + frame.width(), oneColumn - 1 + high, ShortestHeight + high};
+  shapes[WideLow] = {wide, ReadableHeight - 1 + high, ShortestHeight + high};
   shapes[OneColumnCramped] = {narrow, oneColumn - 1 + high, SideFixedBottom + 3 + high};
   return shapes;
 }
@@ -232,7 +280,8 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   Help->SetLines(Tr(Text::ConsonanceHelp));
   Help->SetAccessibleName(Tr(Text::NameConsonanceHelp));
   Help->SetScrollBar(true);
-  SetClientSize(false, WindowHeight);
+  setMinimumSize(WindowWidth, ShortestHeight);
+  SetClientSize(true, WindowHeight);
   Recompute.SetInterval(0);
   Recompute.SetEnabled(false);
 
@@ -339,7 +388,8 @@ void TConsonanceWindow::PlaceAndShow() {
     // part, the picture of the face beside the buttons, is 121 × 129 pixels).
     const BesidePlacement place = PlaceBesideWithout(
         main, Shapes(frame), screen != nullptr ? screen->availableGeometry() : main);
-    SetClientSize(place.Shape == ThreeColumns, place.Window.height() - frame.height());
+    SetClientSize(place.Shape == WideShape || place.Shape == WideLow,
+                  place.Window.height() - frame.height());
     move(place.Window.topLeft());
     if (place.Other != main.topLeft()) {
       // The one exception to the main window's place: moved up while the curve is open.

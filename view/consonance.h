@@ -112,9 +112,10 @@ class TConsonanceWindow final : public TForm {
   // The rectangle of the plot (in its own pixels) that a bridge move repaints.
   QRect MarkerStripe(int markerX) const;
 
-  // The plot's rows for a client area of the given height: where the window must be shorter
-  // than it wants to be (a low screen), the curve's frame gets shorter first, then the second
-  // row of names and the row of the axis' ends go.
+  // The plot's rows for a client area of the given height: where the window must be lower
+  // than it wants to be (a low screen), the row of the axis' ends and the legend goes first,
+  // then the second and the first row of names, so that the curve's frame keeps a readable
+  // height; only below that the frame gets lower.
   struct Rows {
     int FrameBottom, SmoothY, TickTop, SmoothBarTop, RatioRow, NameRows, FirstNameRow, HarmonicRow,
         EndsRow;
@@ -123,13 +124,14 @@ class TConsonanceWindow final : public TForm {
   static Rows RowsFor(int clientHeight);
   const Rows& PlotRows() const { return rows_; }
   // The shapes the window can take beside the main window, in outer pixels for a frame of
-  // the given size, the preferred first: the side column under one another, as tall as the
-  // window wants down to where three lines of the beating pairs fit; lower, the side column
-  // in three columns and the window wider, down to the least height at which the curve still
-  // reads; and for a screen too narrow for that, the one column without the beating pairs.
+  // the given size, the preferred first: wide, the beating pairs beside the readouts, as tall
+  // as the window wants down to where the curve's frame is readable; for a screen too narrow
+  // for that, one column under one another down to where three lines of the beating pairs
+  // fit; wide and lower, down to the least height at which the curve still reads; and narrow
+  // without the beating pairs.
   std::vector<WindowShape> Shapes(QSize frame) const;
-  // Lays the window out for a client area of the given height, the side column in one column
-  // or (wide) in three.
+  // Gives the window the client area of the given height, wide (the side column in two) or
+  // narrow (in one), and lays it out.
   void SetClientSize(bool wide, int clientHeight);
   bool Wide() const { return wide_; }
 
@@ -137,6 +139,8 @@ class TConsonanceWindow final : public TForm {
   bool eventFilter(QObject* watched, QEvent* event) override;
   // The main window goes back where it stood if it was moved up for this one.
   void hideEvent(QHideEvent* event) override;
+  // Made larger or smaller by the pupil: laid out anew for the size.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // What the curve is computed from.
@@ -149,6 +153,9 @@ class TConsonanceWindow final : public TForm {
   };
   Timbre Sounding() const;
   void Rebuild();
+  // Lays the components out for a client area of the given size (wide where it is as wide
+  // as the wide shape).
+  void LayOut(int clientWidth, int clientHeight);
   void ShowBridge();
   void LayOutLabels();
   bool Choose(double length);
@@ -179,7 +186,7 @@ class TConsonanceWindow final : public TForm {
   QPixmap picture_;      // everything but the bridge's line
   bool pictureStale_ = true;
   int picturesDrawn_ = 0;
-  int clientHeight_ = 0;
+  int clientHeight_ = 0, clientWidth_ = 0;
   bool wide_ = false;
   Rows rows_{};
   QRect plotArea_;

@@ -485,19 +485,21 @@ TEST_F(ConsonanceTest, NeverOverTheMainWindowOnScreensFrom1280x720) {
         EXPECT_EQ(place.Window.top(), moved.bottom() + 1);
         EXPECT_EQ(place.Window.bottom(), available.bottom());
       }
-      // In one of the two shapes meant for these screens, and the curve reads: a frame of at
-      // least 40 pixels, the ratios and a row of names under it.
-      ASSERT_LT(place.Shape, 2u);
+      // In one of the two wide shapes, and the curve reads: a frame of at least 100 pixels
+      // wherever the screen has room for the main window and such a curve one above the
+      // other (every one but 1280 × 720 with a panel), and of 40 there; the ratios under it.
+      ASSERT_TRUE(place.Shape == 0 || place.Shape == 2) << place.Shape;
       EXPECT_EQ(place.Window.width(), shapes[place.Shape].Width);
       EXPECT_GE(place.Window.height(), shapes[place.Shape].Shortest);
       EXPECT_LE(place.Window.height(), shapes[place.Shape].Tallest);
       const TConsonanceWindow::Rows rows =
           TConsonanceWindow::RowsFor(place.Window.height() - Openbox.height());
-      EXPECT_GE(rows.FrameBottom - 8, 40);
-      EXPECT_GE(rows.NameRows, 1);
+      const bool room = available.height() - MainAtStart.height() >= 153 + Openbox.height();
+      EXPECT_GE(rows.FrameBottom - 8, room ? 100 : 40);
+      EXPECT_EQ(place.Shape, room ? 0u : 2u);
     }
   // Where each goes: as tall as it wants below the main window where it stands; shorter; the
-  // main window moved up; the side column in three columns and the window wider.
+  // main window moved up; lower than the curve's readable frame where nothing else fits.
   const struct {
     QRect available;
     std::size_t shape;
@@ -505,13 +507,13 @@ TEST_F(ConsonanceTest, NeverOverTheMainWindowOnScreensFrom1280x720) {
     int mainTop;  // where the main window stands meanwhile
   } cases[] = {
       {Available(1920, 1080, 0), 0, 249, 114},
-      {Available(1440, 900, 0), 0, 249, 114},   // just room below it
-      {Available(1440, 900, -30), 0, 249, 84},  // the main window moved up
-      {Available(1440, 900, -48), 0, 249, 66},  // the main window moved up
-      {Available(1366, 768, 0), 1, 231, 0},     // moved up to the top, three columns
-      {Available(1366, 768, 48), 1, 183, 48},   // moved up, three columns
-      {Available(1280, 720, 0), 1, 183, 0},
-      {Available(1280, 720, -48), 1, 135, 0},
+      {Available(1440, 900, 0), 0, 249, 114},    // just room below it
+      {Available(1440, 900, -30), 0, 219, 114},  // shorter below it
+      {Available(1440, 900, -48), 0, 201, 114},
+      {Available(1366, 768, 0), 0, 231, 0},  // the main window moved up to the top
+      {Available(1366, 768, 48), 0, 183, 48},
+      {Available(1280, 720, 0), 0, 183, 0},
+      {Available(1280, 720, -48), 2, 135, 0},  // lower than readable
       {Available(1280, 800, 0), 0, 249, 14},
   };
   for (const auto& c : cases) {
@@ -535,13 +537,14 @@ TEST_F(ConsonanceTest, OnScreensBelow1280x720TheDocumentedFallback) {
   } cases[] = {
       // 1024 wide: too narrow for three columns; the one column, moved up, the beating pairs
       // left out where it must be lower than they need.
-      {Available(1024, 768, 0), 2, 231, 0, false},
-      {Available(1024, 768, -30), 2, 201, 0, false},
-      {Available(1024, 768, 48), 2, 183, 48, false},
-      // 800 × 600 holds the main window alone: the curve as tall as it wants at the area's
-      // bottom, over the main window, which stays where it stands.
-      {Available(800, 600, 0), 0, 249, 63, true},
-      {Available(800, 600, -48), 0, 249, 15, true},
+      {Available(1024, 768, 0), 3, 231, 0, false},
+      {Available(1024, 768, -30), 3, 201, 0, false},
+      {Available(1024, 768, 48), 3, 183, 48, false},
+      // 800 × 600 holds the main window alone: the curve in the first shape that is no wider
+      // than the screen, as tall as it wants at the area's bottom, over the main window, which
+      // stays where it stands.
+      {Available(800, 600, 0), 1, 249, 63, true},
+      {Available(800, 600, -48), 1, 249, 15, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.available.width() << "x" << c.available.height()
@@ -565,7 +568,7 @@ TEST_F(ConsonanceTest, EveryShapeShowsItsSideColumnWholeWithoutScrolling) {
   for (std::size_t shape = 0; shape < shapes.size(); ++shape)
     for (int height = shapes[shape].Shortest; height <= shapes[shape].Tallest; ++height) {
       SCOPED_TRACE(::testing::Message() << "shape " << shape << ", height " << height);
-      Window().SetClientSize(shape == 1, height);
+      Window().SetClientSize(shape == 0 || shape == 2, height);
       ASSERT_EQ(Window().ClientHeight(), height);
       ASSERT_EQ(Window().ClientWidth(), shapes[shape].Width);
       std::vector<QRect> places;
@@ -581,7 +584,11 @@ TEST_F(ConsonanceTest, EveryShapeShowsItsSideColumnWholeWithoutScrolling) {
           EXPECT_EQ(memo->Height(), memo->HeightFor(memo->LinesIn(memo->Height())));
         }
       }
-      if (shape != 2) {
+      // The wide shapes show where the bridge stands, the meeting over two lines and three
+      // beating pairs (each on one line there); the one column three lines of them.
+      if (shape == 0 || shape == 2) {
+        EXPECT_GE(Window().Why->LinesIn(Window().Why->Height()), 6);
+      } else if (shape == 1) {
         EXPECT_GE(Window().Why->LinesIn(Window().Why->Height()), 3);
       }
     }
