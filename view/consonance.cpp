@@ -150,6 +150,7 @@ TConsonanceWindow::Rows TConsonanceWindow::RowsFor(int clientHeight) {
 
 void TConsonanceWindow::SetClientSize(bool wide, int clientHeight) {
   clientHeight = std::max(clientHeight, ShortestHeight);
+  setMinimumHeight(wide ? ShortestHeight : SideFixedBottom + 3);
   resize(wide ? WideWidth : WindowWidth, clientHeight);
   LayOut(width(), height());
 }
@@ -161,8 +162,11 @@ void TConsonanceWindow::resizeEvent(QResizeEvent* event) {
 
 void TConsonanceWindow::LayOut(int clientWidth, int clientHeight) {
   clientWidth = std::max(clientWidth, WindowWidth);
-  clientHeight = std::max(clientHeight, ShortestHeight);
   const bool wide = clientWidth >= WideWidth;
+  // The one column needs its readouts and toggles whole.
+  const int lowest = wide ? ShortestHeight : SideFixedBottom + 3;
+  setMinimumHeight(lowest);
+  clientHeight = std::max(clientHeight, lowest);
   if (clientHeight == clientHeight_ && clientWidth == clientWidth_) return;
   clientHeight_ = clientHeight;
   clientWidth_ = clientWidth;
@@ -280,7 +284,7 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   Help->SetLines(Tr(Text::ConsonanceHelp));
   Help->SetAccessibleName(Tr(Text::NameConsonanceHelp));
   Help->SetScrollBar(true);
-  setMinimumSize(WindowWidth, ShortestHeight);
+  setMinimumWidth(WindowWidth);
   SetClientSize(true, WindowHeight);
   Recompute.SetInterval(0);
   Recompute.SetEnabled(false);

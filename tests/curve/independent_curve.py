@@ -16,6 +16,7 @@ dip the program marks to the sound the bridge plays:
 and every such minimum of the played curve where a pair meets so is marked.
 Usage: independent_curve.py CURVE_DUMP"""
 
+import math
 import subprocess
 import sys
 
@@ -28,11 +29,25 @@ NEARLY_MEETS = 5.0  # beats a second
 
 
 def fold(f):
+    """Where a partial of frequency f (a number or an array) sounds in the 22050 Hz tone."""
     f = np.fmod(f, RATE)
-    return np.where(f > RATE / 2, RATE - f, f)
+    folded = np.where(f > RATE / 2, RATE - f, f)
+    return float(folded) if np.ndim(folded) == 0 else folded
 
 
-def roughness(base, frequencies, amplitudes):
+def roughness(partials):
+    """The roughness of a list of (frequency, amplitude) partials, pair by pair."""
+    total = 0.0
+    for i, (f1, a1) in enumerate(partials):
+        for f2, a2 in partials[i + 1:]:
+            if a1 <= 0 or a2 <= 0:
+                continue
+            x = 0.24 / (0.0207 * min(f1, f2) + 18.96) * abs(f1 - f2)
+            total += min(a1, a2) * (math.exp(-3.5 * x) - math.exp(-5.75 * x))
+    return total
+
+
+def curve_roughness(base, frequencies, amplitudes):
     """The roughness of both strings for each frequency of string 2, all at once."""
     amplitudes = np.asarray(amplitudes, dtype=float)
     one = np.broadcast_to(fold(FACTORS * base), (len(frequencies), 8))
@@ -106,7 +121,7 @@ def check(dump, base, amplitudes):
     dips = [(int(F), int(q), int(p), float(length)) for F, q, p, length in dips]
     largest = max(values.values())
     frequencies = np.array(sorted(values), dtype=float)
-    expected = roughness(base, frequencies, amplitudes)
+    expected = curve_roughness(base, frequencies, amplitudes)
     worst = float(np.max(np.abs(np.array([values[int(F)] for F in frequencies]) - expected)))
     failures = []
     if worst > 1e-11 * largest:

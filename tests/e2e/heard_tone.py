@@ -145,6 +145,19 @@ def main():
     total = roughness(heard)
     terms = sorted(((roughness([p, q]), i, j) for i, p in enumerate(heard)
                     for j, q in enumerate(heard) if i < j), reverse=True)
+    # At a dip the pair that meets there is told on its own line, how fast it still beats
+    # where the place only nearly meets it (at most 5 times a second), and not again among
+    # the beating pairs.
+    meeting = re.search(r"Dal: streng 2's (\d+)\.( foldet)? = streng 1's (\d+)\. mødes"
+                        r"(?: næsten, (\d+) slag pr\. sekund)?", why)
+    if meeting:
+        two = next(i for i, c in enumerate(expected) if c[:2] == (2, int(meeting.group(1))))
+        one = next(i for i, c in enumerate(expected) if c[:2] == (1, int(meeting.group(3))))
+        beat = abs(heard[two][0] - heard[one][0])
+        shown = int(meeting.group(4) or 0)
+        if beat > 5 or abs(beat - shown) > 0.51 or (shown == 0 and beat >= 1):
+            failures.append(f"the meeting pair beats {beat:.2f} times a second, told as {shown}")
+        terms = [t for t in terms if {t[1], t[2]} != {one, two}]
     told = re.findall(r"(\d+) og (\d+) Hz: (\d+) slag pr\. sekund, (\d+) %", why)
     if not told:
         failures.append("the why panel names no beating pair")

@@ -594,6 +594,57 @@ TEST_F(ConsonanceTest, EveryShapeShowsItsSideColumnWholeWithoutScrolling) {
     }
 }
 
+TEST_F(ConsonanceTest, EnlargedTheWindowGrowsThePlotAndTheColumns) {
+  form_->START->Click();
+  Open();
+  Window().SetClientSize(true, 180);
+  const int frame = Window().PlotRows().FrameBottom;
+  const int whyWidth = Window().Why->Width();
+  // As the pupil drags the window's corner: the window manager resizes it.
+  const struct {
+    QSize size;
+    bool wide;
+  } sizes[] = {{{1300, 420}, true},
+               {{1054, 700}, true},
+               {{1054, 107}, true},
+               {{900, 300}, false},
+               {{754, 146}, false}};
+  for (const auto& c : sizes) {
+    SCOPED_TRACE(::testing::Message() << c.size.width() << "x" << c.size.height());
+    Window().resize(c.size);
+    ASSERT_EQ(Window().ClientWidth(), c.size.width());
+    ASSERT_EQ(Window().ClientHeight(), c.size.height());
+    EXPECT_EQ(Window().Wide(), c.wide);
+    EXPECT_EQ(Window().Plot->Height(), c.size.height() - 6);
+    EXPECT_EQ(Window().PlotRows().FrameBottom,
+              TConsonanceWindow::RowsFor(c.size.height()).FrameBottom);
+    if (c.size.height() > 180) {
+      EXPECT_GT(Window().PlotRows().FrameBottom, frame);
+    }
+    if (c.wide && c.size.width() > 1054) {
+      EXPECT_GT(Window().Why->Width(), whyWidth);
+    }
+    // Nothing reaches out of the client area (it would scroll) or lies over another.
+    std::vector<QRect> places;
+    for (TControl* control : Window().Controls()) {
+      if (!control->Visible()) continue;
+      const QRect place = control->Widget().geometry();
+      EXPECT_TRUE(QRect(QPoint(0, 0), c.size).contains(place)) << control->Name();
+      for (const QRect& other : places) EXPECT_FALSE(place.intersects(other)) << control->Name();
+      places.push_back(place);
+    }
+  }
+  // Narrow, it is no lower than its readouts and toggles need.
+  Window().resize(754, 107);
+  EXPECT_EQ(Window().ClientHeight(), 146);
+  // The curve is drawn at the new height: its white frame reaches down to the new frame's
+  // bottom.
+  Window().resize(1054, 400);
+  const QImage plot = Window().Plot->grab().toImage();
+  const int bottom = Window().PlotRows().FrameBottom - 3;
+  EXPECT_EQ(PlotPixel(plot, 45, bottom), QColor(Qt::white));
+}
+
 TEST_F(DanishConsonanceTest, BesideTheCurveThePartialsThatBeatWhereTheBridgeStands) {
   form_->START->Click();
   Open();
