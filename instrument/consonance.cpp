@@ -271,6 +271,12 @@ ConsonanceCurve::ConsonanceCurve(double baseFrequency, const PartialValues& fact
   };
   for (const SmoothStretch& stretch : SmoothStretches(curve_))
     smooth_.push_back({xOf(stretch.First), xOf(stretch.Last)});
+  valleys_ = SmoothValleys(curve_);
+  for (const SmoothValley& valley : valleys_) {
+    valleySpans_.push_back({xOf(valley.HalfLow), xOf(valley.HalfHigh)});
+    valleyBottoms_.push_back(
+        {CurveX(valley.Length), curve_.AtFrequency(valley.Frequency) / largest});
+  }
   for (const Coincidence& c : Coincidences(curve_))
     ticks_.push_back(
         {CurveX(std::clamp(baseFrequency * FullLength / c.Frequency, ShortestLength, FullLength)),
@@ -356,6 +362,12 @@ PlaceWhy ConsonanceCurve::WhyAt(double length, std::size_t count) const {
   const auto frequency = static_cast<double>(
       PlayedFrequency2(curve_.BaseFrequency(), std::clamp(length, ShortestLength, FullLength)));
   why.Dip = DipAt(length);
+  const std::int64_t played =
+      PlayedFrequency2(curve_.BaseFrequency(), std::clamp(length, ShortestLength, FullLength));
+  why.InValley =
+      !why.Dip && std::any_of(valleys_.begin(), valleys_.end(), [played](const SmoothValley& v) {
+        return v.HalfLow <= played && played <= v.HalfHigh;
+      });
   const Coincidence* meeting = why.Dip ? &dips_[*why.Dip].Meeting : nullptr;
   if (meeting) why.MeetingBeat = MeetingBeat(curve_, *meeting, frequency);
   why.Beats = HeardBeats(curve_, frequency, count, meeting);

@@ -148,6 +148,7 @@ struct BridgeReading {
 // that beat most there (HeardBeats, the meeting pair not again).
 struct PlaceWhy {
   std::optional<std::size_t> Dip;
+  bool InValley = false;  // within a smooth valley, where no partials meet
   double MeetingBeat = 0.0;
   std::vector<HeardBeat> Beats;
 };
@@ -180,6 +181,11 @@ class ConsonanceCurve {
   // The flat smooth stretches, the coincidences, where the tone folds (or leaves out) a
   // partial, and where the tone is refused, on the axis.
   const std::vector<AxisSpan>& Smooth() const { return smooth_; }
+  // The smooth valleys (SmoothValleys): each where the curve lies below half its depth, and
+  // its bottom.
+  const std::vector<SmoothValley>& Valleys() const { return valleys_; }
+  const std::vector<AxisSpan>& ValleySpans() const { return valleySpans_; }
+  const std::vector<CurvePoint>& ValleyBottoms() const { return valleyBottoms_; }
   const std::vector<CoincidenceTick>& Ticks() const { return ticks_; }
   std::optional<AxisSpan> Changed() const { return changed_; }
   std::optional<AxisSpan> Refused() const { return refused_; }
@@ -209,7 +215,9 @@ class ConsonanceCurve {
   std::vector<RoughnessDip> dips_;
   std::vector<DipMark> marks_;
   std::vector<CurvePoint> line_, wholeHertz_;
-  std::vector<AxisSpan> smooth_;
+  std::vector<AxisSpan> smooth_, valleySpans_;
+  std::vector<SmoothValley> valleys_;
+  std::vector<CurvePoint> valleyBottoms_;
   std::vector<CoincidenceTick> ticks_;
   std::optional<AxisSpan> changed_, refused_;
 };

@@ -58,13 +58,25 @@ std::vector<Coincidence> Coincidences(const RoughnessCurve& curve) {
   return found;
 }
 
-std::vector<RoughnessDip> FindDips(const RoughnessCurve& curve, Octaves octaves) {
+namespace {
+
+// A minimum of the curve as the bridge plays it, audibly below its surroundings: with the
+// meeting that names it where partials meet there, else none.
+struct PlayedMinimum {
+  std::int64_t Frequency;
+  double Depth;
+  std::int64_t HalfLow, HalfHigh;
+  const Coincidence* Meeting;
+  double Beat;
+};
+
+std::vector<PlayedMinimum> PlayedMinima(const RoughnessCurve& curve,
+                                        const std::vector<Coincidence>& meetings) {
   const std::vector<double>& values = curve.Values();
   const double largest = curve.Maximum();
   const std::int64_t lowest = curve.LowestFrequency();
-  std::vector<RoughnessDip> dips;
-  if (!(largest > 0.0)) return dips;
-  const std::vector<Coincidence> meetings = Coincidences(curve);
+  std::vector<PlayedMinimum> minima;
+  if (!(largest > 0.0)) return minima;
 
   // The curve as the bridge plays it: the frequencies its places play, and their values.
   std::vector<std::int64_t> played = PlayedFrequencies(curve.BaseFrequency());
@@ -87,26 +99,6 @@ std::vector<RoughnessDip> FindDips(const RoughnessCurve& curve, Octaves octaves)
     const std::size_t middle = (runFirst + runLast) / 2;
     const std::int64_t frequency = played[middle];
     const auto F = static_cast<double>(frequency);
-    // The meeting that names the dip, of those that meet or nearly meet at the place: string
-    // 2's partial q moves q hertz for each of its hertz, so only a meeting within
-    // NearlyMeetsWithin hertz can.
-    const std::array<Partial, 16> partials = curve.PartialsAt(F);
-    const Coincidence* meeting = nullptr;
-    double meetingBeat = 0.0;
-    const auto from =
-        std::lower_bound(meetings.begin(), meetings.end(), F - NearlyMeetsWithin,
-                         [](const Coincidence& c, double f) { return c.Frequency < f; });
-    for (auto c = from; c != meetings.end() && c->Frequency <= F + NearlyMeetsWithin; ++c) {
-      const double beat =
-          std::fabs(partials[std::size_t(PartialCount + c->Partial2 - 1)].Frequency -
-                    partials[std::size_t(c->Partial1 - 1)].Frequency);
-      if (beat > NearlyMeetsWithin) continue;
-      if (!meeting || Names(*c, *meeting)) {
-        meeting = &*c;
-        meetingBeat = beat;
-      }
-    }
-    if (!meeting) continue;
 
     // The surroundings: the highest played point within a stretched semitone on each side, up
     // to a lower point.
@@ -135,15 +127,47 @@ std::vector<RoughnessDip> FindDips(const RoughnessCurve& curve, Octaves octaves)
       return played[k];
     };
 
+    // The meeting that names it, of those that meet or nearly meet at the place: string 2's
+    // partial q moves q hertz for each of its hertz, so only a meeting within
+    // NearlyMeetsWithin hertz can.
+    const std::array<Partial, 16> partials = curve.PartialsAt(F);
+    const Coincidence* meeting = nullptr;
+    double meetingBeat = 0.0;
+    const auto from =
+        std::lower_bound(meetings.begin(), meetings.end(), F - NearlyMeetsWithin,
+                         [](const Coincidence& c, double f) { return c.Frequency < f; });
+    for (auto c = from; c != meetings.end() && c->Frequency <= F + NearlyMeetsWithin; ++c) {
+      const double beat =
+          std::fabs(partials[std::size_t(PartialCount + c->Partial2 - 1)].Frequency -
+                    partials[std::size_t(c->Partial1 - 1)].Frequency);
+      if (beat > NearlyMeetsWithin) continue;
+      if (!meeting || Names(*c, *meeting)) {
+        meeting = &*c;
+        meetingBeat = beat;
+      }
+    }
+    minima.push_back(
+        {frequency, depth, halfWay(runFirst, -1), halfWay(runLast, +1), meeting, meetingBeat});
+  }
+  return minima;
+}
+
+}  // namespace
+
+std::vector<RoughnessDip> FindDips(const RoughnessCurve& curve, Octaves octaves) {
+  const std::vector<Coincidence> meetings = Coincidences(curve);
+  std::vector<RoughnessDip> dips;
+  for (const PlayedMinimum& minimum : PlayedMinima(curve, meetings)) {
+    if (!minimum.Meeting) continue;
     RoughnessDip dip;
-    dip.Frequency = frequency;
+    dip.Frequency = minimum.Frequency;
     dip.Length = BridgeLengthFor(curve.BaseFrequency(), dip.Frequency);
-    dip.Ratio = meeting->Frequency / curve.BaseFrequency();
-    dip.Depth = depth;
-    dip.HalfLow = halfWay(runFirst, -1);
-    dip.HalfHigh = halfWay(runLast, +1);
-    dip.Meeting = *meeting;
-    dip.Beat = meetingBeat;
+    dip.Ratio = minimum.Meeting->Frequency / curve.BaseFrequency();
+    dip.Depth = minimum.Depth;
+    dip.HalfLow = minimum.HalfLow;
+    dip.HalfHigh = minimum.HalfHigh;
+    dip.Meeting = *minimum.Meeting;
+    dip.Beat = minimum.Beat;
     // An interval's name says that the timbre's own partials meet at that ratio of the strings;
     // where only a partial folded back by the sample rate meets, the smooth place comes of the
     // tone's sampling, not of the interval, and the dip is told by its pair alone.
@@ -151,6 +175,19 @@ std::vector<RoughnessDip> FindDips(const RoughnessCurve& curve, Octaves octaves)
     dips.push_back(dip);
   }
   return dips;
+}
+
+std::vector<SmoothValley> SmoothValleys(const RoughnessCurve& curve) {
+  std::vector<SmoothValley> valleys;
+  for (const PlayedMinimum& minimum : PlayedMinima(curve, Coincidences(curve))) {
+    if (minimum.Meeting) continue;
+    const double width = 1200.0 * std::log2(static_cast<double>(minimum.HalfHigh) /
+                                            static_cast<double>(minimum.HalfLow));
+    if (width < ValleyCents) continue;
+    valleys.push_back({minimum.Frequency, BridgeLengthFor(curve.BaseFrequency(), minimum.Frequency),
+                       minimum.Depth, minimum.HalfLow, minimum.HalfHigh});
+  }
+  return valleys;
 }
 
 std::vector<SmoothStretch> SmoothStretches(const RoughnessCurve& curve) {

@@ -73,6 +73,22 @@ inline constexpr double AbsoluteDepth = 0.01;
 // The dips, lowest frequency first; names count in `octaves`.
 std::vector<RoughnessDip> FindDips(const RoughnessCurve& curve, Octaves octaves);
 
+// A smooth valley: a minimum of the curve as the bridge plays it that lies as far below its
+// surroundings as a dip must, where no partials meet (none beats slower than
+// NearlyMeetsWithin), and broad: at least ValleyCents from where it has risen by half its
+// depth on one side to the other (a dip, where partials meet, is 20 to 40 cents wide; the broad
+// valleys between the default timbre's dips are 90 to 160). Every
+// pair beats there, only none of them strongly: a pupil hunting by ear finds it, and it is
+// no consonance of the timbre.
+struct SmoothValley {
+  std::int64_t Frequency;  // string 2's played frequency at its bottom
+  double Length;           // the bridge length for it
+  double Depth;
+  std::int64_t HalfLow, HalfHigh;
+};
+inline constexpr double ValleyCents = 80.0;
+std::vector<SmoothValley> SmoothValleys(const RoughnessCurve& curve);
+
 // A flat smooth stretch: at least a stretched semitone wide, where the curve varies by no
 // more than FlatVariation of its largest value and stays below SmoothLevel of it. Nothing
 // beats there to speak of, and no place in it is smoother than the next.

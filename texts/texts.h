@@ -146,6 +146,8 @@ inline const std::string WhyNearlyMeeting =
     QT_TRANSLATE_NOOP("Text", "Dal: %1 mødes næsten, %2 slag pr. sekund");
 inline const std::string WhyBeating =
     QT_TRANSLATE_NOOP("Text", "%1 og %2 Hz: %3 slag pr. sekund, %4 %");
+inline const std::string WhyValley =
+    QT_TRANSLATE_NOOP("Text", "Glat dal: ingen partialtoner mødes, alle slår svagt");
 inline const std::string WhyNothingBeats = QT_TRANSLATE_NOOP("Text", "Ingen partialtoner slår her");
 // What the marks under the axis and the shades mean, in the legend under the plot.
 inline const std::string SmoothStretch = QT_TRANSLATE_NOOP("Text", "glat strækning");
@@ -162,9 +164,16 @@ inline const std::vector<std::string> ConsonanceHelp = {
                       "Kurven viser lydens ruhed: hvor meget partialtonerne i de to strenge slår "
                       "mod hinanden (svæver), for hver placering af klodsen."),
     QT_TRANSLATE_NOOP("Text",
-                      "En dal er et sted, hvor en partialtone i streng 2 mødes med en i streng 1, "
-                      "så de ikke slår; stregerne under aksen viser, hvor de mødes. Jo dybere dal, "
-                      "des kraftigere prik. Den grønne bjælke: en glat strækning uden dale."),
+                      "En dal er et sted, hvor klodsen spiller en partialtone i streng 2, der "
+                      "mødes med en i streng 1, så de ikke slår, eller slår højst 5 gange i "
+                      "sekundet (»mødes næsten«); stregerne under aksen viser, hvor de mødes. Jo "
+                      "dybere dal, des kraftigere prik. Den grønne bjælke: en glat strækning "
+                      "uden dale, eller en bred, glat dal (grøn ring), hvor ingen partialtoner "
+                      "mødes, men alle slår svagt."),
+    QT_TRANSLATE_NOOP("Text",
+                      "Den sorte kurve er den, klodsens pladser spiller (strengen spilles ved "
+                      "hele hertz); den grå bag den viser, hvad der ligger mellem to pladsers "
+                      "frekvenser, og som ingen plads spiller."),
     QT_TRANSLATE_NOOP("Text",
                       "Det lyse felt: her folder de høje partialtoner ned, fordi lydens "
                       "samplefrekvens er for lav; kurven viser det, man hører. Det grå felt: "

@@ -609,6 +609,7 @@ std::vector<std::string> TConsonanceWindow::WhyLines(double length) const {
                                .arg(pair, Q(GeneralFormat(std::round(why.MeetingBeat), separator))))
                         .toStdString());
   }
+  if (why.InValley) lines.push_back(Tr(Text::WhyValley));
   for (const HeardBeat& beat : why.Beats) {
     const QString percent = QString::number(std::lround(100.0 * beat.Share));
     lines.push_back(Q(Tr(Text::WhyBeating))
@@ -837,10 +838,12 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
     painter.fillRect(tick.X, rows_.TickTop, 1,
                      std::max(2, static_cast<int>(std::lround(TickHeight * tick.Strength))),
                      TickColour);
-  for (const AxisSpan& span : curve_->Smooth())
-    painter.fillRect(QRect(QPoint(span.Left, rows_.SmoothBarTop),
-                           QPoint(span.Right, rows_.SmoothBarTop + SmoothBarHeight - 1)),
-                     SmoothBar);
+  // A smooth valley, where no partials meet, has the flat stretches' bar under it too.
+  for (const std::vector<AxisSpan>* spans : {&curve_->Smooth(), &curve_->ValleySpans()})
+    for (const AxisSpan& span : *spans)
+      painter.fillRect(QRect(QPoint(span.Left, rows_.SmoothBarTop),
+                             QPoint(span.Right, rows_.SmoothBarTop + SmoothBarHeight - 1)),
+                       SmoothBar);
 
   painter.setRenderHint(QPainter::Antialiasing);
   // A curve, and a dot on each of its dips, the deeper the larger and darker.
@@ -862,6 +865,12 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
     }
   };
   if (harmonic_) drawCurve(harmonicLine_, *harmonic_, Faint);
+  // A smooth valley's bottom: an open ring in the smooth bar's green, no dot, since no
+  // partials meet there.
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(SmoothBar, 1.5));
+  for (const CurvePoint& bottom : curve_->ValleyBottoms())
+    painter.drawEllipse(QPointF(bottom.X + 0.5, LevelY(rows_, bottom.Level)), 3.0, 3.0);
   // Behind the curve as the bridge plays it, the whole-hertz curve: where it leaves the black
   // line, it shows what lies between the frequencies of two neighbouring places, which no
   // place plays.

@@ -433,6 +433,12 @@ TEST(ConsonanceCurve, ThePanelsClaimsAreTrueAtTheBridgesPlace) {
             NearlyMeetsWithin);
       }
       EXPECT_GT(told, 0);
+      // At a smooth valley's bottom the panel says so, and names no dip.
+      for (const SmoothValley& valley : curve.Valleys()) {
+        const PlaceWhy why = curve.WhyAt(valley.Length, 3);
+        EXPECT_TRUE(why.InValley) << valley.Length;
+        EXPECT_FALSE(why.Dip.has_value()) << valley.Length;
+      }
     }
 }
 

@@ -300,6 +300,56 @@ TEST(RoughnessDips, WherePartialsMeetAndAudiblyDeep) {
   }
 }
 
+TEST(RoughnessDips, BroadMinimaWhereNoPartialsMeetAreSmoothValleys) {
+  const PartialValues Clarinet = {1, 0, 0.45, 0, 0.56, 0, 0.48, 0};
+  const auto fold = [](double f) {
+    f = std::fmod(f, 22050.0);
+    return f > 11025.0 ? 22050.0 - f : f;
+  };
+  const struct {
+    double base;
+    const PartialValues& amplitudes;
+    std::vector<std::int64_t> valleys;  // string 2's frequency at the bottom, within 2 Hz
+    std::vector<std::int64_t> none;     // a dip, not a valley
+  } cases[] = {
+      // The clarinet's odd partials meet nothing near the pseudo-octave: a broad valley at
+      // 2,11, deeper than the named fifth, where a pupil hunting by ear finds it.
+      {220, Clarinet, {464}, {220, 713}},
+      {220, Default, {1109}, {462, 339}},  // 5,04
+      {440, Default, {1275}, {924}},       // 2,90
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.base);
+    const RoughnessCurve curve(c.base, ToneFactors, c.amplitudes, ListenToneSampling());
+    const std::vector<SmoothValley> valleys = SmoothValleys(curve);
+    const auto near = [&](std::int64_t F) {
+      return std::any_of(valleys.begin(), valleys.end(),
+                         [F](const SmoothValley& v) { return std::llabs(v.Frequency - F) <= 2; });
+    };
+    for (std::int64_t F : c.valleys) EXPECT_TRUE(near(F)) << F;
+    for (std::int64_t F : c.none) EXPECT_FALSE(near(F)) << F;
+    const std::vector<RoughnessDip> dips = FindDips(curve, Octaves::Stretched);
+    for (const SmoothValley& valley : valleys) {
+      SCOPED_TRACE(valley.Frequency);
+      // Broad, played by a place, below its surroundings, and no pair meets at its bottom.
+      EXPECT_GE(1200 * std::log2(double(valley.HalfHigh) / double(valley.HalfLow)), ValleyCents);
+      EXPECT_EQ(PlayedFrequency2(c.base, valley.Length), valley.Frequency);
+      EXPECT_GE(valley.Depth, RelativeDepth * (curve.AtFrequency(valley.Frequency) + valley.Depth));
+      for (int q = 1; q <= 8; ++q)
+        for (int p = 1; p <= 8; ++p) {
+          if (c.amplitudes[q - 1] <= 0 || c.amplitudes[p - 1] <= 0) continue;
+          EXPECT_GT(std::fabs(fold(ToneFactors[q - 1] * double(valley.Frequency)) -
+                              fold(ToneFactors[p - 1] * c.base)),
+                    NearlyMeetsWithin)
+              << q << " " << p;
+        }
+      EXPECT_TRUE(std::none_of(dips.begin(), dips.end(), [&](const RoughnessDip& d) {
+        return d.Frequency == valley.Frequency;
+      }));
+    }
+  }
+}
+
 TEST(RoughnessDips, FlatSmoothStretchesAreShownAsSuch) {
   const PartialValues Custom = {1, 0, 0, 0.8, 0, 0, 0, 0.6};
   const PartialValues Sine = {1, 0, 0, 0, 0, 0, 0, 0};

@@ -889,8 +889,12 @@
         <translation>The curve shows the sound&apos;s roughness: how much the partials of the two strings beat against each other, for each place of the block.</translation>
     </message>
     <message>
-        <source>En dal er et sted, hvor en partialtone i streng 2 mødes med en i streng 1, så de ikke slår; stregerne under aksen viser, hvor de mødes. Jo dybere dal, des kraftigere prik. Den grønne bjælke: en glat strækning uden dale.</source>
-        <translation>A dip is a place where a partial of string 2 meets one of string 1, so that they do not beat; the ticks under the axis show where they meet. The deeper the dip, the stronger its dot. The green bar: a smooth stretch without dips.</translation>
+        <source>En dal er et sted, hvor klodsen spiller en partialtone i streng 2, der mødes med en i streng 1, så de ikke slår, eller slår højst 5 gange i sekundet (»mødes næsten«); stregerne under aksen viser, hvor de mødes. Jo dybere dal, des kraftigere prik. Den grønne bjælke: en glat strækning uden dale, eller en bred, glat dal (grøn ring), hvor ingen partialtoner mødes, men alle slår svagt.</source>
+        <translation>A dip is a place where the block plays a partial of string 2 that meets one of string 1, so that they do not beat, or beat at most 5 times a second (&quot;nearly meet&quot;); the ticks under the axis show where they meet. The deeper the dip, the stronger its dot. The green bar: a smooth stretch without dips, or a broad smooth valley (green ring) where no partials meet but all beat weakly.</translation>
+    </message>
+    <message>
+        <source>Den sorte kurve er den, klodsens pladser spiller (strengen spilles ved hele hertz); den grå bag den viser, hvad der ligger mellem to pladsers frekvenser, og som ingen plads spiller.</source>
+        <translation>The black curve is what the block&apos;s places play (the string is played at whole hertz); the grey one behind it shows what lies between the frequencies of two places, which no place plays.</translation>
     </message>
     <message>
         <source>Det lyse felt: her folder de høje partialtoner ned, fordi lydens samplefrekvens er for lav; kurven viser det, man hører. Det grå felt: tonen er for høj til at blive spillet.</source>
@@ -939,6 +943,10 @@
     <message>
         <source>%1 og %2 Hz: %3 slag pr. sekund, %4 %</source>
         <translation>%1 and %2 Hz: %3 beats per second, %4%</translation>
+    </message>
+    <message>
+        <source>Glat dal: ingen partialtoner mødes, alle slår svagt</source>
+        <translation>Smooth valley: no partials meet, all beat weakly</translation>
     </message>
     <message>
         <source>Ingen partialtoner slår her</source>
