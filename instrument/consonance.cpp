@@ -83,29 +83,35 @@ std::vector<CurvePoint> LineThrough(std::size_t count, X x, Value value, double 
     for (std::size_t* k = std::begin(kept); k != last; ++k)
       line.push_back({column, level(value(*k))});
   };
-  for (std::size_t i = 0; i < count; ++i) {
+  // Only the points on the axis: they lie in one run, the axis' left end first.
+  std::size_t begin = 0;
+  while (begin < count && x(begin) < LongestX()) ++begin;
+  std::size_t end = begin;
+  while (end < count && x(end) <= ShortestX()) ++end;
+  first = begin;
+  for (std::size_t i = begin; i < end; ++i) {
     const int at = x(i);
-    if (i > 0 && at != column) {
+    if (i > begin && at != column) {
       flush(i);
       first = i;
     }
     column = at;
   }
-  flush(count);
+  flush(end);
   return line;
 }
 
 // The whole-hertz curve, every frequency at its exact length.
-std::vector<CurvePoint> LineThroughWholeHertz(const RoughnessCurve& curve) {
+std::vector<CurvePoint> LineThroughWholeHertz(const RoughnessCurve& curve, const CurveAxis& axis) {
   const std::vector<double>& values = curve.Values();
   return LineThrough(
-      values.size(), [&](std::size_t i) { return CurveX(LengthOf(curve, i)); },
+      values.size(), [&](std::size_t i) { return axis.X(LengthOf(curve, i)); },
       [&](std::size_t i) { return values[i]; }, curve.Maximum());
 }
 
 // The curve as the bridge plays it: every place from the full length to the last one played,
 // at its own x.
-std::vector<CurvePoint> PlayedLine(const RoughnessCurve& curve) {
+std::vector<CurvePoint> PlayedLine(const RoughnessCurve& curve, const CurveAxis& axis) {
   const auto first = static_cast<std::int64_t>(FullLength * 10.0);
   std::int64_t last = first;
   while (
@@ -117,7 +123,7 @@ std::vector<CurvePoint> PlayedLine(const RoughnessCurve& curve) {
   };
   return LineThrough(
       static_cast<std::size_t>(first - last + 1),
-      [&](std::size_t i) { return CurveX(lengthOf(i)); },
+      [&](std::size_t i) { return axis.X(lengthOf(i)); },
       [&](std::size_t i) {
         return curve.AtFrequency(PlayedFrequency2(curve.BaseFrequency(), lengthOf(i)));
       },
@@ -245,46 +251,152 @@ CurveAccess CurveAccessOn(const MainScreen& screen) {
   return {instrument && !screen.ExplanationOpen, instrument};
 }
 
-namespace {
-// The pixels from x to the place of frequency F, the smaller of the two if F is off the axis.
-int PixelsTo(const RoughnessCurve& curve, int x, std::int64_t frequency) {
-  return std::abs(CurveX(BridgeLengthFor(curve.BaseFrequency(), frequency)) - x);
+CurveAxis::CurveAxis(Scale scale, double longer, double shorter)
+    : scale_(scale),
+      longer_(std::clamp(longer, ShortestLength, FullLength)),
+      shorter_(std::clamp(shorter, ShortestLength, FullLength)) {
+  if (shorter_ >= longer_) *this = CurveAxis(scale, FullLength, ShortestLength);
 }
-}  // namespace
+
+double CurveAxis::SpanCents() const {
+  return Cents(longer_ / shorter_);
+}
+
+double CurveAxis::Coordinate(double length) const {
+  return scale_ == Scale::Bridge ? FullLength - length : Cents(FullLength / length);
+}
+
+double CurveAxis::LengthOf(double coordinate) const {
+  return scale_ == Scale::Bridge ? FullLength - coordinate
+                                 : FullLength / std::exp2(coordinate / 1200.0);
+}
+
+int CurveAxis::X(double length) const {
+  if (Board()) return CurveX(length);
+  const double from = Coordinate(longer_), to = Coordinate(shorter_);
+  const double x = LongestX() + (Coordinate(length) - from) / (to - from) *
+                                    static_cast<double>(ShortestX() - LongestX());
+  return static_cast<int>(std::floor(x + 0.5));
+}
+
+double CurveAxis::LengthAt(int x) const {
+  if (Board()) return LengthAtX(x);
+  const int at = std::clamp(x, LongestX(), ShortestX());
+  const double from = Coordinate(longer_), to = Coordinate(shorter_);
+  const double exact = LengthOf(from + (to - from) * (at - LongestX()) /
+                                           static_cast<double>(ShortestX() - LongestX()));
+  return std::clamp(static_cast<double>(Round(exact * 10.0)) / 10.0, shorter_, longer_);
+}
+
+CurveAxis CurveAxis::Zoomed(double factor, double around) const {
+  const double from = Coordinate(longer_), to = Coordinate(shorter_);
+  const double at = std::clamp(Coordinate(around), from, to);
+  double first = at - (at - from) * factor, last = at + (to - at) * factor;
+  // Moved back onto the board where it would reach beyond an end.
+  const double board0 = Coordinate(FullLength), board1 = Coordinate(ShortestLength);
+  if (first < board0) last += board0 - first, first = board0;
+  if (last > board1) first -= last - board1, last = board1;
+  // The board's own ends where it reaches them (no rounding of the way there and back).
+  return CurveAxis(scale_, first <= board0 ? FullLength : LengthOf(first),
+                   last >= board1 ? ShortestLength : LengthOf(last));
+}
+
+CurveAxis CurveAxis::ZoomedIn(double around) const {
+  const CurveAxis in = Zoomed(0.5, around);
+  return in.SpanCents() < NarrowestCents ? *this : in;
+}
+
+CurveAxis CurveAxis::ZoomedOut(double around) const {
+  return Zoomed(2.0, around);
+}
+
+CurveAxis CurveAxis::Centred(double length) const {
+  const double from = Coordinate(longer_), to = Coordinate(shorter_);
+  const double shift = Coordinate(length) - 0.5 * (from + to);
+  const CurveAxis moved(scale_, LengthOf(from + shift), LengthOf(to + shift));
+  // Held to the board with its width kept.
+  if (moved.longer_ == FullLength || moved.shorter_ == ShortestLength) {
+    const double width = to - from;
+    if (moved.longer_ == FullLength)
+      return CurveAxis(scale_, FullLength, LengthOf(Coordinate(FullLength) + width));
+    return CurveAxis(scale_, LengthOf(Coordinate(ShortestLength) - width), ShortestLength);
+  }
+  return moved;
+}
+
+double DraggedLength(double base, const CurveAxis& axis, int x) {
+  if (axis.Board()) return DraggedLength(base, x);
+  const double under = axis.LengthAt(x);
+  if (!(base > 0)) return under;
+  const auto frequency = double(PlayedFrequency2(base, under));
+  const double tenth = static_cast<double>(Round(base * FullLength / frequency * 10.0)) / 10.0;
+  return std::clamp(tenth, ShortestLength, FullLength);
+}
 
 ConsonanceCurve::ConsonanceCurve(double baseFrequency, const PartialValues& factors,
                                  const PartialValues& amplitudes, const ToneSampling& sampling,
                                  Octaves octaves)
-    : curve_(baseFrequency, factors, amplitudes, sampling), dips_(FindDips(curve_, octaves)) {
+    : curve_(baseFrequency, factors, amplitudes, sampling),
+      dips_(FindDips(curve_, octaves)),
+      valleys_(SmoothValleys(curve_)),
+      stretches_(SmoothStretches(curve_)),
+      coincidences_(Coincidences(curve_)) {
+  Place();
+}
+
+void ConsonanceCurve::SetAxis(const CurveAxis& axis) {
+  if (axis == axis_) return;
+  axis_ = axis;
+  Place();
+}
+
+void ConsonanceCurve::Place() {
+  const double baseFrequency = curve_.BaseFrequency();
   const double largest = curve_.Maximum();
+  // The pixels from x to the place of frequency F.
+  const auto pixelsTo = [&](int x, std::int64_t frequency) {
+    return std::abs(axis_.X(BridgeLengthFor(baseFrequency, frequency)) - x);
+  };
+  const auto xOf = [&](std::int64_t frequency) {
+    return axis_.X(std::clamp(baseFrequency * FullLength / static_cast<double>(frequency),
+                              ShortestLength, FullLength));
+  };
+  // A span held to the axis' ends; none where it lies beyond them.
+  const auto span = [](int left, int right) -> std::optional<AxisSpan> {
+    if (right < LongestX() || left > ShortestX()) return std::nullopt;
+    return AxisSpan{std::max(left, LongestX()), std::min(right, ShortestX())};
+  };
+  const auto onAxis = [](int x) { return x >= LongestX() && x <= ShortestX(); };
+  marks_.clear();
+  smooth_.clear();
+  valleySpans_.clear();
+  valleyBottoms_.clear();
+  ticks_.clear();
+  changed_.reset();
+  refused_.reset();
   for (const RoughnessDip& dip : dips_) {
-    const int x = CurveX(dip.Length);
-    const int half = std::min(PixelsTo(curve_, x, dip.HalfLow), PixelsTo(curve_, x, dip.HalfHigh));
+    const int x = axis_.X(dip.Length);
+    const int half = std::min(pixelsTo(x, dip.HalfLow), pixelsTo(x, dip.HalfHigh));
     marks_.push_back({x, curve_.AtFrequency(dip.Frequency) / largest, dip.Depth / largest,
                       std::min(SnapPixels, half), LabelRank(dip, largest)});
   }
-  line_ = PlayedLine(curve_);
-  wholeHertz_ = LineThroughWholeHertz(curve_);
-  const auto xOf = [&](std::int64_t frequency) {
-    return CurveX(std::clamp(baseFrequency * FullLength / static_cast<double>(frequency),
-                             ShortestLength, FullLength));
-  };
-  for (const SmoothStretch& stretch : SmoothStretches(curve_))
-    smooth_.push_back({xOf(stretch.First), xOf(stretch.Last)});
-  valleys_ = SmoothValleys(curve_);
+  line_ = PlayedLine(curve_, axis_);
+  wholeHertz_ = LineThroughWholeHertz(curve_, axis_);
+  for (const SmoothStretch& stretch : stretches_)
+    if (const auto s = span(xOf(stretch.First), xOf(stretch.Last))) smooth_.push_back(*s);
   for (const SmoothValley& valley : valleys_) {
-    valleySpans_.push_back({xOf(valley.HalfLow), xOf(valley.HalfHigh)});
-    valleyBottoms_.push_back(
-        {CurveX(valley.Length), curve_.AtFrequency(valley.Frequency) / largest});
+    if (const auto s = span(xOf(valley.HalfLow), xOf(valley.HalfHigh))) valleySpans_.push_back(*s);
+    const int x = axis_.X(valley.Length);
+    if (onAxis(x)) valleyBottoms_.push_back({x, curve_.AtFrequency(valley.Frequency) / largest});
   }
-  for (const Coincidence& c : Coincidences(curve_))
-    ticks_.push_back(
-        {CurveX(std::clamp(baseFrequency * FullLength / c.Frequency, ShortestLength, FullLength)),
-         c.Strength});
+  for (const Coincidence& c : coincidences_) {
+    const int x =
+        axis_.X(std::clamp(baseFrequency * FullLength / c.Frequency, ShortestLength, FullLength));
+    if (onAxis(x)) ticks_.push_back({x, c.Strength});
+  }
   const std::int64_t highest = curve_.HighestFrequency();
-  if (const auto from = curve_.ChangedFrom()) changed_ = AxisSpan{xOf(*from), xOf(highest)};
-  if (highest < curve_.ShortestLengthFrequency())
-    refused_ = AxisSpan{xOf(highest + 1), ShortestX()};
+  if (const auto from = curve_.ChangedFrom()) changed_ = span(xOf(*from), xOf(highest));
+  if (highest < curve_.ShortestLengthFrequency()) refused_ = span(xOf(highest + 1), ShortestX());
 }
 
 bool ConsonanceCurve::Playable(double length) const {
@@ -307,7 +419,7 @@ std::optional<std::size_t> ConsonanceCurve::ClickedDip(int x) const {
 
 std::optional<double> ConsonanceCurve::ClickedLength(int x, const ConsonanceCurve* ghost) const {
   const std::optional<std::size_t> dip = ClickedDip(x);
-  std::optional<double> length = dip ? dips_[*dip].Length : LengthAtX(x);
+  std::optional<double> length = dip ? dips_[*dip].Length : axis_.LengthAt(x);
   if (ghost) {
     if (const std::optional<std::size_t> other = ghost->ClickedDip(x))
       if (!dip || std::abs(ghost->Marks()[*other].X - x) < std::abs(marks_[*dip].X - x))

@@ -37,6 +37,59 @@ double LengthAtX(int x);
 // nearest tenth; string 1 sounds at `base` Hz.
 double DraggedLength(double base, int x);
 
+// The curve's horizontal axis: the bridge's own (the default: a length at the x of its
+// block's middle, so that a point stands below the block that plays it) or the interval, in
+// cents of string 2's exact frequency over string 1's (1200 × log2(1000 / L), the axis of the
+// curves in the literature); and how much of it shows, from the whole board down to a
+// quarter of a stretched octave, on the same pixels from LongestX() to ShortestX().
+class CurveAxis {
+ public:
+  enum class Scale { Bridge, Interval };
+  // The whole board on the bridge's axis.
+  CurveAxis() = default;
+  // From the length `longer` to `shorter` on the given scale, held to the board.
+  CurveAxis(Scale scale, double longer, double shorter);
+
+  Scale Kind() const { return scale_; }
+  double Longer() const { return longer_; }
+  double Shorter() const { return shorter_; }
+  // The whole board on the bridge's axis: the main window's board, pixel for pixel (CurveX).
+  bool Board() const { return scale_ == Scale::Bridge && Whole(); }
+  bool Whole() const { return longer_ == FullLength && shorter_ == ShortestLength; }
+  // The interval the shown stretch spans, in cents.
+  double SpanCents() const;
+
+  // Where length L stands (beyond LongestX() … ShortestX() where it lies outside the shown
+  // stretch), and the length under the pointer at x: the tenth nearest the pixel's middle,
+  // held to the shown stretch.
+  int X(double length) const;
+  double LengthAt(int x) const;
+  bool Shows(double length) const { return length <= longer_ && length >= shorter_; }
+
+  // Twice as narrow (in) or as wide (out) around a length, which stays where it stands
+  // where the board allows; the same stretch on the other scale; the whole board.
+  CurveAxis ZoomedIn(double around) const;
+  CurveAxis ZoomedOut(double around) const;
+  CurveAxis OnScale(Scale scale) const { return CurveAxis(scale, longer_, shorter_); }
+  CurveAxis WholeBoard() const { return CurveAxis(scale_, FullLength, ShortestLength); }
+  // As wide, moved so that a length stands in its middle (or as near as the board allows).
+  CurveAxis Centred(double length) const;
+
+  bool operator==(const CurveAxis&) const = default;
+
+ private:
+  double Coordinate(double length) const;  // the length itself, or its cents
+  double LengthOf(double coordinate) const;
+  CurveAxis Zoomed(double factor, double around) const;
+  Scale scale_ = Scale::Bridge;
+  double longer_ = FullLength, shorter_ = ShortestLength;
+};
+// The narrowest stretch the axis shows: a quarter of a stretched octave (1284 cents).
+inline constexpr double NarrowestCents = 321.0;
+// The length a drag at x takes the bridge to on that axis (DraggedLength of the length under
+// the pointer there).
+double DraggedLength(double base, const CurveAxis& axis, int x);
+
 // How far from a dip's bottom (in pixels) a click still takes the dip: its narrow bottom,
 // or less where the dip is narrower still (its half width). Beyond it a click takes the
 // length under the pointer, so that the mistuned sides of a dip can be heard too.
@@ -153,7 +206,7 @@ struct PlaceWhy {
   std::vector<HeardBeat> Beats;
 };
 
-// A stretch of the axis, in pixels from Left to Right (both drawn).
+// A stretch of the axis, in pixels from Left to Right (both drawn, held to the axis' ends).
 struct AxisSpan {
   int Left, Right;
 };
@@ -187,6 +240,10 @@ class ConsonanceCurve {
   const std::vector<AxisSpan>& ValleySpans() const { return valleySpans_; }
   const std::vector<CurvePoint>& ValleyBottoms() const { return valleyBottoms_; }
   const std::vector<CoincidenceTick>& Ticks() const { return ticks_; }
+  // The axis everything above stands on; a new one places it all anew (the curve and its dips
+  // stay as they are).
+  const CurveAxis& Axis() const { return axis_; }
+  void SetAxis(const CurveAxis& axis);
   std::optional<AxisSpan> Changed() const { return changed_; }
   std::optional<AxisSpan> Refused() const { return refused_; }
 
@@ -211,12 +268,16 @@ class ConsonanceCurve {
   PlaceWhy WhyAt(double length, std::size_t count) const;
 
  private:
+  void Place();
   RoughnessCurve curve_;
+  CurveAxis axis_;
   std::vector<RoughnessDip> dips_;
+  std::vector<SmoothValley> valleys_;
+  std::vector<SmoothStretch> stretches_;
+  std::vector<Coincidence> coincidences_;
   std::vector<DipMark> marks_;
   std::vector<CurvePoint> line_, wholeHertz_;
   std::vector<AxisSpan> smooth_, valleySpans_;
-  std::vector<SmoothValley> valleys_;
   std::vector<CurvePoint> valleyBottoms_;
   std::vector<CoincidenceTick> ticks_;
   std::optional<AxisSpan> changed_, refused_;

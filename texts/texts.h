@@ -129,6 +129,14 @@ inline const std::string HintHoldTone =
     QT_TRANSLATE_NOOP("Text", "Lad de to strenge klinge mens du flytter klodsen (Ctrl+H)");
 inline const std::string ReadoutLength = QT_TRANSLATE_NOOP("Text", "Klodsen: længde %1");
 inline const std::string ReadoutDip = QT_TRANSLATE_NOOP("Text", "Nærmeste dal: %1");
+// A ratio in cents, %1 whole cents.
+inline const std::string CentsValue = QT_TRANSLATE_NOOP("Text", "%1 ¢");
+// What the axis shows where it is not the whole board: %1 and %2 the lengths at its ends; on
+// the interval's axis %1 and %2 the ratios there, %3 and %4 the same in cents. A screen reader
+// hears it after where the bridge stands (%1 the same words).
+inline const std::string AxisLengths = QT_TRANSLATE_NOOP("Text", "Længde %1 – %2");
+inline const std::string AxisInterval = QT_TRANSLATE_NOOP("Text", "Forhold %1 – %2 (%3 – %4 ¢)");
+inline const std::string DescribeAxis = QT_TRANSLATE_NOOP("Text", "Aksen viser %1.");
 inline const std::string ReadoutNoDip = QT_TRANSLATE_NOOP("Text", "Kurven har ingen dale");
 inline const std::string ReadoutRoughness = QT_TRANSLATE_NOOP("Text", "Ruhed: %1 %");
 inline const std::string ReadoutRoughnessScale =

@@ -313,6 +313,12 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
     Explain.SetEnabled(false);
     Explain.SetEnabled(true);
   };
+  // The wheel zooms around the place under the pointer.
+  Plot->OnWheelAt = [this](QPoint at, int notches) {
+    const double around = axis_.LengthAt(at.x() + plotArea_.left());
+    for (int i = 0; i < std::abs(notches); ++i)
+      SetAxis(notches > 0 ? axis_.ZoomedIn(around) : axis_.ZoomedOut(around));
+  };
   Plot->OnHoverEnd = [this] {
     hovered_.reset();
     Explain.SetEnabled(false);
@@ -343,7 +349,9 @@ bool TConsonanceWindow::eventFilter(QObject* watched, QEvent* event) {
         key->modifiers() == Qt::NoModifier &&
         !(key->key() == Qt::Key_Space && (watched == OrdinaryString || watched == HoldTone));
     if (own && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
-                key->key() == Qt::Key_Space || key->key() == Qt::Key_Escape))
+                key->key() == Qt::Key_Space || key->key() == Qt::Key_Escape ||
+                key->key() == Qt::Key_Plus || key->key() == Qt::Key_Minus ||
+                key->key() == Qt::Key_Equal || key->key() == Qt::Key_0 || key->key() == Qt::Key_I))
       return KeyDown(key->key());
   }
   return TForm::eventFilter(watched, event);
@@ -463,11 +471,13 @@ void TConsonanceWindow::Rebuild() {
   // the listen tones' sample rate, or, while the live tone sounds, left out above its band.
   const ToneSampling sampling = timbre_.Live ? LiveToneSampling() : ListenToneSampling();
   curve_.emplace(timbre_.Base, ToneFactors, timbre_.Amplitudes, sampling);
+  curve_->SetAxis(axis_);
   line_ = Polyline(rows_, curve_->Line());
   wholeHertzLine_ = Polyline(rows_, curve_->WholeHertzLine());
   if (timbre_.Harmonic) {
     harmonic_.emplace(timbre_.Base, HarmonicFactors, timbre_.Amplitudes, sampling,
                       Octaves::Ordinary);
+    harmonic_->SetAxis(axis_);
     harmonicLine_ = Polyline(rows_, harmonic_->Line());
   } else {
     harmonic_.reset();
@@ -477,6 +487,39 @@ void TConsonanceWindow::Rebuild() {
   highlighted_ = highlightedX ? NearestDip(curve_->Marks(), *highlightedX) : std::nullopt;
   LayOutLabels();
   Redraw();
+}
+
+void TConsonanceWindow::SetAxis(const CurveAxis& axis) {
+  if (axis == axis_) return;
+  axis_ = axis;
+  if (curve_) {
+    curve_->SetAxis(axis_);
+    line_ = Polyline(rows_, curve_->Line());
+    wholeHertzLine_ = Polyline(rows_, curve_->WholeHertzLine());
+    if (harmonic_) {
+      harmonic_->SetAxis(axis_);
+      harmonicLine_ = Polyline(rows_, harmonic_->Line());
+    }
+    LayOutLabels();
+  }
+  Redraw();
+  const int oldX = markerX_;
+  ShowBridge();
+  if (oldX == markerX_) Plot->update();
+}
+
+QString TConsonanceWindow::AxisCaption() const {
+  if (axis_.Board()) return {};
+  const char separator = DecimalSeparator();
+  if (axis_.Kind() == CurveAxis::Scale::Bridge)
+    return Q(Tr(Text::AxisLengths))
+        .arg(Q(LengthText(axis_.Longer(), separator)), Q(LengthText(axis_.Shorter(), separator)));
+  const auto cents = [](double length) {
+    return QString::number(std::lround(Cents(FullLength / length)));
+  };
+  return Q(Tr(Text::AxisInterval))
+      .arg(Q(RatioText(axis_.Longer(), separator)), Q(RatioText(axis_.Shorter(), separator)),
+           cents(axis_.Longer()), cents(axis_.Shorter()));
 }
 
 std::string TConsonanceWindow::NameOf(const ConsonanceCurve& curve, std::size_t dip,
@@ -506,7 +549,7 @@ void TConsonanceWindow::ShowBridge() {
   const double length = model_.String2Length;
   const char separator = DecimalSeparator();
   const int oldX = markerX_;
-  markerX_ = CurveX(length);
+  markerX_ = axis_.X(length);
   const BridgeReading reading = curve_->Reading(length);
   const QString where = Q(LengthText(length, separator));
   const QString percent =
@@ -519,8 +562,10 @@ void TConsonanceWindow::ShowBridge() {
   QString description;
   if (reading.NearestDip) {
     const std::size_t dip = *reading.NearestDip;
+    const double ratio = curve_->Dips()[dip].Ratio;
     DipReadout->SetCaption(Q(Tr(Text::ReadoutDip))
-                               .arg(Q(RatioValueText(curve_->Dips()[dip].Ratio, separator)))
+                               .arg(Q(RatioValueText(ratio, separator)) + " (" +
+                                    Q(Tr(Text::CentsValue)).arg(std::lround(Cents(ratio))) + ")")
                                .toStdString());
     DipNameReadout->SetCaption(NameOf(*curve_, dip, Octaves::Stretched));
   } else {
@@ -547,6 +592,8 @@ void TConsonanceWindow::ShowBridge() {
       words += Q(Tr(Text::ChosenDipRoughness)).arg(*there.RoughnessPercent);
     Plot->SetAccessibleValue(dip.Length, words.toStdString());
   }
+  if (const QString caption = AxisCaption(); !caption.isEmpty())
+    description += ' ' + Q(Tr(Text::DescribeAxis)).arg(caption);
   Plot->SetAccessibleDescription(description.toStdString());
   SetAccessibleDescription(description.toStdString());
   // The pairs are told once the bridge rests: a memo laid out anew every 10 ms while ▶▶ is
@@ -632,11 +679,20 @@ void TConsonanceWindow::LayOutLabels() {
   const char separator = DecimalSeparator();
   std::vector<DipLabel> wanted, wantedHarmonic;
   std::vector<QString> ratios, names;
+  // On the interval's axis each dip shows its cents; a dip off the shown stretch comes after
+  // every other and is not drawn.
+  const bool interval = axis_.Kind() == CurveAxis::Scale::Interval;
+  const auto onAxis = [](int x) { return x >= LongestX() && x <= ShortestX(); };
+  const auto labelOf = [&](double ratio) {
+    return interval ? Q(Tr(Text::CentsValue)).arg(std::lround(Cents(ratio)))
+                    : Q(RatioValueText(ratio, separator));
+  };
   for (std::size_t i = 0; i < curve_->Dips().size(); ++i) {
-    ratios.push_back(Q(RatioValueText(curve_->Dips()[i].Ratio, separator)));
+    ratios.push_back(labelOf(curve_->Dips()[i].Ratio));
     names.push_back(Q(NameOf(*curve_, i, Octaves::Stretched)));
     const DipMark& mark = curve_->Marks()[i];
-    wanted.push_back({mark.X, mark.Rank, metrics.horizontalAdvance(ratios.back()),
+    wanted.push_back({mark.X, onAxis(mark.X) ? mark.Rank : mark.Rank - 1e9,
+                      metrics.horizontalAdvance(ratios.back()),
                       metrics.horizontalAdvance(names.back())});
   }
   // Labels stay within the frame's width, the room the axis has.
@@ -646,20 +702,21 @@ void TConsonanceWindow::LayOutLabels() {
   harmonicLabels_.clear();
   for (std::size_t i = 0; harmonic_ && i < harmonic_->Dips().size(); ++i) {
     const DipMark& mark = harmonic_->Marks()[i];
-    const QString ratio = Q(RatioValueText(harmonic_->Dips()[i].Ratio, separator));
+    const QString ratio = labelOf(harmonic_->Dips()[i].Ratio);
     const int width = metrics.horizontalAdvance(ratio);
     harmonicLabels_.push_back({i, ratio, QRect(0, rows_.HarmonicRow, width, RowHeight), {}, {}});
-    wantedHarmonic.push_back({mark.X, mark.Rank, width, 0});
+    wantedHarmonic.push_back({mark.X, onAxis(mark.X) ? mark.Rank : mark.Rank - 1e9, width, 0});
   }
   const std::vector<LabelPlace> harmonicPlaces =
       PlaceLabels(wantedHarmonic, FrameLeft - 6, FrameRight, 0);
-  std::erase_if(harmonicLabels_,
-                [&](const DrawnLabel& label) { return !harmonicPlaces[label.Dip].Shown; });
+  std::erase_if(harmonicLabels_, [&](const DrawnLabel& label) {
+    return !harmonicPlaces[label.Dip].Shown || !onAxis(harmonic_->Marks()[label.Dip].X);
+  });
   for (DrawnLabel& label : harmonicLabels_)
     label.RatioBox.moveLeft(harmonicPlaces[label.Dip].RatioLeft);
   for (std::size_t i = 0; i < places.size(); ++i) {
     const LabelPlace& place = places[i];
-    if (!place.Shown) continue;
+    if (!place.Shown || !onAxis(curve_->Marks()[i].X)) continue;
     DrawnLabel label{i, ratios[i],
                      QRect(place.RatioLeft, rows_.RatioRow, wanted[i].RatioWidth, RowHeight),
                      QString(), QRect()};
@@ -700,7 +757,7 @@ void TConsonanceWindow::PlotClickAt(QPoint at) {
 void TConsonanceWindow::PlotDragAt(QPoint at) {
   if (!OnDragLength) return;
   const int x = std::clamp(at.x() + plotArea_.left(), LongestX(), ShortestX());
-  OnDragLength(DraggedLength(model_.BaseFrequency, x));
+  OnDragLength(DraggedLength(model_.BaseFrequency, axis_, x));
 }
 
 bool TConsonanceWindow::KeyDown(int key) {
@@ -710,12 +767,34 @@ bool TConsonanceWindow::KeyDown(int key) {
       if (!curve_) return true;
       highlighted_ = StepDip(curve_->Marks(), highlighted_, markerX_,
                              key == Qt::Key_Left ? Toward::Longer : Toward::Shorter);
+      // A dip beyond the shown stretch brings the axis to it.
+      if (highlighted_ && !axis_.Shows(curve_->Dips()[*highlighted_].Length))
+        SetAxis(axis_.Centred(curve_->Dips()[*highlighted_].Length));
       Redraw();
       ShowBridge();
       return true;
     case Qt::Key_Space:
       if (curve_ && highlighted_) Choose(curve_->Dips()[*highlighted_].Length);
       return true;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+    case Qt::Key_Minus:
+    case Qt::Key_0:
+    case Qt::Key_I: {
+      // Around the chosen dip, else the bridge.
+      const double around =
+          curve_ && highlighted_ ? curve_->Dips()[*highlighted_].Length : model_.String2Length;
+      if (key == Qt::Key_Minus)
+        SetAxis(axis_.ZoomedOut(around));
+      else if (key == Qt::Key_0)
+        SetAxis(axis_.WholeBoard());
+      else if (key == Qt::Key_I)
+        SetAxis(axis_.OnScale(axis_.Kind() == CurveAxis::Scale::Bridge ? CurveAxis::Scale::Interval
+                                                                       : CurveAxis::Scale::Bridge));
+      else
+        SetAxis(axis_.ZoomedIn(around));
+      return true;
+    }
     case Qt::Key_Escape:
       Hide();
       return true;
@@ -746,7 +825,9 @@ void TConsonanceWindow::PlotPaint(QPainter& painter) {
   }
   painter.drawPixmap(0, 0, picture_);
   if (!curve_) return;
-  // The bridge: a red line as wide as its middle pixel and one either side.
+  // The bridge: a red line as wide as its middle pixel and one either side, where the axis
+  // shows its place.
+  if (markerX_ < LongestX() || markerX_ > ShortestX()) return;
   painter.fillRect(markerX_ - 1 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), 3,
                    rows_.FrameBottom - FrameTop - 2, clRed);
 }
@@ -790,11 +871,15 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
   }
   painter.setPen(clGray);
   const QRect ends(FrameLeft, rows_.EndsRow, FrameRight - FrameLeft, RowHeight);
-  if (rows_.Ends)
+  if (rows_.Ends && axis_.Board())
     for (const auto& [length, side] :
          {std::pair{FullLength, Qt::AlignLeft}, std::pair{ShortestLength, Qt::AlignRight}})
       painter.drawText(ends, side | Qt::AlignVCenter,
                        Q(Tr(Text::Length) + " " + GeneralFormat(length, DecimalSeparator())));
+  // Zoomed in, or on the interval's axis: what the axis shows, in the frame's top left corner.
+  if (const QString caption = AxisCaption(); !caption.isEmpty())
+    painter.drawText(QRect(FrameLeft + 4, FrameTop + 1, FrameRight - FrameLeft - 8, RowHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, caption);
   if (!curve_) return;
 
   // The legend of the marks under the axis and the shades, in the middle of that row.
@@ -856,6 +941,7 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
     painter.drawPolyline(line);
     painter.setPen(Qt::NoPen);
     for (const DipMark& mark : curve.Marks()) {
+      if (mark.X < LongestX() || mark.X > ShortestX()) continue;  // off the shown stretch
       const double strength = Strength(mark.Depth);
       QColor dot = colour;
       dot.setAlphaF(0.35 + 0.65 * strength);
@@ -878,7 +964,8 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
   painter.setPen(QPen(BetweenPlaces, 1.0));
   painter.drawPolyline(wholeHertzLine_);
   drawCurve(line_, *curve_, clBlack);
-  if (highlighted_) {
+  if (highlighted_ && curve_->Marks()[*highlighted_].X >= LongestX() &&
+      curve_->Marks()[*highlighted_].X <= ShortestX()) {
     const DipMark& mark = curve_->Marks()[*highlighted_];
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Highlight, 1, Qt::DashLine));

@@ -87,7 +87,9 @@ class TConsonanceWindow final : public TForm {
   void PlotClickAt(QPoint at);  // in the plot's own pixels
   void PlotDragAt(QPoint at);
   // The window's keys, wherever the focus is in it: ← and → choose a dip, Space plays the
-  // chosen one, Escape closes the window. True: used.
+  // chosen one, + and − zoom in and out around it (or the bridge), 0 shows the whole board, I
+  // switches between the bridge's axis and the interval's, Escape closes the window. True:
+  // used.
   bool KeyDown(int key);
 
   // What the window shows: the curve of the timbre (and the ordinary string's while
@@ -96,6 +98,10 @@ class TConsonanceWindow final : public TForm {
   const ConsonanceCurve& Curve() const { return *curve_; }
   const ConsonanceCurve* Harmonic() const { return harmonic_ ? &*harmonic_ : nullptr; }
   int MarkerX() const { return markerX_; }
+  // The axis the curve is drawn on (the bridge's whole board unless zoomed or switched to the
+  // interval), as the keys + − 0 and I and the mouse wheel over the curve set it.
+  const CurveAxis& Axis() const { return axis_; }
+  void SetAxis(const CurveAxis& axis);
   std::optional<std::size_t> Highlighted() const { return highlighted_; }
   struct DrawnLabel {
     std::size_t Dip;
@@ -160,6 +166,9 @@ class TConsonanceWindow final : public TForm {
   void LayOutLabels();
   bool Choose(double length);
   QString DipInWords(std::size_t dip) const;
+  // What the axis shows where it is not the whole board: "Længde 600 – 300", "Forhold 1,67 –
+  // 3,33 (884 – 2084 ¢)"; empty on the whole board.
+  QString AxisCaption() const;
   std::string NameOf(const ConsonanceCurve& curve, std::size_t dip, Octaves octaves) const;
   void DrawPicture(QPainter& painter);
   // The lines of Why for the bridge at a length.
@@ -174,6 +183,7 @@ class TConsonanceWindow final : public TForm {
 
   Components c_;
   InstrumentModel& model_;
+  CurveAxis axis_;
   std::optional<ConsonanceCurve> curve_;
   std::optional<ConsonanceCurve> harmonic_;
   Timbre timbre_{};

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -440,6 +441,89 @@ TEST(ConsonanceCurve, ThePanelsClaimsAreTrueAtTheBridgesPlace) {
         EXPECT_FALSE(why.Dip.has_value()) << valley.Length;
       }
     }
+}
+
+TEST(ConsonanceAxis, TheBoardTheIntervalAndTheZoom) {
+  // The default axis is the main window's board, pixel for pixel.
+  const CurveAxis board;
+  EXPECT_TRUE(board.Board());
+  for (int tenths = 300; tenths <= 10000; tenths += 7)
+    ASSERT_EQ(board.X(tenths / 10.0), CurveX(tenths / 10.0)) << tenths;
+  for (int x = LongestX(); x <= ShortestX(); ++x) ASSERT_EQ(board.LengthAt(x), LengthAtX(x)) << x;
+
+  // The interval's axis over the whole board: x linear in cents, 1200 log2(1000 / L), from 0
+  // at x 41 to 6070 cents at x 578; by hand the pseudo-octave, 1284 cents, at
+  // 41 + 537 × 1284 / 6070 = 154,6.
+  const CurveAxis interval = board.OnScale(CurveAxis::Scale::Interval);
+  EXPECT_FALSE(interval.Board());
+  EXPECT_EQ(interval.X(1000), LongestX());
+  EXPECT_EQ(interval.X(30), ShortestX());
+  EXPECT_EQ(interval.X(476.2), 155);
+  EXPECT_NEAR(interval.LengthAt(155), 476.2, 1.5);  // a pixel holds 11 cents: 3 lengths here
+  EXPECT_NEAR(interval.SpanCents(), 6070.7, 0.1);
+
+  // Zoomed in around the pseudo-octave on either scale: it stays where it stands, down to one
+  // stretched octave or narrower, never narrower than a quarter of one; zoomed out, the whole
+  // board again.
+  for (const CurveAxis& start : {board.OnScale(CurveAxis::Scale::Bridge), interval}) {
+    SCOPED_TRACE(start.Kind() == CurveAxis::Scale::Bridge ? "bridge" : "interval");
+    CurveAxis axis = start;
+    int steps = 0;
+    for (CurveAxis in = axis.ZoomedIn(476.2); !(in == axis); in = axis.ZoomedIn(476.2)) {
+      EXPECT_LT(in.SpanCents(), axis.SpanCents());
+      EXPECT_NEAR(in.X(476.2), axis.X(476.2), 1);
+      EXPECT_TRUE(in.Shows(476.2));
+      axis = in;
+      ASSERT_LT(++steps, 20);
+    }
+    EXPECT_LE(axis.SpanCents(), 1284.0);
+    EXPECT_GE(axis.SpanCents(), NarrowestCents);
+    for (int i = 0; i < steps + 2 && !axis.Whole(); ++i) axis = axis.ZoomedOut(476.2);
+    EXPECT_TRUE(axis.Whole());
+    // Centred on a length; near the board's end held to it, as wide as it was.
+    const CurveAxis narrow = start.ZoomedIn(476.2).ZoomedIn(476.2);
+    EXPECT_NEAR(narrow.Centred(400).X(400), (LongestX() + ShortestX()) / 2, 1);
+    const CurveAxis end = narrow.Centred(990);
+    EXPECT_EQ(end.Longer(), 1000);
+    EXPECT_LT(end.X(990), (LongestX() + ShortestX()) / 2);
+    if (start.Kind() == CurveAxis::Scale::Bridge) {
+      EXPECT_NEAR(end.Longer() - end.Shorter(), narrow.Longer() - narrow.Shorter(), 0.1);
+    } else {
+      EXPECT_NEAR(end.SpanCents(), narrow.SpanCents(), 1.0);
+    }
+  }
+}
+
+TEST(ConsonanceCurve, OnAZoomedAxisTheCurveItsDipsAndTheGapsBetweenPlaces) {
+  ConsonanceCurve curve(440, ToneFactors, Default, ListenToneSampling());
+  const std::vector<RoughnessDip> dips = curve.Dips();
+  // As narrow as it goes at the short end on the interval's axis.
+  CurveAxis axis = CurveAxis().OnScale(CurveAxis::Scale::Interval);
+  for (int i = 0; i < 8; ++i) axis = axis.ZoomedIn(34);
+  ASSERT_LT(axis.SpanCents(), 2 * NarrowestCents);
+  ASSERT_TRUE(axis.Shows(34));
+  curve.SetAxis(axis);
+  EXPECT_EQ(curve.Dips().size(), dips.size());  // the same dips, placed anew
+  for (std::size_t i = 0; i < dips.size(); ++i)
+    EXPECT_EQ(curve.Marks()[i].X, axis.X(dips[i].Length));
+  for (const std::vector<CurvePoint>* line : {&curve.Line(), &curve.WholeHertzLine()}) {
+    ASSERT_FALSE(line->empty());
+    for (const CurvePoint& point : *line) {
+      EXPECT_GE(point.X, LongestX());
+      EXPECT_LE(point.X, ShortestX());
+    }
+  }
+  // Up here neighbouring places play frequencies 40 hertz and more apart, 5 cents, 8 pixels
+  // here: the curve as played has a point every few pixels, the whole-hertz curve between
+  // them one in every pixel column.
+  std::set<int> played, whole;
+  for (const CurvePoint& point : curve.Line()) played.insert(point.X);
+  for (const CurvePoint& point : curve.WholeHertzLine()) whole.insert(point.X);
+  EXPECT_LT(played.size(), whole.size() / 4);
+  // Back on the whole board, every mark where it stood.
+  curve.SetAxis(CurveAxis());
+  for (std::size_t i = 0; i < dips.size(); ++i)
+    EXPECT_EQ(curve.Marks()[i].X, CurveX(dips[i].Length));
 }
 
 TEST(ConsonanceCurve, SilentStringsAreSmoothEverywhere) {

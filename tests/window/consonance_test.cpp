@@ -11,6 +11,7 @@
 #include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 #include <QTest>
+#include <QWheelEvent>
 #include <functional>
 #include <set>
 
@@ -419,7 +420,7 @@ TEST_F(DanishConsonanceTest, AScreenReaderHearsWhereTheBridgeStands) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Window().Plot)->role(), QAccessible::SpinBox);
   // The readout beside the curve says the same.
   EXPECT_EQ(Window().LengthReadout->Caption(), "Klodsen: længde 476,2");
-  EXPECT_EQ(Window().DipReadout->Caption(), "Nærmeste dal: 2,10");
+  EXPECT_EQ(Window().DipReadout->Caption(), "Nærmeste dal: 2,10 (1284 ¢)");  // 1200 log2 2,1
   EXPECT_EQ(Window().DipNameReadout->Caption(), "pseudo-oktav");
   EXPECT_EQ(Window().RoughnessReadout->Caption(), "Ruhed: 3 %");
   EXPECT_EQ(Window().RoughnessScale->Caption(), "af kurvens højeste punkt");
@@ -643,6 +644,65 @@ TEST_F(ConsonanceTest, EnlargedTheWindowGrowsThePlotAndTheColumns) {
   const QImage plot = Window().Plot->grab().toImage();
   const int bottom = Window().PlotRows().FrameBottom - 3;
   EXPECT_EQ(PlotPixel(plot, 45, bottom), QColor(Qt::white));
+}
+
+TEST_F(DanishConsonanceTest, KeysAndTheWheelZoomAndSwitchToTheIntervalsAxis) {
+  form_->START->Click();
+  Open();
+  ClickCurveAt(PseudoOctaveX);  // the bridge on the pseudo-octave's dip, 476,2
+  RunTogetherSequence();
+  ASSERT_EQ(Instrument().String2Length, 476.2);
+  ASSERT_TRUE(Window().Axis().Board());
+  // + zooms in around the chosen dip: it stays under the bridge's line, the stretch narrows.
+  const double whole = Window().Axis().SpanCents();
+  Key(Qt::Key_Plus);
+  EXPECT_FALSE(Window().Axis().Board());
+  EXPECT_LT(Window().Axis().SpanCents(), whole / 1.5);
+  EXPECT_EQ(Window().MarkerX(), Window().Axis().X(476.2));
+  EXPECT_NEAR(Window().MarkerX(), PseudoOctaveX, 1);
+  const auto& dips = Window().Curve().Dips();
+  const std::size_t octave = std::size_t(
+      std::find_if(dips.begin(), dips.end(), [](const RoughnessDip& d) { return d.Steps == 12; }) -
+      dips.begin());
+  ASSERT_LT(octave, dips.size());
+  EXPECT_EQ(Window().Curve().Marks()[octave].X, Window().Axis().X(dips[octave].Length));
+  // I: the same stretch as intervals, its dips labelled in cents ("1284 ¢" for 2,1).
+  Key(Qt::Key_I);
+  EXPECT_EQ(Window().Axis().Kind(), CurveAxis::Scale::Interval);
+  const auto& labels = Window().Labels();
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                          [](const auto& label) { return label.Ratio == "1284 ¢"; }));
+  // The axis is told with the bridge's place.
+  EXPECT_NE(Window().Plot->accessibleDescription().toStdString().find("Aksen viser Forhold"),
+            std::string::npos)
+      << Window().Plot->accessibleDescription().toStdString();
+  // The wheel, turned towards the pupil, zooms out around the place under the pointer; 0
+  // shows the whole board, still as intervals; I back to the bridge's own axis.
+  const double span = Window().Axis().SpanCents();
+  const QPoint at = QPoint(PseudoOctaveX, 60) - Window().Plot->pos();
+  QWheelEvent wheel(at, Window().Plot->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(Window().Plot, &wheel);
+  EXPECT_GT(Window().Axis().SpanCents(), span * 1.5);
+  Key(Qt::Key_Plus);
+  Key(Qt::Key_Plus);
+  Key(Qt::Key_0);
+  EXPECT_TRUE(Window().Axis().Whole());
+  Key(Qt::Key_I);
+  EXPECT_TRUE(Window().Axis().Board());
+  EXPECT_EQ(Window().MarkerX(), PseudoOctaveX);
+
+  // Zoomed in, a click on a dip takes it, and → to a dip beyond the shown stretch brings
+  // the stretch to it.
+  for (int i = 0; i < 3; ++i) Key(Qt::Key_Plus);
+  const CurveAxis zoomed = Window().Axis();
+  ClickCurveAt(zoomed.X(dips[octave].Length) + 1);
+  RunTogetherSequence();
+  EXPECT_EQ(Instrument().String2Length, dips[octave].Length);
+  for (std::size_t i = 0; i < dips.size() && Window().Axis() == zoomed; ++i) Key(Qt::Key_Right);
+  ASSERT_TRUE(Window().Highlighted().has_value());
+  EXPECT_FALSE(zoomed.Shows(dips[*Window().Highlighted()].Length));
+  EXPECT_TRUE(Window().Axis().Shows(dips[*Window().Highlighted()].Length));
 }
 
 TEST_F(DanishConsonanceTest, BesideTheCurveThePartialsThatBeatWhereTheBridgeStands) {

@@ -507,6 +507,22 @@
         <translation>Block: length %1</translation>
     </message>
     <message>
+        <source>%1 ¢</source>
+        <translation>%1 ¢</translation>
+    </message>
+    <message>
+        <source>Længde %1 – %2</source>
+        <translation>Length %1 – %2</translation>
+    </message>
+    <message>
+        <source>Forhold %1 – %2 (%3 – %4 ¢)</source>
+        <translation>Ratio %1 – %2 (%3 – %4 ¢)</translation>
+    </message>
+    <message>
+        <source>Aksen viser %1.</source>
+        <translation>The axis shows %1.</translation>
+    </message>
+    <message>
         <source>Nærmeste dal: %1</source>
         <translation>Nearest dip: %1</translation>
     </message>
