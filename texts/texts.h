@@ -190,6 +190,11 @@ inline const std::vector<std::string> ConsonanceHelp = {
                       "Klik på kurven: klodsen flytter derhen, og du hører strengene. ← og → "
                       "vælger en dal, mellemrum spiller den, Escape eller Ctrl+K lukker."),
     QT_TRANSLATE_NOOP("Text",
+                      "+ og − (eller musehjulet) zoomer ind og ud, ned til en kvart "
+                      "pseudo-oktav; 0 viser hele brættet; I viser aksen som interval i cent "
+                      "(1200 cent er en almindelig oktav, pseudo-oktaven er 1284) og igen som "
+                      "klodsens længde."),
+    QT_TRANSLATE_NOOP("Text",
                       "Træk på kurven: strengene klinger, mens klodsen følger med. »Hold tonen« "
                       "(Ctrl+H) lader dem klinge, mens du flytter klodsen og ændrer klangen."),
     QT_TRANSLATE_NOOP("Text",

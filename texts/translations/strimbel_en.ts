@@ -775,6 +775,30 @@
         <translation>moves the block to the dip and plays</translation>
     </message>
     <message>
+        <source>+ / − på kurven</source>
+        <translation>+ / − on the curve</translation>
+    </message>
+    <message>
+        <source>zoomer ind / ud om dalen eller klodsen (også musehjulet)</source>
+        <translation>zooms in / out around the dip or the block (the mouse wheel too)</translation>
+    </message>
+    <message>
+        <source>0 på kurven</source>
+        <translation>0 on the curve</translation>
+    </message>
+    <message>
+        <source>hele brættet</source>
+        <translation>the whole board</translation>
+    </message>
+    <message>
+        <source>I på kurven</source>
+        <translation>I on the curve</translation>
+    </message>
+    <message>
+        <source>aksen som klodsens længde / som interval i cent</source>
+        <translation>the axis as the block&apos;s length / as the interval in cents</translation>
+    </message>
+    <message>
         <source>Hold tonen: strengene klinger, til den slås fra</source>
         <translation>Hold the tone: the strings sound until it is turned off</translation>
     </message>
@@ -919,6 +943,10 @@
     <message>
         <source>Klik på kurven: klodsen flytter derhen, og du hører strengene. ← og → vælger en dal, mellemrum spiller den, Escape eller Ctrl+K lukker.</source>
         <translation>Click the curve: the block moves there, and you hear the strings. ← and → choose a dip, Space plays it, Escape or Ctrl+K closes.</translation>
+    </message>
+    <message>
+        <source>+ og − (eller musehjulet) zoomer ind og ud, ned til en kvart pseudo-oktav; 0 viser hele brættet; I viser aksen som interval i cent (1200 cent er en almindelig oktav, pseudo-oktaven er 1284) og igen som klodsens længde.</source>
+        <translation>+ and − (or the mouse wheel) zoom in and out, down to a quarter of a pseudo-octave; 0 shows the whole board; I shows the axis as the interval in cents (1200 cents are an ordinary octave, the pseudo-octave is 1284) and again as the block&apos;s length.</translation>
     </message>
     <message>
         <source>Kurven måler kun slag mellem partialtoner, ikke om tonerne smelter sammen, og ikke langsomme svævninger.</source>
