@@ -54,18 +54,12 @@ Span Centred(int x, int width, int left, int right) {
   return {start, start + width};
 }
 
-// The exact length of the curve's i-th frequency, held to the bridge's range: the frequencies
-// at its ends are the ones the limits play, a little beyond them where they are rounded.
-double LengthOf(const RoughnessCurve& curve, std::size_t i) {
-  const auto frequency = curve.LowestFrequency() + static_cast<std::int64_t>(i);
-  return std::clamp(curve.BaseFrequency() * FullLength / static_cast<double>(frequency),
-                    ShortestLength, FullLength);
-}
-
 // A line through `count` points, the i-th at x(i) with value(i), each pixel column's run
-// thinned to its first, lowest, highest and last.
-template <typename X, typename Value>
-std::vector<CurvePoint> LineThrough(std::size_t count, X x, Value value, double largest) {
+// thinned to its first, lowest, highest and last; `apart(i)` says that point i plays a
+// frequency more than a hertz from point i − 1's.
+template <typename X, typename Value, typename Apart>
+std::vector<CurvePoint> LineThrough(std::size_t count, X x, Value value, Apart apart,
+                                    double largest) {
   const auto level = [largest](double v) { return largest > 0.0 ? v / largest : 0.0; };
   std::vector<CurvePoint> line;
   line.reserve(4 * static_cast<std::size_t>(ShortestX() - LongestX() + 1));
@@ -78,10 +72,13 @@ std::vector<CurvePoint> LineThrough(std::size_t count, X x, Value value, double 
       if (value(j) < value(low)) low = j;
       if (value(j) > value(high)) high = j;
     }
+    // The line comes to this column across a gap where its first point's frequency lies
+    // apart from the one before and the two stand GapPixels or more apart.
+    const bool gap = !line.empty() && apart(first) && column - line.back().X >= GapPixels;
     std::size_t kept[] = {first, std::min(low, high), std::max(low, high), end - 1};
     std::size_t* last = std::unique(std::begin(kept), std::end(kept));
     for (std::size_t* k = std::begin(kept); k != last; ++k)
-      line.push_back({column, level(value(*k))});
+      line.push_back({column, level(value(*k)), gap && k == std::begin(kept)});
   };
   // Only the points on the axis: they lie in one run, the axis' left end first.
   std::size_t begin = 0;
@@ -101,32 +98,28 @@ std::vector<CurvePoint> LineThrough(std::size_t count, X x, Value value, double 
   return line;
 }
 
-// The whole-hertz curve, every frequency at its exact length.
-std::vector<CurvePoint> LineThroughWholeHertz(const RoughnessCurve& curve, const CurveAxis& axis) {
-  const std::vector<double>& values = curve.Values();
-  return LineThrough(
-      values.size(), [&](std::size_t i) { return axis.X(LengthOf(curve, i)); },
-      [&](std::size_t i) { return values[i]; }, curve.Maximum());
-}
-
 // The curve as the bridge plays it: every place from the full length to the last one played,
-// at its own x.
+// at its own x, at the roughness of the frequency it plays.
 std::vector<CurvePoint> PlayedLine(const RoughnessCurve& curve, const CurveAxis& axis) {
   const auto first = static_cast<std::int64_t>(FullLength * 10.0);
-  std::int64_t last = first;
-  while (
-      last > static_cast<std::int64_t>(ShortestLength * 10.0) &&
-      curve.Covers(PlayedFrequency2(curve.BaseFrequency(), static_cast<double>(last - 1) / 10.0)))
-    --last;
+  const double base = curve.BaseFrequency();
+  std::vector<std::size_t> index;  // each place's among the curve's frequencies
+  const std::vector<std::int64_t>& frequencies = curve.Frequencies();
+  std::size_t k = 0;
+  for (std::int64_t tenths = first; tenths >= static_cast<std::int64_t>(ShortestLength * 10.0);
+       --tenths) {
+    const std::int64_t played = PlayedFrequency2(base, static_cast<double>(tenths) / 10.0);
+    while (k < frequencies.size() && frequencies[k] < played) ++k;
+    if (k == frequencies.size()) break;  // beyond the last the tone is played at
+    index.push_back(k);
+  }
   const auto lengthOf = [first](std::size_t i) {
     return static_cast<double>(first - static_cast<std::int64_t>(i)) / 10.0;
   };
   return LineThrough(
-      static_cast<std::size_t>(first - last + 1),
-      [&](std::size_t i) { return axis.X(lengthOf(i)); },
-      [&](std::size_t i) {
-        return curve.AtFrequency(PlayedFrequency2(curve.BaseFrequency(), lengthOf(i)));
-      },
+      index.size(), [&](std::size_t i) { return axis.X(lengthOf(i)); },
+      [&](std::size_t i) { return curve.Values()[index[i]]; },
+      [&](std::size_t i) { return i > 0 && frequencies[index[i]] - frequencies[index[i - 1]] > 1; },
       curve.Maximum());
 }
 
@@ -381,7 +374,6 @@ void ConsonanceCurve::Place() {
                       std::min(SnapPixels, half), LabelRank(dip, largest)});
   }
   line_ = PlayedLine(curve_, axis_);
-  wholeHertz_ = LineThroughWholeHertz(curve_, axis_);
   for (const SmoothStretch& stretch : stretches_)
     if (const auto s = span(xOf(stretch.First), xOf(stretch.Last))) smooth_.push_back(*s);
   for (const SmoothValley& valley : valleys_) {

@@ -159,17 +159,19 @@ double LabelRank(const RoughnessDip& dip, double largest);
 
 // --- The curve as a line.
 
-// A point of a line through the curve. The curve as the bridge plays it goes through every
-// place of the bridge (each tenth of a length, at its own x, at the roughness of the whole
-// hertz it plays); the whole-hertz curve, which shows what lies between the frequencies of
-// two neighbouring places, through every whole hertz F at the place of its exact length
-// B × 1000 / F. Where one pixel column holds many points (near the short end, up to a few
-// hundred), only the first, the lowest, the highest and the last of them are kept, in order:
-// a line through those covers the same pixels.
+// A point of the line through the curve as the bridge plays it: every place of the bridge
+// (each tenth of a length, at its own x, at the roughness of the whole hertz it plays). Where
+// one pixel column holds many places (near the short end, up to eighteen), only the first,
+// the lowest, the highest and the last of them are kept, in order: a line through those covers
+// the same pixels. Towards the short end one place's frequency lies hertz, then tens of hertz,
+// from the next one's, and no place plays what lies between: where two such places stand
+// GapPixels or more apart on the axis (zoomed in), the line comes to the second across a gap.
 struct CurvePoint {
   int X;
   double Level;
+  bool Gap = false;  // from the point before to this one no place plays
 };
+inline constexpr int GapPixels = 3;
 
 // --- When the window and its button may be seen.
 
@@ -228,9 +230,8 @@ class ConsonanceCurve {
   // The dips, from the full length to the shortest, and where each stands.
   const std::vector<RoughnessDip>& Dips() const { return dips_; }
   const std::vector<DipMark>& Marks() const { return marks_; }
-  // The curve as the bridge plays it, and the whole-hertz curve behind it.
+  // The curve as the bridge plays it.
   const std::vector<CurvePoint>& Line() const { return line_; }
-  const std::vector<CurvePoint>& WholeHertzLine() const { return wholeHertz_; }
   // The flat smooth stretches, the coincidences, where the tone folds (or leaves out) a
   // partial, and where the tone is refused, on the axis.
   const std::vector<AxisSpan>& Smooth() const { return smooth_; }
@@ -276,7 +277,7 @@ class ConsonanceCurve {
   std::vector<SmoothStretch> stretches_;
   std::vector<Coincidence> coincidences_;
   std::vector<DipMark> marks_;
-  std::vector<CurvePoint> line_, wholeHertz_;
+  std::vector<CurvePoint> line_;
   std::vector<AxisSpan> smooth_, valleySpans_;
   std::vector<CurvePoint> valleyBottoms_;
   std::vector<CoincidenceTick> ticks_;

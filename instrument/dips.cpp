@@ -72,18 +72,14 @@ struct PlayedMinimum {
 
 std::vector<PlayedMinimum> PlayedMinima(const RoughnessCurve& curve,
                                         const std::vector<Coincidence>& meetings) {
-  const std::vector<double>& values = curve.Values();
   const double largest = curve.Maximum();
-  const std::int64_t lowest = curve.LowestFrequency();
   std::vector<PlayedMinimum> minima;
   if (!(largest > 0.0)) return minima;
 
   // The curve as the bridge plays it: the frequencies its places play, and their values.
-  std::vector<std::int64_t> played = PlayedFrequencies(curve.BaseFrequency());
-  std::erase_if(played, [&](std::int64_t f) { return !curve.Covers(f); });
+  const std::vector<std::int64_t>& played = curve.Frequencies();
+  const std::vector<double>& at = curve.Values();
   const std::size_t n = played.size();
-  std::vector<double> at(n);
-  for (std::size_t k = 0; k < n; ++k) at[k] = values[std::size_t(played[k] - lowest)];
 
   for (std::size_t i = 0; i < n;) {
     // A run of equal values, i … j.
@@ -192,15 +188,15 @@ std::vector<SmoothValley> SmoothValleys(const RoughnessCurve& curve) {
 
 std::vector<SmoothStretch> SmoothStretches(const RoughnessCurve& curve) {
   const std::vector<double>& values = curve.Values();
+  const std::vector<std::int64_t>& frequencies = curve.Frequencies();
   const double largest = curve.Maximum();
   const double tolerance = FlatVariation * largest, ceiling = SmoothLevel * largest;
-  const std::int64_t lowest = curve.LowestFrequency();
   std::vector<SmoothStretch> stretches;
   // For every right end r, the first left end l at which values[l … r] vary by no more than
   // the tolerance (the window's lowest and highest kept in two monotonic queues); a window
   // that spans a semitone and stays low makes its frequencies part of a stretch.
   std::deque<std::size_t> lows, highs;
-  std::size_t l = 0;
+  std::size_t l = 0, stretchEnd = 0;
   for (std::size_t r = 0; r < values.size(); ++r) {
     while (!lows.empty() && values[lows.back()] >= values[r]) lows.pop_back();
     while (!highs.empty() && values[highs.back()] <= values[r]) highs.pop_back();
@@ -211,15 +207,17 @@ std::vector<SmoothStretch> SmoothStretches(const RoughnessCurve& curve) {
       if (lows.front() < l) lows.pop_front();
       if (highs.front() < l) highs.pop_front();
     }
-    const std::int64_t first = lowest + static_cast<std::int64_t>(l);
-    const std::int64_t last = lowest + static_cast<std::int64_t>(r);
+    const std::int64_t first = frequencies[l];
+    const std::int64_t last = frequencies[r];
     if (values[highs.front()] > ceiling ||
         static_cast<double>(last) < static_cast<double>(first) * Surroundings)
       continue;
-    if (!stretches.empty() && first <= stretches.back().Last + 1)
+    // Joined to the stretch before where it begins at or before that one's end's next place.
+    if (!stretches.empty() && l <= stretchEnd + 1)
       stretches.back().Last = last;
     else
       stretches.push_back({first, last});
+    stretchEnd = r;
   }
   return stretches;
 }

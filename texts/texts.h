@@ -160,9 +160,9 @@ inline const std::string WhyNothingBeats = QT_TRANSLATE_NOOP("Text", "Ingen part
 // What the marks under the axis and the shades mean, in the legend under the plot.
 inline const std::string SmoothStretch = QT_TRANSLATE_NOOP("Text", "glat strækning");
 inline const std::string PartialsMeet = QT_TRANSLATE_NOOP("Text", "partialtoner mødes");
-// The grey line behind the curve: the whole hertz between the frequencies the bridge's places
-// play.
-inline const std::string BetweenPlaces = QT_TRANSLATE_NOOP("Text", "mellem klodsens pladser");
+// The dotted line across a gap between two places of the bridge, which play frequencies
+// hertz apart: no place plays between them.
+inline const std::string BetweenPlaces = QT_TRANSLATE_NOOP("Text", "ingen plads imellem");
 inline const std::string FoldedShade = QT_TRANSLATE_NOOP("Text", "foldet");
 // The same shading while the curve describes the live tone, which leaves such partials out.
 inline const std::string LeftOutShade = QT_TRANSLATE_NOOP("Text", "udeladt");
@@ -179,9 +179,10 @@ inline const std::vector<std::string> ConsonanceHelp = {
                       "uden dale, eller en bred, glat dal (grøn ring), hvor ingen partialtoner "
                       "mødes, men alle slår svagt."),
     QT_TRANSLATE_NOOP("Text",
-                      "Den sorte kurve er den, klodsens pladser spiller (strengen spilles ved "
-                      "hele hertz); den grå bag den viser, hvad der ligger mellem to pladsers "
-                      "frekvenser, og som ingen plads spiller."),
+                      "Kurven går gennem klodsens pladser (hver tiendedel af en længde, spillet "
+                      "ved hele hertz). Zoomet ind mod den korte ende ligger to pladsers "
+                      "frekvenser langt fra hinanden; den prikkede streg mellem dem: ingen plads "
+                      "spiller det, der ligger imellem."),
     QT_TRANSLATE_NOOP("Text",
                       "Det lyse felt: her folder de høje partialtoner ned, fordi lydens "
                       "samplefrekvens er for lav; kurven viser det, man hører. Det grå felt: "

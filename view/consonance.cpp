@@ -81,7 +81,7 @@ const TColor FoldedShade(255, 239, 214);    // where the tone folds a partial ba
 const TColor RefusedShade(222, 222, 222);   // where the tone is refused
 const TColor SmoothBar(120, 190, 130);      // a flat smooth stretch
 const TColor TickColour(90, 90, 90);        // a coincidence
-const TColor BetweenPlaces(190, 190, 190);  // the whole-hertz curve between the bridge's places
+const TColor BetweenPlaces(150, 150, 150);  // the line across a gap between two places
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -220,7 +220,6 @@ void TConsonanceWindow::LayOut(int clientWidth, int clientHeight) {
   Help->SetVisible(helpLines > 0);
   if (curve_) {
     line_ = Polyline(rows_, curve_->Line());
-    wholeHertzLine_ = Polyline(rows_, curve_->WholeHertzLine());
     if (harmonic_) harmonicLine_ = Polyline(rows_, harmonic_->Line());
     LayOutLabels();
   }
@@ -473,7 +472,6 @@ void TConsonanceWindow::Rebuild() {
   curve_.emplace(timbre_.Base, ToneFactors, timbre_.Amplitudes, sampling);
   curve_->SetAxis(axis_);
   line_ = Polyline(rows_, curve_->Line());
-  wholeHertzLine_ = Polyline(rows_, curve_->WholeHertzLine());
   if (timbre_.Harmonic) {
     harmonic_.emplace(timbre_.Base, HarmonicFactors, timbre_.Amplitudes, sampling,
                       Octaves::Ordinary);
@@ -495,7 +493,6 @@ void TConsonanceWindow::SetAxis(const CurveAxis& axis) {
   if (curve_) {
     curve_->SetAxis(axis_);
     line_ = Polyline(rows_, curve_->Line());
-    wholeHertzLine_ = Polyline(rows_, curve_->WholeHertzLine());
     if (harmonic_) {
       harmonic_->SetAxis(axis_);
       harmonicLine_ = Polyline(rows_, harmonic_->Line());
@@ -891,8 +888,11 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
       int Height;
     };
     std::vector<Key> keys{{SmoothBar, Q(Tr(Text::SmoothStretch)), SmoothBarHeight},
-                          {TickColour, Q(Tr(Text::PartialsMeet)), 0},
-                          {BetweenPlaces, Q(Tr(Text::BetweenPlaces)), 1}};
+                          {TickColour, Q(Tr(Text::PartialsMeet)), 0}};
+    // A dotted line across a gap between two places, where the axis shows one.
+    const auto& points = curve_->Line();
+    if (std::any_of(points.begin(), points.end(), [](const CurvePoint& p) { return p.Gap; }))
+      keys.push_back({BetweenPlaces, Q(Tr(Text::BetweenPlaces)), -1});
     // The shaded stretch is where the high partials fold back in the listen tones, and where
     // the live tone leaves them out.
     const bool leftOut = curve_->Roughness().Sampling().Kind == ToneSampling::Above::LeftOut;
@@ -907,6 +907,8 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
     for (const Key& key : keys) {
       if (key.Height == 0) {
         painter.fillRect(x + 5, middle - 3, 1, 6, key.Colour);
+      } else if (key.Height < 0) {
+        for (int dot = 0; dot < 11; dot += 3) painter.fillRect(x + dot, middle, 1, 1, key.Colour);
       } else {
         painter.fillRect(x, middle - key.Height / 2, 11, key.Height, key.Colour);
       }
@@ -936,9 +938,21 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
     painter.setBrush(Qt::NoBrush);
     // One pixel wide: Qt draws such a line antialiased directly, where a wider pen is first
     // outlined and then filled, which for the curve's thousands of points took 2 ms of the
-    // 8 ms a slider key may take to the new curve on screen.
-    painter.setPen(QPen(colour, 1.0));
-    painter.drawPolyline(line);
+    // 8 ms a slider key may take to the new curve on screen. Across a gap between two places
+    // (zoomed in, towards the short end) the line is dotted: no place plays between them.
+    const QPen solid(colour, 1.0), dotted(BetweenPlaces, 1.0, Qt::DotLine);
+    const std::vector<CurvePoint>& points = curve.Line();
+    qsizetype run = 0;
+    for (qsizetype i = 1; i <= line.size(); ++i) {
+      if (i < line.size() && !points[std::size_t(i)].Gap) continue;
+      painter.setPen(solid);
+      painter.drawPolyline(line.constData() + run, int(i - run));
+      if (i < line.size()) {
+        painter.setPen(dotted);
+        painter.drawLine(line[i - 1], line[i]);
+      }
+      run = i;
+    }
     painter.setPen(Qt::NoPen);
     for (const DipMark& mark : curve.Marks()) {
       if (mark.X < LongestX() || mark.X > ShortestX()) continue;  // off the shown stretch
@@ -957,12 +971,6 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
   painter.setPen(QPen(SmoothBar, 1.5));
   for (const CurvePoint& bottom : curve_->ValleyBottoms())
     painter.drawEllipse(QPointF(bottom.X + 0.5, LevelY(rows_, bottom.Level)), 3.0, 3.0);
-  // Behind the curve as the bridge plays it, the whole-hertz curve: where it leaves the black
-  // line, it shows what lies between the frequencies of two neighbouring places, which no
-  // place plays.
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(BetweenPlaces, 1.0));
-  painter.drawPolyline(wholeHertzLine_);
   drawCurve(line_, *curve_, clBlack);
   if (highlighted_ && curve_->Marks()[*highlighted_].X >= LongestX() &&
       curve_->Marks()[*highlighted_].X <= ShortestX()) {

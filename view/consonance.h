@@ -187,7 +187,7 @@ class TConsonanceWindow final : public TForm {
   std::optional<ConsonanceCurve> curve_;
   std::optional<ConsonanceCurve> harmonic_;
   Timbre timbre_{};
-  QPolygonF line_, wholeHertzLine_, harmonicLine_;
+  QPolygonF line_, harmonicLine_;
   int markerX_ = 0;
   std::optional<std::size_t> highlighted_;
   std::vector<DrawnLabel> labels_, harmonicLabels_;

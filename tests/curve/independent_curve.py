@@ -5,8 +5,9 @@
 """The consonance curve computed a second way, from nothing of the program's own: the listen
 tone's partials at the synthesis' factors, folded about 11025 Hz as a 22050 Hz tone without a
 filter folds them, and Plomp and Levelt's roughness (Sethares's form) summed pair by pair, with
-numpy. Holds the program's curve (curve_dump) to it at every whole hertz of string 2, and every
-dip the program marks to the sound the bridge plays:
+numpy. Holds the program's curve (curve_dump) to it at every frequency of string 2 a place of the bridge
+plays (and at those alone, up to the listen tone's 13230 Hz), and every dip the program marks
+to the sound the bridge plays:
 - some place of the bridge (a tenth of a length from 1000 to 30, played at its whole hertz)
   plays the dip's frequency, and the dip's length is such a place;
 - among the frequencies the places play, the dip is a minimum at least a tenth below its
@@ -126,10 +127,11 @@ def check(dump, base, amplitudes):
     failures = []
     if worst > 1e-11 * largest:
         failures.append(f"{base} Hz: the curve is off by {worst / largest:.2e} of its largest value")
-    if max(values) != min(round(base * 1000 / 30), 13230):
-        failures.append(f"{base} Hz: the curve ends at {max(values)} Hz")
-
-    played = played_frequencies(base, max(values))
+    played = played_frequencies(base, 13230)
+    if sorted(values) != [int(F) for F in played]:
+        failures.append(f"{base} Hz: the curve has values at {len(values)} frequencies, "
+                        f"from {min(values)} to {max(values)} Hz; the places play {len(played)}, "
+                        f"from {int(played[0])} to {int(played[-1])} Hz")
     playable = {int(F) for F in played}
     value = {int(F): values[int(F)] for F in played}
     expected_dips = played_dips(base, amplitudes, played, value)

@@ -178,10 +178,13 @@ def main():
                     abs(100 * term / total - int(share)) > 0.51:
                 failures.append(f"pair {rank + 1} is {low} and {high} Hz, {share} %; the sum has "
                                 f"{pair[0]:.1f} and {pair[1]:.1f} Hz, {100 * term / total:.1f} %")
-    # The curve's highest point: the sum at every whole hertz string 2 is drawn at.
+    # The curve's highest point: the sum at every frequency a place of the bridge plays (each
+    # tenth of a length at its whole hertz, up to the listen tone's 13230 Hz).
     one = [(fold(round(2.1 ** (s / 12), 2) * base), a) for s, a in PARTIALS]
+    played = sorted(f for f in {round(base * 1000 / (t / 10)) for t in range(300, 10001)}
+                    if f <= 13230)
     largest = max(roughness(one + [(fold(round(2.1 ** (s / 12), 2) * F), a) for s, a in PARTIALS])
-                  for F in range(math.floor(base + 0.5), min(round(base * 1000 / 30), 13230) + 1))
+                  for F in played)
     print(f"roughness there {total:.6f}, the curve's highest {largest:.6f}: "
           f"{100 * total / largest:.2f} %; the window reads {percent} %")
     if percent is None or abs(100 * total / largest - percent) > 0.51:

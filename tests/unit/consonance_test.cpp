@@ -305,9 +305,8 @@ TEST(ConsonanceCurve, TheOctaveDipMovesFromTwoToTwoPointOne) {
 TEST(ConsonanceCurve, TheReadoutOfTheBridgesPlace) {
   const ConsonanceCurve curve(220, Stretched, Default);
   const RoughnessCurve& r = curve.Roughness();
-  const std::int64_t roughest =
-      r.LowestFrequency() +
-      (std::max_element(r.Values().begin(), r.Values().end()) - r.Values().begin());
+  const std::int64_t roughest = r.Frequencies()[std::size_t(
+      std::max_element(r.Values().begin(), r.Values().end()) - r.Values().begin())];
   const struct {
     double length;
     std::optional<int> nearestSteps;
@@ -506,20 +505,22 @@ TEST(ConsonanceCurve, OnAZoomedAxisTheCurveItsDipsAndTheGapsBetweenPlaces) {
   EXPECT_EQ(curve.Dips().size(), dips.size());  // the same dips, placed anew
   for (std::size_t i = 0; i < dips.size(); ++i)
     EXPECT_EQ(curve.Marks()[i].X, axis.X(dips[i].Length));
-  for (const std::vector<CurvePoint>* line : {&curve.Line(), &curve.WholeHertzLine()}) {
-    ASSERT_FALSE(line->empty());
-    for (const CurvePoint& point : *line) {
-      EXPECT_GE(point.X, LongestX());
-      EXPECT_LE(point.X, ShortestX());
-    }
+  ASSERT_FALSE(curve.Line().empty());
+  for (const CurvePoint& point : curve.Line()) {
+    EXPECT_GE(point.X, LongestX());
+    EXPECT_LE(point.X, ShortestX());
   }
-  // Up here neighbouring places play frequencies 40 hertz and more apart, 5 cents, 8 pixels
-  // here: the curve as played has a point every few pixels, the whole-hertz curve between
-  // them one in every pixel column.
-  std::set<int> played, whole;
-  for (const CurvePoint& point : curve.Line()) played.insert(point.X);
-  for (const CurvePoint& point : curve.WholeHertzLine()) whole.insert(point.X);
-  EXPECT_LT(played.size(), whole.size() / 4);
+  // Up here neighbouring places play frequencies nearly 40 hertz apart, 5 cents, 8 pixels
+  // here: between them the line crosses a gap, where no place plays. By hand: length 34,0
+  // plays 440000 / 34 = 12941 Hz, 34,1 plays 12903 Hz, 1200 log2(34,1 / 34) = 5,1 cents.
+  int gaps = 0;
+  for (std::size_t i = 1; i < curve.Line().size(); ++i)
+    if (curve.Line()[i].Gap) {
+      ++gaps;
+      EXPECT_GE(curve.Line()[i].X - curve.Line()[i - 1].X, GapPixels);
+    }
+  EXPECT_GT(gaps, 10);
+  EXPECT_GE(axis.X(34.0) - axis.X(34.1), GapPixels);
   // Back on the whole board, every mark where it stood.
   curve.SetAxis(CurveAxis());
   for (std::size_t i = 0; i < dips.size(); ++i)
@@ -551,16 +552,6 @@ TEST(ConsonanceCurve, TheLineCoversEveryPixelTheCurveDoes) {
     SCOPED_TRACE(c.base);
     const ConsonanceCurve curve(c.base, c.factors, c.amplitudes);
     const RoughnessCurve& r = curve.Roughness();
-    // Every frequency's level, column by column, straight from the values; the frequencies
-    // the limits play stand at the limits.
-    std::map<int, std::pair<double, double>> columns;  // lowest and highest
-    for (std::size_t i = 0; i < r.Values().size(); ++i) {
-      const double length = c.base * 1000 / double(r.LowestFrequency() + std::int64_t(i));
-      const int x = CurveX(std::clamp(length, 30.0, 1000.0));
-      const double level = r.Values()[i] / r.Maximum();
-      auto [at, fresh] = columns.try_emplace(x, level, level);
-      at->second = {std::min(at->second.first, level), std::max(at->second.second, level)};
-    }
     // The curve as the bridge plays it: every place, at its own x, the level of the whole
     // hertz it plays.
     std::map<int, std::pair<double, double>> places;
@@ -571,22 +562,21 @@ TEST(ConsonanceCurve, TheLineCoversEveryPixelTheCurveDoes) {
       auto [at, fresh] = places.try_emplace(CurveX(tenths / 10.0), level, level);
       at->second = {std::min(at->second.first, level), std::max(at->second.second, level)};
     }
-    for (const auto& [line, expected] :
-         {std::pair{&curve.WholeHertzLine(), &columns}, std::pair{&curve.Line(), &places}}) {
-      std::map<int, std::pair<double, double>> drawn;
-      int previousX = line->front().X;
-      for (const CurvePoint& point : *line) {
-        EXPECT_GE(point.X, previousX);
-        previousX = point.X;
-        auto [at, fresh] = drawn.try_emplace(point.X, point.Level, point.Level);
-        at->second = {std::min(at->second.first, point.Level),
-                      std::max(at->second.second, point.Level)};
-      }
-      EXPECT_EQ(drawn, *expected);
-      EXPECT_EQ(line->front().X, LongestX());
-      EXPECT_EQ(line->back().X, ShortestX());
-      EXPECT_LE(line->size(), 4 * expected->size());
+    const std::vector<CurvePoint>& line = curve.Line();
+    std::map<int, std::pair<double, double>> drawn;
+    int previousX = line.front().X;
+    for (const CurvePoint& point : line) {
+      EXPECT_GE(point.X, previousX);
+      previousX = point.X;
+      EXPECT_FALSE(point.Gap);  // on the board the places stand in every pixel column
+      auto [at, fresh] = drawn.try_emplace(point.X, point.Level, point.Level);
+      at->second = {std::min(at->second.first, point.Level),
+                    std::max(at->second.second, point.Level)};
     }
+    EXPECT_EQ(drawn, places);
+    EXPECT_EQ(line.front().X, LongestX());
+    EXPECT_EQ(line.back().X, ShortestX());
+    EXPECT_LE(line.size(), 4 * places.size());
   }
 }
 

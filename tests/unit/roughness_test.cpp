@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -107,19 +108,35 @@ TEST(RoughnessCurve, CoversTheBridgesRangeOfPlayedFrequencies) {
     double base;
     const ToneSampling& sampling;
     std::int64_t lowest, highest;
-  } cases[] = {{220, Plain, 220, 7333},    {440, Plain, 440, 14667}, {110, Plain, 110, 3667},
-               {220.5, Plain, 220, 7350},  {220, Listen, 220, 7333}, {440, Listen, 440, 13230},
-               {333.3, Listen, 333, 11110}};
+    std::int64_t unplayed;  // a whole hertz between two places' frequencies
+  } cases[] = {
+      {220, Plain, 220, 7333, 7332},
+      {440, Plain, 440, 14667, 14666},  // 440000 / 30,1 = 14618
+      {110, Plain, 110, 3667, 3666},
+      {220.5, Plain, 220, 7350, 7349},
+      {220, Listen, 220, 7333, 7300},
+      // The listen tone up to 13230 Hz: the last place below, 33,3, plays 13213 Hz.
+      {440, Listen, 440, 13213, 13230},
+      {333.3, Listen, 333, 11110, 11100},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.base);
     const RoughnessCurve curve(c.base, Stretched, Default, c.sampling);
     EXPECT_EQ(curve.LowestFrequency(), c.lowest);
     EXPECT_EQ(curve.HighestFrequency(), c.highest);
     EXPECT_EQ(curve.ShortestLengthFrequency(), PlayedFrequency2(c.base, 30));
-    EXPECT_EQ(curve.Values().size(), std::size_t(c.highest - c.lowest + 1));
+    // A value at every frequency a place plays, and only there.
+    std::set<std::int64_t> played;
+    for (int tenths = 10000; tenths >= 300; --tenths)
+      if (const std::int64_t f = PlayedFrequency2(c.base, tenths / 10.0); f <= c.highest)
+        played.insert(f);
+    EXPECT_EQ(std::vector<std::int64_t>(played.begin(), played.end()), curve.Frequencies());
+    EXPECT_EQ(curve.Values().size(), curve.Frequencies().size());
     EXPECT_EQ(curve.Maximum(), *std::max_element(curve.Values().begin(), curve.Values().end()));
     EXPECT_THROW(curve.AtFrequency(c.lowest - 1), std::out_of_range);
     EXPECT_THROW(curve.AtFrequency(c.highest + 1), std::out_of_range);
+    EXPECT_EQ(played.count(c.unplayed), 0u);
+    EXPECT_THROW(curve.AtFrequency(c.unplayed), std::out_of_range);
   }
 }
 
@@ -171,8 +188,8 @@ TEST(RoughnessCurve, FastCurveEqualsThePlainSumOverTheSoundingPartials) {
       for (std::size_t i = 0; i < reference.size(); ++i) {
         const double allowed = 1e-12 * reference[i] + floor;
         if (std::fabs(curve.Values()[i] - reference[i]) > allowed && misses++ < 5)
-          ADD_FAILURE() << "at " << curve.LowestFrequency() + std::int64_t(i)
-                        << " Hz: " << curve.Values()[i] << " against " << reference[i];
+          ADD_FAILURE() << "at " << curve.Frequencies()[i] << " Hz: " << curve.Values()[i]
+                        << " against " << reference[i];
       }
     }
 }
@@ -363,8 +380,8 @@ TEST(RoughnessDips, FlatSmoothStretchesAreShownAsSuch) {
   };
   EXPECT_TRUE(covering(stretches, 620));  // 2,82
   for (const SmoothStretch& s : stretches) {
-    const auto first = custom.Values().begin() + (s.First - custom.LowestFrequency());
-    const auto last = custom.Values().begin() + (s.Last - custom.LowestFrequency()) + 1;
+    const auto first = custom.Values().begin() + std::ptrdiff_t(*custom.IndexOf(s.First));
+    const auto last = custom.Values().begin() + std::ptrdiff_t(*custom.IndexOf(s.Last)) + 1;
     EXPECT_LE(*std::max_element(first, last), SmoothLevel * custom.Maximum());
     EXPECT_GE(static_cast<double>(s.Last), static_cast<double>(s.First) * Surroundings);
   }

@@ -909,8 +909,8 @@
         <translation>partials meet</translation>
     </message>
     <message>
-        <source>mellem klodsens pladser</source>
-        <translation>between the block&apos;s places</translation>
+        <source>ingen plads imellem</source>
+        <translation>no place between</translation>
     </message>
     <message>
         <source>foldet</source>
@@ -933,8 +933,8 @@
         <translation>A dip is a place where the block plays a partial of string 2 that meets one of string 1, so that they do not beat, or beat at most 5 times a second (&quot;nearly meet&quot;); the ticks under the axis show where they meet. The deeper the dip, the stronger its dot. The green bar: a smooth stretch without dips, or a broad smooth valley (green ring) where no partials meet but all beat weakly.</translation>
     </message>
     <message>
-        <source>Den sorte kurve er den, klodsens pladser spiller (strengen spilles ved hele hertz); den grå bag den viser, hvad der ligger mellem to pladsers frekvenser, og som ingen plads spiller.</source>
-        <translation>The black curve is what the block&apos;s places play (the string is played at whole hertz); the grey one behind it shows what lies between the frequencies of two places, which no place plays.</translation>
+        <source>Kurven går gennem klodsens pladser (hver tiendedel af en længde, spillet ved hele hertz). Zoomet ind mod den korte ende ligger to pladsers frekvenser langt fra hinanden; den prikkede streg mellem dem: ingen plads spiller det, der ligger imellem.</source>
+        <translation>The curve goes through the block&apos;s places (every tenth of a length, played at whole hertz). Zoomed in towards the short end two places&apos; frequencies lie far apart; the dotted line between them: no place plays what lies between.</translation>
     </message>
     <message>
         <source>Det lyse felt: her folder de høje partialtoner ned, fordi lydens samplefrekvens er for lav; kurven viser det, man hører. Det grå felt: tonen er for høj til at blive spillet.</source>
