@@ -113,11 +113,12 @@ std::vector<CurvePoint> PlayedLine(const RoughnessCurve& curve, const CurveAxis&
     if (k == frequencies.size()) break;  // beyond the last the tone is played at
     index.push_back(k);
   }
-  const auto lengthOf = [first](std::size_t i) {
-    return static_cast<double>(first - static_cast<std::int64_t>(i)) / 10.0;
-  };
+  // Each place's x once (the line looks at it more than once).
+  std::vector<int> xs(index.size());
+  for (std::size_t i = 0; i < xs.size(); ++i)
+    xs[i] = axis.X(static_cast<double>(first - static_cast<std::int64_t>(i)) / 10.0);
   return LineThrough(
-      index.size(), [&](std::size_t i) { return axis.X(lengthOf(i)); },
+      index.size(), [&](std::size_t i) { return xs[i]; },
       [&](std::size_t i) { return curve.Values()[index[i]]; },
       [&](std::size_t i) { return i > 0 && frequencies[index[i]] - frequencies[index[i - 1]] > 1; },
       curve.Maximum());
