@@ -339,6 +339,9 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
 }
 
 bool TConsonanceWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Either window moved: whether the curve lines up with the board may have changed.
+  if (event->type() == QEvent::Move && (watched == c_.Main || watched == this) && Visible())
+    Plot->update();
   // Every window's filter sees the whole application's events: only this window's keys count.
   if (event->type() == QEvent::KeyPress && watched != Plot && watched->isWidgetType() &&
       isAncestorOf(static_cast<QWidget*>(watched))) {
@@ -666,8 +669,16 @@ std::vector<std::string> TConsonanceWindow::WhyLines(double length) const {
 }
 
 QRect TConsonanceWindow::MarkerStripe(int markerX) const {
-  return QRect(markerX - 2 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), 5,
+  // With the block's label beside the line, that too.
+  const int width = LinesUpWithBoard()
+                        ? 5
+                        : 5 + 2 + Plot->fontMetrics().horizontalAdvance(Q(Tr(Text::BridgeMarker)));
+  return QRect(markerX - 2 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), width,
                rows_.FrameBottom - FrameTop - 2);
+}
+
+bool TConsonanceWindow::LinesUpWithBoard() const {
+  return axis_.Board() && mapToGlobal(QPoint(0, 0)).x() == c_.Main->mapToGlobal(QPoint(0, 0)).x();
 }
 
 void TConsonanceWindow::LayOutLabels() {
@@ -827,6 +838,14 @@ void TConsonanceWindow::PlotPaint(QPainter& painter) {
   if (markerX_ < LongestX() || markerX_ > ShortestX()) return;
   painter.fillRect(markerX_ - 1 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), 3,
                    rows_.FrameBottom - FrameTop - 2, clRed);
+  // Where the curve does not stand below the board (zoomed, on the interval's axis, or the
+  // window moved aside), the line says that it is the block.
+  if (!LinesUpWithBoard()) {
+    painter.setPen(clRed);
+    painter.drawText(
+        QRect(markerX_ + 3 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), 200, RowHeight),
+        Qt::AlignLeft | Qt::AlignVCenter, Q(Tr(Text::BridgeMarker)));
+  }
 }
 
 void TConsonanceWindow::DrawPicture(QPainter& painter) {

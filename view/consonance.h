@@ -117,6 +117,10 @@ class TConsonanceWindow final : public TForm {
   int PicturesDrawn() const { return picturesDrawn_; }
   // The rectangle of the plot (in its own pixels) that a bridge move repaints.
   QRect MarkerStripe(int markerX) const;
+  // Whether a length stands at the same x on the screen in the curve as the block in the main
+  // window: the whole board's axis, the two windows' insides at one left edge. Elsewhere the
+  // bridge's line is labelled as the block.
+  bool LinesUpWithBoard() const;
 
   // The plot's rows for a client area of the given height: where the window must be lower
   // than it wants to be (a low screen), the row of the axis' ends and the legend goes first,

@@ -705,6 +705,41 @@ TEST_F(DanishConsonanceTest, KeysAndTheWheelZoomAndSwitchToTheIntervalsAxis) {
   EXPECT_TRUE(Window().Axis().Shows(dips[*Window().Highlighted()].Length));
 }
 
+// The curve's point stands below the block that plays it only where the axis is the board
+// and the two windows' insides share their left edge; elsewhere (the window moved aside,
+// zoomed) the bridge's line says it is the block.
+TEST_F(ConsonanceTest, WhereTheCurveDoesNotStandBelowTheBoardTheLineIsLabelled) {
+  form_->START->Click();
+  Open();
+  const auto labelled = [this] {
+    const QImage plot = Window().Plot->grab().toImage();
+    int red = 0;
+    for (int x = Window().MarkerX() + 3; x < Window().MarkerX() + 40; ++x)
+      for (int y = 9; y < 22; ++y)
+        red += PlotPixel(plot, x, y).red() > 200 && PlotPixel(plot, x, y).green() < 90;
+    return red > 0;
+  };
+  const QPoint inside = form_->mapToGlobal(QPoint(0, 0));
+  const auto standAt = [this](int globalX) {
+    Window().move(Window().pos() + QPoint(globalX - Window().mapToGlobal(QPoint(0, 0)).x(), 0));
+    QApplication::processEvents();
+  };
+  standAt(inside.x());
+  ASSERT_EQ(Window().mapToGlobal(QPoint(0, 0)).x(), inside.x());
+  EXPECT_TRUE(Window().LinesUpWithBoard());
+  EXPECT_FALSE(labelled());
+  standAt(inside.x() + 120);
+  EXPECT_FALSE(Window().LinesUpWithBoard());
+  EXPECT_TRUE(labelled());
+  standAt(inside.x());
+  Key(Qt::Key_Plus);  // zoomed: no longer the board's axis
+  EXPECT_FALSE(Window().LinesUpWithBoard());
+  EXPECT_TRUE(labelled());
+  Key(Qt::Key_0);
+  EXPECT_TRUE(Window().LinesUpWithBoard());
+  EXPECT_FALSE(labelled());
+}
+
 TEST_F(DanishConsonanceTest, BesideTheCurveThePartialsThatBeatWhereTheBridgeStands) {
   form_->START->Click();
   Open();

@@ -523,6 +523,10 @@
         <translation>The axis shows %1.</translation>
     </message>
     <message>
+        <source>klodsen</source>
+        <translation>the block</translation>
+    </message>
+    <message>
         <source>Nærmeste dal: %1</source>
         <translation>Nearest dip: %1</translation>
     </message>
