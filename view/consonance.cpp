@@ -161,6 +161,7 @@ void TConsonanceWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void TConsonanceWindow::LayOut(int clientWidth, int clientHeight) {
+  if (!Plot || !Why || !Help) return;  // a resize while the window is being made
   clientWidth = std::max(clientWidth, WindowWidth);
   const bool wide = clientWidth >= WideWidth;
   // The one column needs its readouts and toggles whole.

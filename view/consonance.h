@@ -41,7 +41,7 @@ class TConsonanceWindow final : public TForm {
   TConsonanceWindow(const Components& components, InstrumentModel& model);
 
   // The window's components.
-  TPaintBox* Plot;            // the curve, the bridge's line, the dips and their labels
+  TPaintBox* Plot = nullptr;  // the curve, the bridge's line, the dips and their labels
   TCheckBox* OrdinaryString;  // the same amplitudes on an ordinary string, as a faint curve
   TCheckBox* HoldTone;        // "Hold tonen": the two strings sound while it is on (Ctrl+H)
   TLabel* LengthReadout;      // the readout: the bridge's length,
@@ -50,9 +50,9 @@ class TConsonanceWindow final : public TForm {
   TLabel* RoughnessReadout;   //   the roughness there,
   TLabel* RoughnessScale;     //   and what it is counted against
   TLabel* ToneShown;          // which tone the curve describes: the listen tones', or the live one
-  TMemo* Why;                 // why it is rough or smooth where the bridge stands: the pairs
+  TMemo* Why = nullptr;       // why it is rough or smooth where the bridge stands: the pairs
                               //   of partials that beat there most, the meeting pair at a dip
-  TMemo* Help;                // what the curve measures and how to use it
+  TMemo* Help = nullptr;      // what the curve measures and how to use it
   // Recomputes the curve once a burst of changes is over (a slider dragged, a preset's eight
   // sliders): a zero-interval timer, started by each change.
   TTimer Recompute;
