@@ -137,6 +137,8 @@ inline const std::string CentsValue = QT_TRANSLATE_NOOP("Text", "%1 ¢");
 inline const std::string AxisLengths = QT_TRANSLATE_NOOP("Text", "Længde %1 – %2");
 inline const std::string AxisInterval = QT_TRANSLATE_NOOP("Text", "Forhold %1 – %2 (%3 – %4 ¢)");
 inline const std::string DescribeAxis = QT_TRANSLATE_NOOP("Text", "Aksen viser %1.");
+// Told when the axis is back on the whole board, as the main window's.
+inline const std::string AxisBoard = QT_TRANSLATE_NOOP("Text", "Hele brættet, som klodsen står");
 // Beside the bridge's line where the curve does not stand below the board.
 inline const std::string BridgeMarker = QT_TRANSLATE_NOOP("Text", "klodsen");
 inline const std::string ReadoutNoDip = QT_TRANSLATE_NOOP("Text", "Kurven har ingen dale");

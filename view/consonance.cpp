@@ -316,8 +316,10 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   // The wheel zooms around the place under the pointer.
   Plot->OnWheelAt = [this](QPoint at, int notches) {
     const double around = axis_.LengthAt(at.x() + plotArea_.left());
+    CurveAxis axis = axis_;
     for (int i = 0; i < std::abs(notches); ++i)
-      SetAxis(notches > 0 ? axis_.ZoomedIn(around) : axis_.ZoomedOut(around));
+      axis = notches > 0 ? axis.ZoomedIn(around) : axis.ZoomedOut(around);
+    ChangeAxis(axis);
   };
   Plot->OnHoverEnd = [this] {
     hovered_.reset();
@@ -489,6 +491,14 @@ void TConsonanceWindow::Rebuild() {
   highlighted_ = highlightedX ? NearestDip(curve_->Marks(), *highlightedX) : std::nullopt;
   LayOutLabels();
   Redraw();
+}
+
+void TConsonanceWindow::ChangeAxis(const CurveAxis& axis) {
+  if (axis == axis_) return;
+  SetAxis(axis);
+  // A screen reader hears what the axis shows now (a description's change it would not tell).
+  const QString caption = AxisCaption();
+  Announce(caption.isEmpty() ? Tr(Text::AxisBoard) : caption.toStdString());
 }
 
 void TConsonanceWindow::SetAxis(const CurveAxis& axis) {
@@ -794,14 +804,15 @@ bool TConsonanceWindow::KeyDown(int key) {
       const double around =
           curve_ && highlighted_ ? curve_->Dips()[*highlighted_].Length : model_.String2Length;
       if (key == Qt::Key_Minus)
-        SetAxis(axis_.ZoomedOut(around));
+        ChangeAxis(axis_.ZoomedOut(around));
       else if (key == Qt::Key_0)
-        SetAxis(axis_.WholeBoard());
+        ChangeAxis(axis_.WholeBoard());
       else if (key == Qt::Key_I)
-        SetAxis(axis_.OnScale(axis_.Kind() == CurveAxis::Scale::Bridge ? CurveAxis::Scale::Interval
-                                                                       : CurveAxis::Scale::Bridge));
+        ChangeAxis(axis_.OnScale(axis_.Kind() == CurveAxis::Scale::Bridge
+                                     ? CurveAxis::Scale::Interval
+                                     : CurveAxis::Scale::Bridge));
       else
-        SetAxis(axis_.ZoomedIn(around));
+        ChangeAxis(axis_.ZoomedIn(around));
       return true;
     }
     case Qt::Key_Escape:

@@ -173,6 +173,8 @@ class TConsonanceWindow final : public TForm {
   // What the axis shows where it is not the whole board: "Længde 600 – 300", "Forhold 1,67 –
   // 3,33 (884 – 2084 ¢)"; empty on the whole board.
   QString AxisCaption() const;
+  // SetAxis for the pupil's key or wheel: and a screen reader is told the new axis.
+  void ChangeAxis(const CurveAxis& axis);
   std::string NameOf(const ConsonanceCurve& curve, std::size_t dip, Octaves octaves) const;
   void DrawPicture(QPainter& painter);
   // The lines of Why for the bridge at a length.

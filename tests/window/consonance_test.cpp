@@ -672,10 +672,22 @@ TEST_F(DanishConsonanceTest, KeysAndTheWheelZoomAndSwitchToTheIntervalsAxis) {
   const auto& labels = Window().Labels();
   EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
                           [](const auto& label) { return label.Ratio == "1284 ¢"; }));
-  // The axis is told with the bridge's place.
+  // The axis is told with the bridge's place, and a screen reader hears the new axis as the
+  // window's notice.
   EXPECT_NE(Window().Plot->accessibleDescription().toStdString().find("Aksen viser Forhold"),
             std::string::npos)
       << Window().Plot->accessibleDescription().toStdString();
+  const auto notice = [this](const std::function<bool(const QString&)>& is) {
+    const auto widgets = Window().findChildren<QWidget*>();
+    return std::any_of(widgets.begin(), widgets.end(),
+                       [&](const QWidget* w) { return is(w->accessibleName()); });
+  };
+  const auto noticed = [&](const QString& text) {
+    return notice([&](const QString& name) { return name == text; });
+  };
+  EXPECT_TRUE(notice([](const QString& name) {
+    return name.startsWith("Forhold ") && name.endsWith(QString::fromUtf8(" ¢)"));
+  }));
   // The wheel, turned towards the pupil, zooms out around the place under the pointer; 0
   // shows the whole board, still as intervals; I back to the bridge's own axis.
   const double span = Window().Axis().SpanCents();
@@ -690,6 +702,7 @@ TEST_F(DanishConsonanceTest, KeysAndTheWheelZoomAndSwitchToTheIntervalsAxis) {
   EXPECT_TRUE(Window().Axis().Whole());
   Key(Qt::Key_I);
   EXPECT_TRUE(Window().Axis().Board());
+  EXPECT_TRUE(noticed(QString::fromUtf8("Hele brættet, som klodsen står")));
   EXPECT_EQ(Window().MarkerX(), PseudoOctaveX);
 
   // Zoomed in, a click on a dip takes it, and → to a dip beyond the shown stretch brings

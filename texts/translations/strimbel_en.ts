@@ -519,6 +519,10 @@
         <translation>Ratio %1 – %2 (%3 – %4 ¢)</translation>
     </message>
     <message>
+        <source>Hele brættet, som klodsen står</source>
+        <translation>The whole board, as the block stands</translation>
+    </message>
+    <message>
         <source>Aksen viser %1.</source>
         <translation>The axis shows %1.</translation>
     </message>
