@@ -527,6 +527,26 @@ TEST(ConsonanceCurve, OnAZoomedAxisTheCurveItsDipsAndTheGapsBetweenPlaces) {
     EXPECT_EQ(curve.Marks()[i].X, CurveX(dips[i].Length));
 }
 
+// A dip is labelled by its meeting's ratio, the same at every base, though the place that
+// plays it differs: at 110 Hz the fifth's place, 647,1, plays 170 Hz, 1,545 times the base,
+// where the meeting lies at 3,24 / 2,1 = 1,543.
+TEST(ConsonanceCurve, AnIntervalsLabelIsTheSameAtEveryBase) {
+  const struct {
+    int steps;
+    const char* ratio;
+  } intervals[] = {{7, "1,54"}, {12, "2,10"}, {19, "3,24"}};
+  for (double base : {110.0, 220.0, 330.0, 440.0}) {
+    const ConsonanceCurve curve(base, ToneFactors, Default, ListenToneSampling());
+    for (const auto& interval : intervals) {
+      SCOPED_TRACE(::testing::Message() << base << " Hz, " << interval.ratio);
+      const std::size_t dip = DipOn(curve, interval.steps);
+      EXPECT_EQ(RatioValueText(curve.Dips()[dip].Ratio, ','), interval.ratio);
+    }
+  }
+  const ConsonanceCurve low(110, ToneFactors, Default, ListenToneSampling());
+  EXPECT_EQ(RatioText(low.Dips()[DipOn(low, 7)].Length, ','), "1,55");  // the place's own
+}
+
 TEST(ConsonanceCurve, SilentStringsAreSmoothEverywhere) {
   const ConsonanceCurve curve(220, Stretched, Silent);
   EXPECT_TRUE(curve.Dips().empty());
