@@ -146,16 +146,16 @@ scrolled=$(awk -F'\t' -v x="$why_x" -v y="$why_y" -v w="$why_w" -v h="$why_h" '
   $1 == "scroll bar" && split($7, e, ",") == 4 &&
     e[1] >= x && e[1] < x + w && e[2] >= y && e[2] < y + h { print }' "$E2E_DIR/tree")
 [ -z "$scrolled" ] || fail "the beating pairs' panel scrolls: $scrolled"
-# The curve's white frame, in a column of the screenshot left of every mark: at least 100
-# pixels tall wherever the work area holds the main window and such a curve one above the
-# other (153 pixels of client area and the curve's frame), else at least 40.
+# The curve's white frame, in a column of the screenshot left of every mark and of the
+# unison's dot: at least 100 pixels tall wherever the work area holds the main window and such a
+# curve one above the other (153 pixels of client area and the curve's frame), else at least 40.
 shot="$E2E_DIR/curve_${screen}_${CURVE_LANGUAGE:-da}.png"
 import -window root "$shot"
 [ -z "${SHOTS:-}" ] || cp "$shot" "$SHOTS/"
 read -r inside_x inside_y <<<"$(xwininfo -id "$CURVE" | awk '/Absolute upper-left X/ { x = $NF }
     /Absolute upper-left Y/ { y = $NF } END { print x, y }')"
 # (The frame is its white inside and a border line above and below it.)
-white=$(convert "$shot" -crop "1x$((curve_h))+$((inside_x + 38))+$inside_y" +repage txt:- |
+white=$(convert "$shot" -crop "1x$((curve_h))+$((inside_x + 36))+$inside_y" +repage txt:- |
   grep -c -F '#FFFFFF')
 curve_frame_h=$((curve_h - $(xwininfo -id "$CURVE" | awk '/Height/ { print $NF }')))
 room=$((area_bottom - area_top - moved_h >= 153 + curve_frame_h))
