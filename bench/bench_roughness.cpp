@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "instrument/consonance.h"
 #include "instrument/curve.h"
 #include "instrument/dips.h"
 #include "instrument/interval_names.h"
@@ -91,6 +92,21 @@ void BM_Dips(benchmark::State& state, double base, const PartialValues& amplitud
 BENCHMARK_CAPTURE(BM_Dips, Default220, 220.0, StartValue::DefaultAmplitudes)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Dips, AllPartials440, 440.0, AllUp)->Unit(benchmark::kMicrosecond);
+
+// Everything the curve window needs of a timbre: the curve, its dips, valleys and flat
+// stretches, and all of it placed on the axis (the line through the bridge's places), on
+// either path.
+void BM_ConsonanceCurve(benchmark::State& state, double base, CurveVectors vectors) {
+  UseCurveVectors(vectors);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        ConsonanceCurve(base, ToneFactors, StartValue::DefaultAmplitudes, ListenToneSampling()));
+  UseCurveVectors(CurveVectors::Widest);
+}
+BENCHMARK_CAPTURE(BM_ConsonanceCurve, Default440, 440.0, CurveVectors::Widest)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ConsonanceCurve, Default440Baseline, 440.0, CurveVectors::Baseline)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_CurveReference440(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(RoughnessCurveReference(440.0, Stretched, AllUp));

@@ -37,6 +37,59 @@ double LengthAtX(int x);
 // nearest tenth; string 1 sounds at `base` Hz.
 double DraggedLength(double base, int x);
 
+// The curve's horizontal axis: the bridge's own (the default: a length at the x of its
+// block's middle, so that a point stands below the block that plays it) or the interval, in
+// cents of string 2's exact frequency over string 1's (1200 × log2(1000 / L), the axis of the
+// curves in the literature); and how much of it shows, from the whole board down to a
+// quarter of a stretched octave, on the same pixels from LongestX() to ShortestX().
+class CurveAxis {
+ public:
+  enum class Scale { Bridge, Interval };
+  // The whole board on the bridge's axis.
+  CurveAxis() = default;
+  // From the length `longer` to `shorter` on the given scale, held to the board.
+  CurveAxis(Scale scale, double longer, double shorter);
+
+  Scale Kind() const { return scale_; }
+  double Longer() const { return longer_; }
+  double Shorter() const { return shorter_; }
+  // The whole board on the bridge's axis: the main window's board, pixel for pixel (CurveX).
+  bool Board() const { return scale_ == Scale::Bridge && Whole(); }
+  bool Whole() const { return longer_ == FullLength && shorter_ == ShortestLength; }
+  // The interval the shown stretch spans, in cents.
+  double SpanCents() const;
+
+  // Where length L stands (beyond LongestX() … ShortestX() where it lies outside the shown
+  // stretch), and the length under the pointer at x: the tenth nearest the pixel's middle,
+  // held to the shown stretch.
+  int X(double length) const;
+  double LengthAt(int x) const;
+  bool Shows(double length) const { return length <= longer_ && length >= shorter_; }
+
+  // Twice as narrow (in) or as wide (out) around a length, which stays where it stands
+  // where the board allows; the same stretch on the other scale; the whole board.
+  CurveAxis ZoomedIn(double around) const;
+  CurveAxis ZoomedOut(double around) const;
+  CurveAxis OnScale(Scale scale) const { return CurveAxis(scale, longer_, shorter_); }
+  CurveAxis WholeBoard() const { return CurveAxis(scale_, FullLength, ShortestLength); }
+  // As wide, moved so that a length stands in its middle (or as near as the board allows).
+  CurveAxis Centred(double length) const;
+
+  bool operator==(const CurveAxis&) const = default;
+
+ private:
+  double Coordinate(double length) const;  // the length itself, or its cents
+  double LengthOf(double coordinate) const;
+  CurveAxis Zoomed(double factor, double around) const;
+  Scale scale_ = Scale::Bridge;
+  double longer_ = FullLength, shorter_ = ShortestLength;
+};
+// The narrowest stretch the axis shows: a quarter of a stretched octave (1284 cents).
+inline constexpr double NarrowestCents = 321.0;
+// The length a drag at x takes the bridge to on that axis (DraggedLength of the length under
+// the pointer there).
+double DraggedLength(double base, const CurveAxis& axis, int x);
+
 // How far from a dip's bottom (in pixels) a click still takes the dip: its narrow bottom,
 // or less where the dip is narrower still (its half width). Beyond it a click takes the
 // length under the pointer, so that the mistuned sides of a dip can be heard too.
@@ -106,14 +159,19 @@ double LabelRank(const RoughnessDip& dip, double largest);
 
 // --- The curve as a line.
 
-// A point of the line through the curve: every played frequency F at the place of its exact
-// length B × 1000 / F. Where one pixel column holds many frequencies (near the short end, up
-// to a few hundred), only the first, the lowest, the highest and the last of them are kept,
-// in order: a line through those covers the same pixels.
+// A point of the line through the curve as the bridge plays it: every place of the bridge
+// (each tenth of a length, at its own x, at the roughness of the whole hertz it plays). Where
+// one pixel column holds many places (near the short end, up to eighteen), only the first,
+// the lowest, the highest and the last of them are kept, in order: a line through those covers
+// the same pixels. Towards the short end one place's frequency lies hertz, then tens of hertz,
+// from the next one's, and no place plays what lies between: where two such places stand
+// GapPixels or more apart on the axis (zoomed in), the line comes to the second across a gap.
 struct CurvePoint {
   int X;
   double Level;
+  bool Gap = false;  // from the point before to this one no place plays
 };
+inline constexpr int GapPixels = 3;
 
 // --- When the window and its button may be seen.
 
@@ -134,12 +192,23 @@ CurveAccess CurveAccessOn(const MainScreen& screen);
 // Where the bridge stands on the curve, for a screen reader and the window's readout.
 struct BridgeReading {
   double Length;                          // the bridge length
-  std::optional<std::size_t> NearestDip;  // on the axis
+  std::optional<std::size_t> NearestDip;  // the dip the bridge is at, else the nearest along
+                                          // the bridge, in its places
   std::optional<int> RoughnessPercent;    // of the curve's largest value, rounded; none
                                           // where the tone is refused
 };
 
-// A stretch of the axis, in pixels from Left to Right (both drawn).
+// Why the strings sound as they do at a place: at a dip the place's tone meets (or nearly
+// meets), that dip and how fast its pair beats there; and the heard beats of the other pairs
+// that beat most there (HeardBeats, the meeting pair not again).
+struct PlaceWhy {
+  std::optional<std::size_t> Dip;
+  bool InValley = false;  // within a smooth valley, where no partials meet
+  double MeetingBeat = 0.0;
+  std::vector<HeardBeat> Beats;
+};
+
+// A stretch of the axis, in pixels from Left to Right (both drawn, held to the axis' ends).
 struct AxisSpan {
   int Left, Right;
 };
@@ -161,11 +230,21 @@ class ConsonanceCurve {
   // The dips, from the full length to the shortest, and where each stands.
   const std::vector<RoughnessDip>& Dips() const { return dips_; }
   const std::vector<DipMark>& Marks() const { return marks_; }
+  // The curve as the bridge plays it.
   const std::vector<CurvePoint>& Line() const { return line_; }
   // The flat smooth stretches, the coincidences, where the tone folds (or leaves out) a
   // partial, and where the tone is refused, on the axis.
   const std::vector<AxisSpan>& Smooth() const { return smooth_; }
+  // The smooth valleys (SmoothValleys): each where the curve lies below half its depth, and
+  // its bottom.
+  const std::vector<SmoothValley>& Valleys() const { return valleys_; }
+  const std::vector<AxisSpan>& ValleySpans() const { return valleySpans_; }
+  const std::vector<CurvePoint>& ValleyBottoms() const { return valleyBottoms_; }
   const std::vector<CoincidenceTick>& Ticks() const { return ticks_; }
+  // The axis everything above stands on; a new one places it all anew (the curve and its dips
+  // stay as they are).
+  const CurveAxis& Axis() const { return axis_; }
+  void SetAxis(const CurveAxis& axis);
   std::optional<AxisSpan> Changed() const { return changed_; }
   std::optional<AxisSpan> Refused() const { return refused_; }
 
@@ -182,13 +261,25 @@ class ConsonanceCurve {
   std::optional<std::size_t> ClickedDip(int x) const;
   std::optional<double> ClickedLength(int x, const ConsonanceCurve* ghost = nullptr) const;
   BridgeReading Reading(double length) const;
+  // The dip the bridge is at: the one whose meeting the tone played at that length meets or
+  // nearly meets (its pair beats no faster than NearlyMeetsWithin), the slowest of them; none
+  // elsewhere, and where the tone is refused.
+  std::optional<std::size_t> DipAt(double length) const;
+  // The dip at a place and the `count` heard beats there; nothing where the tone is refused.
+  PlaceWhy WhyAt(double length, std::size_t count) const;
 
  private:
+  void Place();
   RoughnessCurve curve_;
+  CurveAxis axis_;
   std::vector<RoughnessDip> dips_;
+  std::vector<SmoothValley> valleys_;
+  std::vector<SmoothStretch> stretches_;
+  std::vector<Coincidence> coincidences_;
   std::vector<DipMark> marks_;
   std::vector<CurvePoint> line_;
-  std::vector<AxisSpan> smooth_;
+  std::vector<AxisSpan> smooth_, valleySpans_;
+  std::vector<CurvePoint> valleyBottoms_;
   std::vector<CoincidenceTick> ticks_;
   std::optional<AxisSpan> changed_, refused_;
 };

@@ -227,23 +227,23 @@ const Reach& ReachFor(double logValue, double logBudget) {
   return *ReachAt()[static_cast<std::size_t>(std::clamp(room, 0.0, highest))];
 }
 
-// Adds Σ series[n] τ^n, n ≤ degree, with τ = (F − Fc) / (b F + d), at F = Fa … Fa + count − 1:
-// Horner's rule for eight vectors of frequencies side by side, so that each step is eight
-// independent vector multiply-adds, enough to keep the processor's units busy. The last lanes
-// may lie past the stretch: they are computed (b F + d stays positive there, as the lower
-// partial lies at most 32 hertz times its slope, under 300 Hz, below zero) but not added.
+// Adds Σ series[n] τ^n, n ≤ degree, with τ = (F − Fc) / (b F + d), at the `count`
+// frequencies F[0 …] (the ones the bridge plays on a stretch) to values[F − lowest]: Horner's
+// rule for eight vectors of frequencies side by side, so that each step is eight independent
+// vector multiply-adds, enough to keep the processor's units busy. The lanes past the last
+// frequency repeat it: they are computed but not added.
 template <int Lanes>
-void AddPolynomial(double* out, int count, double Fa, double Fc, double b, double d,
-                   const Series& series, std::size_t degree) {
+void AddPolynomial(double* values, std::int64_t lowest, const std::int64_t* F, int count, double Fc,
+                   double b, double d, const Series& series, std::size_t degree) {
   using Vector = Doubles<Lanes>;
   constexpr int Vectors = 8, Frequencies = Vectors * Lanes;
-  Vector steps;  // 0, 1, …
-  for (int i = 0; i < Lanes; ++i) steps[i] = i;
   for (int from = 0; from < count; from += Frequencies) {
     Vector tau[Vectors], sum[Vectors];
     for (int v = 0; v < Vectors; ++v) {
-      const Vector F = steps + (Fa + (from + Lanes * v));
-      tau[v] = (F - Fc) / (b * F + d);
+      Vector f;
+      for (int i = 0; i < Lanes; ++i)
+        f[i] = static_cast<double>(F[std::min(from + Lanes * v + i, count - 1)]);
+      tau[v] = (f - Fc) / (b * f + d);
       sum[v] = Vector{} + series[degree];
     }
     for (std::size_t n = degree; n-- > 0;) {
@@ -253,7 +253,7 @@ void AddPolynomial(double* out, int count, double Fa, double Fc, double b, doubl
     double sums[Frequencies];
     std::memcpy(sums, sum, sizeof sums);
     const int size = std::min(Frequencies, count - from);
-    for (int i = 0; i < size; ++i) out[from + i] += sums[i];
+    for (int i = 0; i < size; ++i) values[F[from + i] - lowest] += sums[i];
   }
 }
 
@@ -278,7 +278,8 @@ struct Counting {
 // pair. Each exponential's reach is as wide as its size allows (ReachFor), and its series
 // stops at the degree its size needs; the polynomial has the highest degree any one needs.
 template <int Lanes>
-void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& lower,
+void AddGroup(std::vector<double>& values, std::int64_t lowest,
+              const std::vector<std::int64_t>& wanted, const Track& lower,
               const std::vector<Member>& members, double strongest) {
   if (members.empty()) return;
   const double b = ScaleSlope * lower.Slope;
@@ -408,9 +409,12 @@ void AddGroup(std::vector<double>& values, std::int64_t lowest, const Track& low
         }
     }
 
-    double* out = values.data() + (start - lowest);
-    const int count = static_cast<int>(end - start + 1);
-    AddPolynomial<Lanes>(out, count, Fa, Fc, b, d, series, degree);
+    // Only at the frequencies the curve is wanted at.
+    const auto first = std::lower_bound(wanted.begin(), wanted.end(), start);
+    const auto last = std::upper_bound(first, wanted.end(), end);
+    if (last != first)
+      AddPolynomial<Lanes>(values.data(), lowest, &*first, static_cast<int>(last - first), Fc, b, d,
+                           series, degree);
     start = end + 1;
   }
 }
@@ -479,6 +483,7 @@ template <int Lanes>
 std::vector<double> FastCurve(double base, const PartialValues& factors,
                               const PartialValues& amplitudes, const ToneSampling& sampling,
                               std::int64_t lowest, std::int64_t highest,
+                              const std::vector<std::int64_t>& wanted,
                               std::optional<std::int64_t>& changed) {
   double strongest = 0.0;
   for (double a : amplitudes) strongest = std::max(strongest, a);
@@ -547,8 +552,12 @@ std::vector<double> FastCurve(double base, const PartialValues& factors,
     }
   }
   for (std::size_t t = string2From; t < tracks.size(); ++t)
-    AddGroup<Lanes>(values, lowest, tracks[t], groups[t], strongest);
-  return values;
+    AddGroup<Lanes>(values, lowest, wanted, tracks[t], groups[t], strongest);
+  // The wanted ones alone: elsewhere the groups' terms are left out.
+  std::vector<double> at(wanted.size());
+  for (std::size_t i = 0; i < wanted.size(); ++i)
+    at[i] = values[static_cast<std::size_t>(wanted[i] - lowest)];
+  return at;
 }
 
 // The curve with the widest vectors the processor has. On x86-64 that is four doubles with
@@ -559,8 +568,8 @@ std::vector<double> FastCurve(double base, const PartialValues& factors,
 __attribute__((target("avx2,fma"), flatten)) std::vector<double> WideCurve(
     double base, const PartialValues& factors, const PartialValues& amplitudes,
     const ToneSampling& sampling, std::int64_t lowest, std::int64_t highest,
-    std::optional<std::int64_t>& changed) {
-  return FastCurve<4>(base, factors, amplitudes, sampling, lowest, highest, changed);
+    const std::vector<std::int64_t>& wanted, std::optional<std::int64_t>& changed) {
+  return FastCurve<4>(base, factors, amplitudes, sampling, lowest, highest, wanted, changed);
 }
 bool HasWideVectors() {
   static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
@@ -570,8 +579,9 @@ bool HasWideVectors() {
 std::vector<double> WideCurve(double base, const PartialValues& factors,
                               const PartialValues& amplitudes, const ToneSampling& sampling,
                               std::int64_t lowest, std::int64_t highest,
+                              const std::vector<std::int64_t>& wanted,
                               std::optional<std::int64_t>& changed) {
-  return FastCurve<2>(base, factors, amplitudes, sampling, lowest, highest, changed);
+  return FastCurve<2>(base, factors, amplitudes, sampling, lowest, highest, wanted, changed);
 }
 bool HasWideVectors() {
   return false;
@@ -586,6 +596,13 @@ std::int64_t HighestOf(double base, const ToneSampling& sampling) {
   if (sampling.Playable > 0.0)
     highest = std::min(highest, static_cast<std::int64_t>(std::floor(sampling.Playable)));
   return std::max(highest, lowest);
+}
+
+// The frequencies the bridge's places play, up to `highest`.
+std::vector<std::int64_t> PlayedUpTo(double base, std::int64_t highest) {
+  std::vector<std::int64_t> played = PlayedFrequencies(base);
+  std::erase_if(played, [highest](std::int64_t f) { return f > highest; });
+  return played;
 }
 
 }  // namespace
@@ -636,24 +653,32 @@ RoughnessCurve::RoughnessCurve(double baseFrequency, const PartialValues& factor
       lowest_(Round(baseFrequency)),
       shortest_(PlayedFrequency2(baseFrequency, ShortestLength)) {
   const std::int64_t highest = HighestOf(baseFrequency, sampling);
-  values_ =
-      CurveVectorsInUse() == CurveVectors::Widest
-          ? WideCurve(base_, factors, amplitudes, sampling, lowest_, highest, changedFrom_)
-          : FastCurve<2>(base_, factors, amplitudes, sampling, lowest_, highest, changedFrom_);
+  frequencies_ = PlayedUpTo(baseFrequency, highest);
+  values_ = CurveVectorsInUse() == CurveVectors::Widest
+                ? WideCurve(base_, factors, amplitudes, sampling, lowest_, highest, frequencies_,
+                            changedFrom_)
+                : FastCurve<2>(base_, factors, amplitudes, sampling, lowest_, highest, frequencies_,
+                               changedFrom_);
   maximum_ = *std::max_element(values_.begin(), values_.end());
 }
 
+std::optional<std::size_t> RoughnessCurve::IndexOf(std::int64_t frequency) const {
+  const auto at = std::lower_bound(frequencies_.begin(), frequencies_.end(), frequency);
+  if (at == frequencies_.end() || *at != frequency) return std::nullopt;
+  return static_cast<std::size_t>(at - frequencies_.begin());
+}
+
 double RoughnessCurve::AtFrequency(std::int64_t frequency) const {
-  if (!Covers(frequency))
-    throw std::out_of_range("no roughness at " + std::to_string(frequency) + " Hz");
-  return values_[static_cast<std::size_t>(frequency - lowest_)];
+  const std::optional<std::size_t> index = IndexOf(frequency);
+  if (!index) throw std::out_of_range("no roughness at " + std::to_string(frequency) + " Hz");
+  return values_[*index];
 }
 
 std::vector<double> RoughnessCurveReference(double baseFrequency, const PartialValues& factors,
                                             const PartialValues& amplitudes,
                                             const ToneSampling& sampling) {
   std::vector<double> values;
-  for (std::int64_t F = Round(baseFrequency); F <= HighestOf(baseFrequency, sampling); ++F)
+  for (std::int64_t F : PlayedUpTo(baseFrequency, HighestOf(baseFrequency, sampling)))
     values.push_back(Roughness(
         SoundingPartials(baseFrequency, static_cast<double>(F), factors, amplitudes, sampling)));
   return values;
@@ -669,4 +694,17 @@ double BridgeLengthFor(double baseFrequency, std::int64_t frequency) {
                      static_cast<double>(frequency));
   };
   return (miss(above) <= miss(below) ? above : below) / 10.0;
+}
+
+std::vector<std::int64_t> PlayedFrequencies(double baseFrequency) {
+  std::vector<std::int64_t> played;
+  const auto first = static_cast<std::int64_t>(FullLength * 10.0);
+  const auto last = static_cast<std::int64_t>(ShortestLength * 10.0);
+  played.reserve(static_cast<std::size_t>(first - last + 1));
+  for (std::int64_t tenths = first; tenths >= last; --tenths) {
+    const std::int64_t frequency =
+        PlayedFrequency2(baseFrequency, static_cast<double>(tenths) / 10.0);
+    if (played.empty() || frequency != played.back()) played.push_back(frequency);
+  }
+  return played;
 }

@@ -51,11 +51,13 @@ std::array<Partial, 16> SoundingPartials(double baseFrequency, double frequency2
                                          const PartialValues& amplitudes,
                                          const ToneSampling& sampling);
 
-// The roughness of both strings for every whole frequency of string 2 from Round(B), at
-// length 1000, up to Round(B × 1000 / 30), at length 30, or up to the highest the tone is
-// played at where that is lower (the lengths beyond give no tone). Each string has eight
-// partials at factor × its frequency, both with the same amplitudes; the value at F is the
-// Roughness of the sixteen SoundingPartials, string 1 at B and string 2 at F.
+// The roughness of both strings for every frequency of string 2 that a place of the bridge
+// plays (each tenth of a length, at its whole hertz), from Round(B), at length 1000, up to
+// Round(B × 1000 / 30), at length 30, or up to the highest the tone is played at where that is
+// lower (the lengths beyond give no tone). The whole hertz between two places' frequencies
+// (towards the short end most of them) no place plays, and the curve has no value there. Each
+// string has eight partials at factor × its frequency, both with the same amplitudes; the value at
+// F is the Roughness of the sixteen SoundingPartials, string 1 at B and string 2 at F.
 class RoughnessCurve {
  public:
   // baseFrequency above 0; factors above 0; amplitudes from 0 (silent) to 1.
@@ -68,21 +70,24 @@ class RoughnessCurve {
   const ToneSampling& Sampling() const { return sampling_; }
   std::int64_t LowestFrequency() const { return lowest_; }  // at length 1000
   // The last frequency the curve has a value for: at length 30, or the highest played.
-  std::int64_t HighestFrequency() const {
-    return lowest_ + static_cast<std::int64_t>(values_.size()) - 1;
-  }
+  std::int64_t HighestFrequency() const { return frequencies_.back(); }
   // String 2's frequency at length 30, played or not.
   std::int64_t ShortestLengthFrequency() const { return shortest_; }
   // The first frequency of string 2 at which a sounding partial folds or is left out: from
   // there on the curve differs from that of the plain partials. None where none does.
   std::optional<std::int64_t> ChangedFrom() const { return changedFrom_; }
 
-  // The roughness at LowestFrequency() + i for every i.
+  // The frequencies of string 2 the curve has values for: those a place of the bridge plays
+  // (PlayedFrequencies), from LowestFrequency() to HighestFrequency(), the lowest first; and
+  // the roughness at each.
+  const std::vector<std::int64_t>& Frequencies() const { return frequencies_; }
   const std::vector<double>& Values() const { return values_; }
+  // Where a frequency stands among them; none where no place plays it.
+  std::optional<std::size_t> IndexOf(std::int64_t frequency) const;
   // The largest value, to show the curve on a scale from 0 to 1.
   double Maximum() const { return maximum_; }
 
-  // The roughness at a played frequency; std::out_of_range outside the curve.
+  // The roughness at a played frequency; std::out_of_range at one no place plays.
   double AtFrequency(std::int64_t frequency) const;
   bool Covers(std::int64_t frequency) const {
     return frequency >= lowest_ && frequency <= HighestFrequency();
@@ -98,6 +103,7 @@ class RoughnessCurve {
   ToneSampling sampling_;
   std::int64_t lowest_, shortest_;
   std::optional<std::int64_t> changedFrom_;
+  std::vector<std::int64_t> frequencies_;
   std::vector<double> values_;
   double maximum_ = 0.0;
 };
@@ -120,3 +126,9 @@ CurveVectors CurveVectorsInUse();
 // The bridge length, in tenths from 30 to 1000, whose exact frequency B × 1000 / L lies
 // nearest the played frequency; of two equally near, the longer.
 double BridgeLengthFor(double baseFrequency, std::int64_t frequency);
+
+// The frequencies the bridge's places play string 2 at (every tenth of a length from 1000
+// down to 30, each at its whole hertz), each once, the lowest first. Near the full length
+// many places play one frequency; towards the short end the frequency of one place lies
+// hertz, then tens of hertz, from the next one's, and no place plays the whole hertz between.
+std::vector<std::int64_t> PlayedFrequencies(double baseFrequency);

@@ -9,10 +9,6 @@
 
 namespace {
 
-// How close to a whole hertz of string 2 a coincidence must lie to make the minimum there
-// its dip: one step of the curve (half a step more at the middle of a run of equal values).
-constexpr double MeetingReach = 1.0;
-
 // Of two meetings at one dip, the one that names it: partials as the strings make them before
 // one the sample rate folds back, then the stronger, then the simpler (lower partial numbers),
 // then the lower frequency.
@@ -62,45 +58,55 @@ std::vector<Coincidence> Coincidences(const RoughnessCurve& curve) {
   return found;
 }
 
-std::vector<RoughnessDip> FindDips(const RoughnessCurve& curve, Octaves octaves) {
-  const std::vector<double>& values = curve.Values();
-  const std::size_t n = values.size();
+namespace {
+
+// A minimum of the curve as the bridge plays it, audibly below its surroundings: with the
+// meeting that names it where partials meet there, else none.
+struct PlayedMinimum {
+  std::int64_t Frequency;
+  double Depth;
+  std::int64_t HalfLow, HalfHigh;
+  const Coincidence* Meeting;
+  double Beat;
+};
+
+std::vector<PlayedMinimum> PlayedMinima(const RoughnessCurve& curve,
+                                        const std::vector<Coincidence>& meetings) {
   const double largest = curve.Maximum();
-  const std::int64_t lowest = curve.LowestFrequency();
-  const std::vector<Coincidence> meetings = Coincidences(curve);
-  std::vector<RoughnessDip> dips;
-  if (!(largest > 0.0)) return dips;
+  std::vector<PlayedMinimum> minima;
+  if (!(largest > 0.0)) return minima;
+
+  // The curve as the bridge plays it: the frequencies its places play, and their values.
+  const std::vector<std::int64_t>& played = curve.Frequencies();
+  const std::vector<double>& at = curve.Values();
+  const std::size_t n = played.size();
 
   for (std::size_t i = 0; i < n;) {
     // A run of equal values, i … j.
     std::size_t j = i;
-    while (j + 1 < n && values[j + 1] == values[i]) ++j;
-    const double v = values[i];
-    const bool belowLeft = i == 0 || values[i - 1] > v;  // the first point counts from its right
-    const bool belowRight = j + 1 < n && values[j + 1] > v;
+    while (j + 1 < n && at[j + 1] == at[i]) ++j;
+    const double v = at[i];
+    const bool belowLeft = i == 0 || at[i - 1] > v;  // the first point counts from its right
+    const bool belowRight = j + 1 < n && at[j + 1] > v;
     const std::size_t runFirst = i, runLast = j;
     i = j + 1;
     if (!belowLeft || !belowRight) continue;
 
     const std::size_t middle = (runFirst + runLast) / 2;
-    const double F = static_cast<double>(lowest + static_cast<std::int64_t>(middle));
-    const double reach = MeetingReach + 0.5 * static_cast<double>(runLast - runFirst);
-    const Coincidence* meeting = nullptr;
-    for (const Coincidence& c : meetings)
-      if (std::fabs(c.Frequency - F) <= reach && (!meeting || Names(c, *meeting))) meeting = &c;
-    if (!meeting) continue;
+    const std::int64_t frequency = played[middle];
+    const auto F = static_cast<double>(frequency);
 
-    // The surroundings: the highest point within a stretched semitone on each side, up to a
-    // lower point.
+    // The surroundings: the highest played point within a stretched semitone on each side, up
+    // to a lower point.
     const auto highestTowards = [&](std::size_t from, int step, double limit) {
       double top = v;
       for (std::size_t k = from;;) {
         if (step < 0 ? k == 0 : k + 1 >= n) break;
         k = step < 0 ? k - 1 : k + 1;
-        const double at = static_cast<double>(lowest + static_cast<std::int64_t>(k));
-        if (step < 0 ? at < limit : at > limit) break;
-        if (values[k] < v) break;
-        top = std::max(top, values[k]);
+        const auto f = static_cast<double>(played[k]);
+        if (step < 0 ? f < limit : f > limit) break;
+        if (at[k] < v) break;
+        top = std::max(top, at[k]);
       }
       return top;
     };
@@ -112,19 +118,52 @@ std::vector<RoughnessDip> FindDips(const RoughnessCurve& curve, Octaves octaves)
 
     const auto halfWay = [&](std::size_t from, int step) {
       std::size_t k = from;
-      while ((step < 0 ? k > 0 : k + 1 < n) && values[k] < v + 0.5 * depth)
+      while ((step < 0 ? k > 0 : k + 1 < n) && at[k] < v + 0.5 * depth)
         k = step < 0 ? k - 1 : k + 1;
-      return lowest + static_cast<std::int64_t>(k);
+      return played[k];
     };
 
+    // The meeting that names it, of those that meet or nearly meet at the place: string 2's
+    // partial q moves q hertz for each of its hertz, so only a meeting within
+    // NearlyMeetsWithin hertz can.
+    const std::array<Partial, 16> partials = curve.PartialsAt(F);
+    const Coincidence* meeting = nullptr;
+    double meetingBeat = 0.0;
+    const auto from =
+        std::lower_bound(meetings.begin(), meetings.end(), F - NearlyMeetsWithin,
+                         [](const Coincidence& c, double f) { return c.Frequency < f; });
+    for (auto c = from; c != meetings.end() && c->Frequency <= F + NearlyMeetsWithin; ++c) {
+      const double beat =
+          std::fabs(partials[std::size_t(PartialCount + c->Partial2 - 1)].Frequency -
+                    partials[std::size_t(c->Partial1 - 1)].Frequency);
+      if (beat > NearlyMeetsWithin) continue;
+      if (!meeting || Names(*c, *meeting)) {
+        meeting = &*c;
+        meetingBeat = beat;
+      }
+    }
+    minima.push_back(
+        {frequency, depth, halfWay(runFirst, -1), halfWay(runLast, +1), meeting, meetingBeat});
+  }
+  return minima;
+}
+
+}  // namespace
+
+std::vector<RoughnessDip> FindDips(const RoughnessCurve& curve, Octaves octaves) {
+  const std::vector<Coincidence> meetings = Coincidences(curve);
+  std::vector<RoughnessDip> dips;
+  for (const PlayedMinimum& minimum : PlayedMinima(curve, meetings)) {
+    if (!minimum.Meeting) continue;
     RoughnessDip dip;
-    dip.Frequency = lowest + static_cast<std::int64_t>(middle);
+    dip.Frequency = minimum.Frequency;
     dip.Length = BridgeLengthFor(curve.BaseFrequency(), dip.Frequency);
-    dip.Ratio = FullLength / dip.Length;
-    dip.Depth = depth;
-    dip.HalfLow = halfWay(runFirst, -1);
-    dip.HalfHigh = halfWay(runLast, +1);
-    dip.Meeting = *meeting;
+    dip.Ratio = minimum.Meeting->Frequency / curve.BaseFrequency();
+    dip.Depth = minimum.Depth;
+    dip.HalfLow = minimum.HalfLow;
+    dip.HalfHigh = minimum.HalfHigh;
+    dip.Meeting = *minimum.Meeting;
+    dip.Beat = minimum.Beat;
     // An interval's name says that the timbre's own partials meet at that ratio of the strings;
     // where only a partial folded back by the sample rate meets, the smooth place comes of the
     // tone's sampling, not of the interval, and the dip is told by its pair alone.
@@ -134,17 +173,30 @@ std::vector<RoughnessDip> FindDips(const RoughnessCurve& curve, Octaves octaves)
   return dips;
 }
 
+std::vector<SmoothValley> SmoothValleys(const RoughnessCurve& curve) {
+  std::vector<SmoothValley> valleys;
+  for (const PlayedMinimum& minimum : PlayedMinima(curve, Coincidences(curve))) {
+    if (minimum.Meeting) continue;
+    const double width = 1200.0 * std::log2(static_cast<double>(minimum.HalfHigh) /
+                                            static_cast<double>(minimum.HalfLow));
+    if (width < ValleyCents) continue;
+    valleys.push_back({minimum.Frequency, BridgeLengthFor(curve.BaseFrequency(), minimum.Frequency),
+                       minimum.Depth, minimum.HalfLow, minimum.HalfHigh});
+  }
+  return valleys;
+}
+
 std::vector<SmoothStretch> SmoothStretches(const RoughnessCurve& curve) {
   const std::vector<double>& values = curve.Values();
+  const std::vector<std::int64_t>& frequencies = curve.Frequencies();
   const double largest = curve.Maximum();
   const double tolerance = FlatVariation * largest, ceiling = SmoothLevel * largest;
-  const std::int64_t lowest = curve.LowestFrequency();
   std::vector<SmoothStretch> stretches;
   // For every right end r, the first left end l at which values[l … r] vary by no more than
   // the tolerance (the window's lowest and highest kept in two monotonic queues); a window
   // that spans a semitone and stays low makes its frequencies part of a stretch.
   std::deque<std::size_t> lows, highs;
-  std::size_t l = 0;
+  std::size_t l = 0, stretchEnd = 0;
   for (std::size_t r = 0; r < values.size(); ++r) {
     while (!lows.empty() && values[lows.back()] >= values[r]) lows.pop_back();
     while (!highs.empty() && values[highs.back()] <= values[r]) highs.pop_back();
@@ -155,15 +207,17 @@ std::vector<SmoothStretch> SmoothStretches(const RoughnessCurve& curve) {
       if (lows.front() < l) lows.pop_front();
       if (highs.front() < l) highs.pop_front();
     }
-    const std::int64_t first = lowest + static_cast<std::int64_t>(l);
-    const std::int64_t last = lowest + static_cast<std::int64_t>(r);
+    const std::int64_t first = frequencies[l];
+    const std::int64_t last = frequencies[r];
     if (values[highs.front()] > ceiling ||
         static_cast<double>(last) < static_cast<double>(first) * Surroundings)
       continue;
-    if (!stretches.empty() && first <= stretches.back().Last + 1)
+    // Joined to the stretch before where it begins at or before that one's end's next place.
+    if (!stretches.empty() && l <= stretchEnd + 1)
       stretches.back().Last = last;
     else
       stretches.push_back({first, last});
+    stretchEnd = r;
   }
   return stretches;
 }
@@ -198,12 +252,21 @@ std::vector<BeatingPair> BeatingPairs(const RoughnessCurve& curve, double freque
   return pairs;
 }
 
-std::vector<HeardBeat> HeardBeats(const RoughnessCurve& curve, double frequency2,
-                                  std::size_t count) {
+std::vector<HeardBeat> HeardBeats(const RoughnessCurve& curve, double frequency2, std::size_t count,
+                                  const Coincidence* toldApart) {
   // Every pair that adds a hundredth, merged by their frequencies, then the strongest.
   const std::vector<BeatingPair> pairs = BeatingPairs(curve, frequency2, 16 * 15 / 2);
+  std::optional<std::pair<double, double>> apart;
+  if (toldApart) {
+    const std::array<Partial, 16> partials = curve.PartialsAt(frequency2);
+    const double a = partials[std::size_t(toldApart->Partial1 - 1)].Frequency;
+    const double b = partials[std::size_t(PartialCount + toldApart->Partial2 - 1)].Frequency;
+    apart = std::pair{std::min(a, b), std::max(a, b)};
+  }
   std::vector<HeardBeat> beats;
   for (const BeatingPair& pair : pairs) {
+    if (apart && pair.Lower.Frequency == apart->first && pair.Higher.Frequency == apart->second)
+      continue;
     const auto same = std::find_if(beats.begin(), beats.end(), [&](const HeardBeat& b) {
       return b.Lower == pair.Lower.Frequency && b.Higher == pair.Higher.Frequency;
     });

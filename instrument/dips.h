@@ -27,14 +27,17 @@ struct Coincidence {
 // Every coincidence on the curve's range, the lowest frequency first.
 std::vector<Coincidence> Coincidences(const RoughnessCurve& curve);
 
-// A dip of the curve: a minimum where partials meet, audibly smoother than its surroundings.
+// A dip of the curve: a minimum where partials meet, audibly smoother than its surroundings,
+// as the bridge plays it.
 struct RoughnessDip {
-  std::int64_t Frequency;  // string 2's played frequency, whole Hz
+  std::int64_t Frequency;  // string 2's played frequency, whole Hz, one a bridge place plays
   double Length;           // the bridge length for it, BridgeLengthFor(base, Frequency)
-  double Ratio;            // 1000 / Length
+  double Ratio;            // the meeting's ratio, its frequency over the base: the same at
+                           // every base for the timbre's own partials (3,24 / 2,1 = 1,54)
   double Depth;            // how much rougher its surroundings are, in the curve's own units
   std::int64_t HalfLow, HalfHigh;  // where the curve has risen by half the depth either side
   Coincidence Meeting;             // the pair that meets there
+  double Beat;                     // how fast that pair beats at Frequency, below NearlyMeetsWithin
   std::optional<int> Steps;        // the interval (of the curve's octaves) it lies on, if any
 };
 
@@ -44,20 +47,47 @@ struct RoughnessDip {
 // curve begins).
 inline constexpr double Surroundings = 1.0638836598400875;  // 2.1^(1/12)
 
-// A minimum is a dip when
-// - a sounding partial of string 2 meets one of string 1 within one hertz of it (the curve's
-//   resolution: it is computed for whole hertz of string 2), and
-// - it lies at least RelativeDepth below its surroundings and AbsoluteDepth of the curve's
-//   largest value below them.
+// Slower than once a second two partials are heard as one, waxing and waning slowly, not as a
+// beat; that close they meet.
+inline constexpr double MeetsWithin = 1.0;
+// Up to five beats a second a listener can still count the beats of two partials, and hears
+// them slow down and stop as the bridge comes to the meeting: they nearly meet. Faster, the
+// pair is heard as rough, and that place is no meeting the pupil can hear.
+inline constexpr double NearlyMeetsWithin = 5.0;
+
+// A dip is a place the bridge plays, and so a dip of the curve as the bridge plays it: only
+// the frequencies of PlayedFrequencies count, and a place is a dip when
+// - its roughness lies below that of the played frequencies next to it,
+// - a sounding partial of string 2 and one of string 1 meet there, or nearly meet (beat no
+//   faster than NearlyMeetsWithin), and
+// - it lies at least RelativeDepth below its surroundings (of played frequencies) and
+//   AbsoluteDepth of the curve's largest value below them.
 // Roughness differences of less than about a tenth are hard to hear even side by side, so a
 // shallower minimum is no smooth place a pupil can find by ear; and where the surroundings
 // themselves are all but smooth (a hundredth of the roughest place), nothing beats that could
-// stop beating, however the ratio of two near-zero values goes.
+// stop beating, however the ratio of two near-zero values goes. A minimum of the whole-hertz
+// curve that no place plays, or that the places beside it play as smooth, is no dip.
 inline constexpr double RelativeDepth = 0.10;
 inline constexpr double AbsoluteDepth = 0.01;
 
 // The dips, lowest frequency first; names count in `octaves`.
 std::vector<RoughnessDip> FindDips(const RoughnessCurve& curve, Octaves octaves);
+
+// A smooth valley: a minimum of the curve as the bridge plays it that lies as far below its
+// surroundings as a dip must, where no partials meet (none beats slower than
+// NearlyMeetsWithin), and broad: at least ValleyCents from where it has risen by half its
+// depth on one side to the other (a dip, where partials meet, is 20 to 40 cents wide; the broad
+// valleys between the default timbre's dips are 90 to 160). Every
+// pair beats there, only none of them strongly: a pupil hunting by ear finds it, and it is
+// no consonance of the timbre.
+struct SmoothValley {
+  std::int64_t Frequency;  // string 2's played frequency at its bottom
+  double Length;           // the bridge length for it
+  double Depth;
+  std::int64_t HalfLow, HalfHigh;
+};
+inline constexpr double ValleyCents = 80.0;
+std::vector<SmoothValley> SmoothValleys(const RoughnessCurve& curve);
 
 // A flat smooth stretch: at least a stretched semitone wide, where the curve varies by no
 // more than FlatVariation of its largest value and stays below SmoothLevel of it. Nothing
@@ -97,18 +127,15 @@ struct HeardBeat {
   double Share;          // of the roughness of all pairs there, 0 … 1
 };
 // The heard beats with string 2 at F, most first, at most `count`, of the pairs that add at
-// least a hundredth of the whole (as BeatingPairs).
-std::vector<HeardBeat> HeardBeats(const RoughnessCurve& curve, double frequency2,
-                                  std::size_t count);
+// least a hundredth of the whole (as BeatingPairs). A meeting told on its own line (at a dip)
+// is left out, with every pair at its two frequencies: it is told once.
+std::vector<HeardBeat> HeardBeats(const RoughnessCurve& curve, double frequency2, std::size_t count,
+                                  const Coincidence* toldApart = nullptr);
 
-// How fast the two partials of a dip's meeting beat with string 2 at F. The dip lies on the
-// curve's whole hertz; the bridge's nearest place may miss it by more than its tenth of a
-// length moves a high (or folded) partial, and there the pair only nearly meets.
+// How fast the two partials of a meeting beat with string 2 at F: not at all at the meeting's
+// own frequency, faster the farther F lies from it. Its frequency is not whole, and high up
+// the bridge's places are hertz apart, so that the nearest place may only nearly meet it.
 double MeetingBeat(const RoughnessCurve& curve, const Coincidence& meeting, double frequency2);
-// Slower than once a second two partials are heard as one, waxing and waning slowly, not as a
-// beat; that close they meet.
-inline constexpr double MeetsWithin = 1.0;
-
 // Two of the sixteen partials by their places: string 1's partials 0 … 7, then string 2's
 // 8 … 15, the order of the spectrum view's columns.
 using PartialPlaces = std::array<std::size_t, 2>;

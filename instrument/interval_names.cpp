@@ -75,11 +75,11 @@ std::string MeetingName(int partial2, int partial1, bool folded,
               std::to_string(partial2), std::to_string(partial1));
 }
 
-std::string RatioText(double length, char separator) {
-  // One rounding of the exact quotient to hundredths, then the general format with the
-  // zeros it leaves off put back.
-  std::string text =
-      GeneralFormat(static_cast<double>(Round(100000.0 / length)) / 100.0, separator);
+namespace {
+// A value rounded once to hundredths, in the general format with the zeros it leaves off put
+// back.
+std::string Hundredths(double hundredths, char separator) {
+  std::string text = GeneralFormat(static_cast<double>(Round(hundredths)) / 100.0, separator);
   const std::size_t point = text.find(separator);
   if (point == std::string::npos) {
     text += separator;
@@ -88,4 +88,18 @@ std::string RatioText(double length, char separator) {
     text.append(2 - (text.size() - point - 1), '0');
   }
   return text;
+}
+}  // namespace
+
+std::string RatioText(double length, char separator) {
+  // One rounding of the exact quotient.
+  return Hundredths(100000.0 / length, separator);
+}
+
+std::string RatioValueText(double ratio, char separator) {
+  return Hundredths(100.0 * ratio, separator);
+}
+
+double Cents(double ratio) {
+  return 1200.0 * std::log2(ratio);
 }

@@ -39,3 +39,7 @@ std::string MeetingName(int partial2, int partial1, bool folded,
 
 // The ratio 1000 / L with two decimals, trailing zeros kept: "2,10" at L = 476.2 with ','.
 std::string RatioText(double length, char separator);
+// A frequency ratio itself with two decimals, trailing zeros kept: "1,54" for 3,24 / 2,1.
+std::string RatioValueText(double ratio, char separator);
+// A frequency ratio in cents, 1200 × log2(ratio): 1284 for the pseudo-octave 2,1.
+double Cents(double ratio);

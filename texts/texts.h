@@ -153,6 +153,18 @@ inline const std::string HintHoldTone =
     QT_TRANSLATE_NOOP("Text", "Lad de to strenge klinge mens du flytter klodsen (Ctrl+H)");
 inline const std::string ReadoutLength = QT_TRANSLATE_NOOP("Text", "Klodsen: længde %1");
 inline const std::string ReadoutDip = QT_TRANSLATE_NOOP("Text", "Nærmeste dal: %1");
+// A ratio in cents, %1 whole cents.
+inline const std::string CentsValue = QT_TRANSLATE_NOOP("Text", "%1 ¢");
+// What the axis shows where it is not the whole board: %1 and %2 the lengths at its ends; on
+// the interval's axis %1 and %2 the ratios there, %3 and %4 the same in cents. A screen reader
+// hears it after where the bridge stands (%1 the same words).
+inline const std::string AxisLengths = QT_TRANSLATE_NOOP("Text", "Længde %1 – %2");
+inline const std::string AxisInterval = QT_TRANSLATE_NOOP("Text", "Forhold %1 – %2 (%3 – %4 ¢)");
+inline const std::string DescribeAxis = QT_TRANSLATE_NOOP("Text", "Aksen viser %1.");
+// Told when the axis is back on the whole board, as the main window's.
+inline const std::string AxisBoard = QT_TRANSLATE_NOOP("Text", "Hele brættet, som klodsen står");
+// Beside the bridge's line where the curve does not stand below the board.
+inline const std::string BridgeMarker = QT_TRANSLATE_NOOP("Text", "klodsen");
 inline const std::string ReadoutNoDip = QT_TRANSLATE_NOOP("Text", "Kurven har ingen dale");
 inline const std::string ReadoutRoughness = QT_TRANSLATE_NOOP("Text", "Ruhed: %1 %");
 inline const std::string ReadoutRoughnessScale =
@@ -170,10 +182,15 @@ inline const std::string WhyNearlyMeeting =
     QT_TRANSLATE_NOOP("Text", "Dal: %1 mødes næsten, %2 slag pr. sekund");
 inline const std::string WhyBeating =
     QT_TRANSLATE_NOOP("Text", "%1 og %2 Hz: %3 slag pr. sekund, %4 %");
+inline const std::string WhyValley =
+    QT_TRANSLATE_NOOP("Text", "Glat dal: ingen partialtoner mødes, alle slår svagt");
 inline const std::string WhyNothingBeats = QT_TRANSLATE_NOOP("Text", "Ingen partialtoner slår her");
 // What the marks under the axis and the shades mean, in the legend under the plot.
 inline const std::string SmoothStretch = QT_TRANSLATE_NOOP("Text", "glat strækning");
 inline const std::string PartialsMeet = QT_TRANSLATE_NOOP("Text", "partialtoner mødes");
+// The dotted line across a gap between two places of the bridge, which play frequencies
+// hertz apart: no place plays between them.
+inline const std::string BetweenPlaces = QT_TRANSLATE_NOOP("Text", "ingen plads imellem");
 inline const std::string FoldedShade = QT_TRANSLATE_NOOP("Text", "foldet");
 // The same shading while the curve describes the live tone, which leaves such partials out.
 inline const std::string LeftOutShade = QT_TRANSLATE_NOOP("Text", "udeladt");
@@ -183,9 +200,17 @@ inline const std::vector<std::string> ConsonanceHelp = {
                       "Kurven viser lydens ruhed: hvor meget partialtonerne i de to strenge slår "
                       "mod hinanden (svæver), for hver placering af klodsen."),
     QT_TRANSLATE_NOOP("Text",
-                      "En dal er et sted, hvor en partialtone i streng 2 mødes med en i streng 1, "
-                      "så de ikke slår; stregerne under aksen viser, hvor de mødes. Jo dybere dal, "
-                      "des kraftigere prik. Den grønne bjælke: en glat strækning uden dale."),
+                      "En dal er et sted, hvor klodsen spiller en partialtone i streng 2, der "
+                      "mødes med en i streng 1, så de ikke slår, eller slår højst 5 gange i "
+                      "sekundet (»mødes næsten«); stregerne under aksen viser, hvor de mødes. Jo "
+                      "dybere dal, des kraftigere prik. Den grønne bjælke: en glat strækning "
+                      "uden dale, eller en bred, glat dal (grøn ring), hvor ingen partialtoner "
+                      "mødes, men alle slår svagt."),
+    QT_TRANSLATE_NOOP("Text",
+                      "Kurven går gennem klodsens pladser (hver tiendedel af en længde, spillet "
+                      "ved hele hertz). Zoomet ind mod den korte ende ligger to pladsers "
+                      "frekvenser langt fra hinanden; den prikkede streg mellem dem: ingen plads "
+                      "spiller det, der ligger imellem."),
     QT_TRANSLATE_NOOP("Text",
                       "Det lyse felt: her folder de høje partialtoner ned, fordi lydens "
                       "samplefrekvens er for lav; kurven viser det, man hører. Det grå felt: "
@@ -193,6 +218,11 @@ inline const std::vector<std::string> ConsonanceHelp = {
     QT_TRANSLATE_NOOP("Text",
                       "Klik på kurven: klodsen flytter derhen, og du hører strengene. ← og → "
                       "vælger en dal, mellemrum spiller den, Escape eller Ctrl+K lukker."),
+    QT_TRANSLATE_NOOP("Text",
+                      "+ og − (eller musehjulet) zoomer ind og ud, ned til en kvart "
+                      "pseudo-oktav; 0 viser hele brættet; I viser aksen som interval i cent "
+                      "(1200 cent er en almindelig oktav, pseudo-oktaven er 1284) og igen som "
+                      "klodsens længde."),
     QT_TRANSLATE_NOOP("Text",
                       "Træk på kurven: strengene klinger, mens klodsen følger med. »Hold tonen« "
                       "(Ctrl+H) lader dem klinge, mens du flytter klodsen og ændrer klangen."),

@@ -30,10 +30,11 @@ constexpr int RoughY = 15;
 constexpr int TickHeight = 6;  // the longest coincidence tick, for full amplitude
 constexpr int SmoothBarHeight = 3;
 constexpr int RowHeight = 14;
-// The client area's height below which the plot drops its second row of names and the row of
-// the axis' ends, so that the curve keeps a frame of at least 48 pixels; and the least height
-// of all, where the curve still reads.
-constexpr int CompactHeight = 158;
+// The plot's white frame is at least this tall wherever the window is tall enough for it: the
+// plot drops the row of the axis' ends and the legend, then its second and its first row of
+// names, before its frame gets lower. Below ReadableHeight the frame is lower, down to the
+// least height of all, where the curve still reads.
+constexpr int ReadableFrame = 100;
 constexpr int ShortestHeight = 107;
 constexpr std::size_t WhyBeatingCount = 3;  // the beating pairs Why tells of
 // The window follows a held ▶▶ (a step every 10 ms) painting at most once in this time
@@ -48,33 +49,39 @@ QRect PlotAreaFor(int clientHeight) {
   return QRect(3, 3, 597, clientHeight - 6);
 }
 
-// The readout and the help, right of the plot: one column under one another where the window
-// is tall enough for them and three lines of the beating pairs; on a lower window three
-// columns side by side (the readouts; the toggles and the help; the beating pairs), and the
-// window wider by two columns instead. The fixed part of the one column, down to the toggle
-// that says which tone the curve describes, ends at SideFixedBottom.
+// The readouts, the toggles, the beating pairs and the help, right of the plot. On the wide
+// window (the one every screen from 1280 × 720 up has room for) in two columns: the readouts
+// and the toggles, and beside them, wide enough for a beating pair on one line, the beating
+// pairs over the help. On a narrow screen in one column under one another, the beating pairs
+// under the toggles. The window may be made larger: the plot grows in height, the columns in
+// width and height.
 constexpr int SideLeft = 604, SideWidth = 146, SideStep = 150;
-constexpr int WideWidth = WindowWidth + 2 * SideStep;
+constexpr int WideWidth = WindowWidth + 300;
 constexpr int WhyTop = 145, SideFixedBottom = 143;
 // The beating pairs' and the help's margins, the gap between them and the air under them.
 constexpr int SideMargins = 2, SideGap = 2, SideBottomAir = 3;
+// The lines the beating pairs want on the wide window: where the bridge stands, the meeting
+// (over two lines) and three pairs, and one line to spare for a pair that wraps.
+constexpr int WhyLinesWanted = 7;
 // The room the beating pairs and the help share in the one column: under the toggles, less
 // the air, the help's margins, the gap and a pixel for each memo's rounding up.
 constexpr int OneColumnRoom(int clientHeight) {
   return clientHeight - WhyTop - SideBottomAir - SideMargins - SideGap - 2;
 }
-// The window's shapes (TConsonanceWindow::Shapes): the one column, the three columns, and the
-// one column without the beating pairs, for a screen too narrow for the wider window.
-enum Shape : std::size_t { OneColumn, ThreeColumns, OneColumnCramped };
+// The window's shapes (TConsonanceWindow::Shapes): the wide one with the plot's frame at its
+// readable height; the one column, for a screen too narrow for the wide one; the wide one
+// lower still; and the one column without the beating pairs.
+enum Shape : std::size_t { WideShape, OneColumn, WideLow, OneColumnCramped };
 
-const TColor Faint(150, 175, 225);         // the ordinary string's curve
-const TColor FaintText(60, 95, 170);       // its check box and ratios
-const TColor Highlight(0, 120, 60);        // the dip the arrow keys have chosen
-const TColor NameColour(80, 80, 80);       // the interval names
-const TColor FoldedShade(255, 239, 214);   // where the tone folds a partial back
-const TColor RefusedShade(222, 222, 222);  // where the tone is refused
-const TColor SmoothBar(120, 190, 130);     // a flat smooth stretch
-const TColor TickColour(90, 90, 90);       // a coincidence
+const TColor Faint(150, 175, 225);          // the ordinary string's curve
+const TColor FaintText(60, 95, 170);        // its check box and ratios
+const TColor Highlight(0, 120, 60);         // the dip the arrow keys have chosen
+const TColor NameColour(80, 80, 80);        // the interval names
+const TColor FoldedShade(255, 239, 214);    // where the tone folds a partial back
+const TColor RefusedShade(222, 222, 222);   // where the tone is refused
+const TColor SmoothBar(120, 190, 130);      // a flat smooth stretch
+const TColor TickColour(90, 90, 90);        // a coincidence
+const TColor BetweenPlaces(150, 150, 150);  // the line across a gap between two places
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -106,16 +113,31 @@ double Strength(double depth) {
 
 }  // namespace
 
+namespace {
+// The rows under the plot's frame: ticks and the smooth bar, the ratios, `names` rows of names,
+// the ordinary string's ratios and, with `ends`, the row of the axis' ends and the legend;
+// then 3 pixels and a little air above the client's bottom (on a lean plot only the 3 pixels
+// the focus ring needs and 2 more).
+int RowsBelowFrame(int names, bool ends) {
+  return 12 + RowHeight * (2 + names) + (ends ? 1 + RowHeight + 11 : 5);
+}
+// The least client height at which the plot's frame is ReadableFrame tall.
+constexpr int ReadableHeight = FrameTop + ReadableFrame + 12 + 2 * RowHeight + 5;
+}  // namespace
+
 TConsonanceWindow::Rows TConsonanceWindow::RowsFor(int clientHeight) {
   Rows rows;
-  rows.Ends = clientHeight >= CompactHeight;
-  rows.NameRows = rows.Ends ? 2 : 1;
-  // From the frame's bottom down: ticks, the smooth bar, the ratios, the names, the ordinary
-  // string's ratios and the ends, ending 3 pixels and a little air above the client's bottom
-  // (on a low window only the 3 pixels the focus ring needs and 2 more).
-  const int air = rows.Ends ? 11 : 5;
-  const int below = 12 + RowHeight * (2 + rows.NameRows) + (rows.Ends ? 1 + RowHeight : 0) + air;
-  rows.FrameBottom = std::max(clientHeight, ShortestHeight) - below;
+  // The richest rows that leave the frame its readable height, else the leanest.
+  rows.Ends = false;
+  rows.NameRows = 0;
+  for (const auto& [names, ends] : {std::pair{2, true}, std::pair{1, true}, std::pair{1, false}})
+    if (clientHeight - FrameTop - RowsBelowFrame(names, ends) >= ReadableFrame) {
+      rows.NameRows = names;
+      rows.Ends = ends;
+      break;
+    }
+  rows.FrameBottom =
+      std::max(clientHeight, ShortestHeight) - RowsBelowFrame(rows.NameRows, rows.Ends);
   rows.SmoothY = rows.FrameBottom - 6;
   rows.TickTop = rows.FrameBottom + 1;
   rows.SmoothBarTop = rows.TickTop + TickHeight + 1;
@@ -127,45 +149,75 @@ TConsonanceWindow::Rows TConsonanceWindow::RowsFor(int clientHeight) {
 }
 
 void TConsonanceWindow::SetClientSize(bool wide, int clientHeight) {
-  clientHeight = std::clamp(clientHeight, ShortestHeight, WindowHeight);
-  if (clientHeight == clientHeight_ && wide == wide_) return;
+  clientHeight = std::max(clientHeight, ShortestHeight);
+  setMinimumHeight(wide ? ShortestHeight : SideFixedBottom + 3);
+  resize(wide ? WideWidth : WindowWidth, clientHeight);
+  LayOut(width(), height());
+}
+
+void TConsonanceWindow::resizeEvent(QResizeEvent* event) {
+  TForm::resizeEvent(event);
+  LayOut(width(), height());
+}
+
+void TConsonanceWindow::LayOut(int clientWidth, int clientHeight) {
+  if (!Plot || !Why || !Help) return;  // a resize while the window is being made
+  clientWidth = std::max(clientWidth, WindowWidth);
+  const bool wide = clientWidth >= WideWidth;
+  // The one column needs its readouts and toggles whole.
+  const int lowest = wide ? ShortestHeight : SideFixedBottom + 3;
+  setMinimumHeight(lowest);
+  clientHeight = std::max(clientHeight, lowest);
+  if (clientHeight == clientHeight_ && clientWidth == clientWidth_) return;
   clientHeight_ = clientHeight;
+  clientWidth_ = clientWidth;
   wide_ = wide;
   rows_ = RowsFor(clientHeight);
   plotArea_ = PlotAreaFor(clientHeight);
-  SetWidth((wide ? WideWidth : WindowWidth) + FrameWidth);
-  SetHeight(clientHeight + FrameHeight);
   Plot->SetBounds(plotArea_.left(), plotArea_.top(), plotArea_.width(), plotArea_.height());
   // The beating pairs and the help show whole lines (no line is cut in half); each scrolls,
-  // with a scroll bar, when its text is longer. In the one column they share the room under
-  // the toggles, the pairs the larger half, the help only where two lines of it fit beside
-  // three of the pairs.
-  const auto linesIn = [&](int top) { return Why->LinesIn(clientHeight - SideBottomAir - top); };
+  // with a scroll bar, when its text is longer.
   const int top = wide ? 4 : 10;
   OrdinaryString->SetBounds(SideLeft, top, SideWidth, 17);
   TLabel* const readout[] = {LengthReadout, DipReadout, DipNameReadout, RoughnessReadout,
                              RoughnessScale};
   for (int i = 0; i < 5; ++i) readout[i]->SetBounds(SideLeft, top + 20 + 15 * i, SideWidth, 14);
-  const int togglesLeft = wide ? SideLeft + SideStep : SideLeft;
-  const int togglesTop = wide ? top : 111;
-  HoldTone->SetBounds(togglesLeft, togglesTop, SideWidth, 17);
-  ToneShown->SetBounds(togglesLeft, togglesTop + 18, SideWidth, 14);
-  int whyLines = 0, helpLines = 0, whyTop = WhyTop, helpTop = togglesTop + 36;
+  const int readoutsBottom = top + 20 + 15 * 5;
+  int whyLines = 0, helpLines = 0, whyTop = WhyTop, helpTop = 0;
+  int columnLeft = SideLeft, columnWidth = clientWidth - SideLeft - 4;
   if (wide) {
-    whyTop = top;
-    whyLines = linesIn(whyTop);
-    helpLines = linesIn(helpTop);
+    // The toggles under the readouts where there is room, else side by side over the beating
+    // pairs.
+    columnLeft = SideLeft + SideStep;
+    columnWidth = clientWidth - columnLeft - 4;
+    if (clientHeight - SideBottomAir >= readoutsBottom + 2 + 36) {
+      HoldTone->SetBounds(SideLeft, readoutsBottom + 2, SideWidth, 17);
+      ToneShown->SetBounds(SideLeft, readoutsBottom + 20, SideWidth, 14);
+      whyTop = top;
+    } else {
+      HoldTone->SetBounds(columnLeft, top, columnWidth / 2 - 2, 17);
+      ToneShown->SetBounds(columnLeft + columnWidth / 2, top + 2, columnWidth - columnWidth / 2,
+                           14);
+      whyTop = top + 19;
+    }
+    const int lines = Why->LinesIn(clientHeight - SideBottomAir - whyTop);
+    whyLines = std::min(lines, WhyLinesWanted);
+    helpTop = whyTop + Why->HeightFor(whyLines) + SideGap;
+    helpLines = Help->LinesIn(clientHeight - SideBottomAir - helpTop);
     if (helpLines < 2) helpLines = 0;
   } else {
+    HoldTone->SetBounds(SideLeft, 111, columnWidth, 17);
+    ToneShown->SetBounds(SideLeft, 129, columnWidth, 14);
+    // The pairs the larger part, the help only where two lines of it fit beside three of the
+    // pairs.
     const int lines = Why->LinesIn(OneColumnRoom(clientHeight));
     helpLines = lines - lines / 2 >= 3 && lines / 2 >= 2 ? lines / 2 : 0;
     whyLines = lines - helpLines;
     helpTop = WhyTop + Why->HeightFor(whyLines) + SideGap;
   }
-  Why->SetBounds((wide ? SideLeft + 2 * SideStep : SideLeft) - 2, whyTop, SideWidth + 4,
-                 Why->HeightFor(whyLines));
+  Why->SetBounds(columnLeft - 2, whyTop, columnWidth + 4, Why->HeightFor(whyLines));
   Why->SetVisible(whyLines > 0);
-  Help->SetBounds(togglesLeft - 2, helpTop, SideWidth + 4, Help->HeightFor(helpLines));
+  Help->SetBounds(columnLeft - 2, helpTop, columnWidth + 4, Help->HeightFor(helpLines));
   Help->SetVisible(helpLines > 0);
   if (curve_) {
     line_ = Polyline(rows_, curve_->Line());
@@ -176,14 +228,16 @@ void TConsonanceWindow::SetClientSize(bool wide, int clientHeight) {
 }
 
 std::vector<WindowShape> TConsonanceWindow::Shapes(QSize frame) const {
-  // The one column wants the readouts, the toggles, three lines of the beating pairs and two
-  // of the help (the help is the window's only word on what the curve measures); lower, the
-  // three columns show more of both.
+  // The wide window wants its plot's frame readable; the one column the readouts, the
+  // toggles, three lines of the beating pairs and two of the help (the help is the window's
+  // only word on what the curve measures).
   const int oneColumn = Why->HeightFor(5) - OneColumnRoom(0);
-  const int narrow = WindowWidth + frame.width(), high = frame.height();
-  std::vector<WindowShape> shapes(3);
+  const int narrow = WindowWidth + frame.width(), wide = WideWidth + frame.width();
+  const int high = frame.height();
+  std::vector<WindowShape> shapes(4);
+  shapes[WideShape] = {wide, WindowHeight + high, ReadableHeight + high};
   shapes[OneColumn] = {narrow, WindowHeight + high, oneColumn + high};
-  shapes[ThreeColumns] = {WideWidth + frame.width(), oneColumn - 1 + high, ShortestHeight + high};
+  shapes[WideLow] = {wide, ReadableHeight - 1 + high, ShortestHeight + high};
   shapes[OneColumnCramped] = {narrow, oneColumn - 1 + high, SideFixedBottom + 3 + high};
   return shapes;
 }
@@ -233,7 +287,8 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   Help->SetLines(Tr(Text::ConsonanceHelp));
   Help->SetAccessibleName(Tr(Text::NameConsonanceHelp));
   Help->SetScrollBar(true);
-  SetClientSize(false, WindowHeight);
+  setMinimumWidth(WindowWidth);
+  SetClientSize(true, WindowHeight);
   Recompute.SetInterval(0);
   Recompute.SetEnabled(false);
 
@@ -261,6 +316,14 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
     Explain.SetEnabled(false);
     Explain.SetEnabled(true);
   };
+  // The wheel zooms around the place under the pointer.
+  Plot->OnWheelAt = [this](QPoint at, int notches) {
+    const double around = axis_.LengthAt(at.x() + plotArea_.left());
+    CurveAxis axis = axis_;
+    for (int i = 0; i < std::abs(notches); ++i)
+      axis = notches > 0 ? axis.ZoomedIn(around) : axis.ZoomedOut(around);
+    ChangeAxis(axis);
+  };
   Plot->OnHoverEnd = [this] {
     hovered_.reset();
     Explain.SetEnabled(false);
@@ -284,6 +347,9 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
 }
 
 bool TConsonanceWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Either window moved: whether the curve lines up with the board may have changed.
+  if (event->type() == QEvent::Move && (watched == c_.Main || watched == this) && Visible())
+    Plot->update();
   // Every window's filter sees the whole application's events: only this window's keys count.
   if (event->type() == QEvent::KeyPress && watched != Plot && watched->isWidgetType() &&
       isAncestorOf(static_cast<QWidget*>(watched))) {
@@ -293,7 +359,9 @@ bool TConsonanceWindow::eventFilter(QObject* watched, QEvent* event) {
         key->modifiers() == Qt::NoModifier &&
         !(key->key() == Qt::Key_Space && (watched == OrdinaryString || watched == HoldTone));
     if (own && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
-                key->key() == Qt::Key_Space || key->key() == Qt::Key_Escape))
+                key->key() == Qt::Key_Space || key->key() == Qt::Key_Escape ||
+                key->key() == Qt::Key_Plus || key->key() == Qt::Key_Minus ||
+                key->key() == Qt::Key_Equal || key->key() == Qt::Key_0 || key->key() == Qt::Key_I))
       return KeyDown(key->key());
   }
   return TForm::eventFilter(watched, event);
@@ -342,7 +410,8 @@ void TConsonanceWindow::PlaceAndShow() {
     // part, the picture of the face beside the buttons, is 121 × 129 pixels).
     const BesidePlacement place = PlaceBesideWithout(
         main, Shapes(frame), screen != nullptr ? screen->availableGeometry() : main);
-    SetClientSize(place.Shape == ThreeColumns, place.Window.height() - frame.height());
+    SetClientSize(place.Shape == WideShape || place.Shape == WideLow,
+                  place.Window.height() - frame.height());
     move(place.Window.topLeft());
     if (place.Other != main.topLeft()) {
       // The one exception to the main window's place: moved up while the curve is open.
@@ -412,10 +481,12 @@ void TConsonanceWindow::Rebuild() {
   // the listen tones' sample rate, or, while the live tone sounds, left out above its band.
   const ToneSampling sampling = timbre_.Live ? LiveToneSampling() : ListenToneSampling();
   curve_.emplace(timbre_.Base, ToneFactors, timbre_.Amplitudes, sampling);
+  curve_->SetAxis(axis_);
   line_ = Polyline(rows_, curve_->Line());
   if (timbre_.Harmonic) {
     harmonic_.emplace(timbre_.Base, HarmonicFactors, timbre_.Amplitudes, sampling,
                       Octaves::Ordinary);
+    harmonic_->SetAxis(axis_);
     harmonicLine_ = Polyline(rows_, harmonic_->Line());
   } else {
     harmonic_.reset();
@@ -425,6 +496,46 @@ void TConsonanceWindow::Rebuild() {
   highlighted_ = highlightedX ? NearestDip(curve_->Marks(), *highlightedX) : std::nullopt;
   LayOutLabels();
   Redraw();
+}
+
+void TConsonanceWindow::ChangeAxis(const CurveAxis& axis) {
+  if (axis == axis_) return;
+  SetAxis(axis);
+  // A screen reader hears what the axis shows now (a description's change it would not tell).
+  const QString caption = AxisCaption();
+  Announce(caption.isEmpty() ? Tr(Text::AxisBoard) : caption.toStdString());
+}
+
+void TConsonanceWindow::SetAxis(const CurveAxis& axis) {
+  if (axis == axis_) return;
+  axis_ = axis;
+  if (curve_) {
+    curve_->SetAxis(axis_);
+    line_ = Polyline(rows_, curve_->Line());
+    if (harmonic_) {
+      harmonic_->SetAxis(axis_);
+      harmonicLine_ = Polyline(rows_, harmonic_->Line());
+    }
+    LayOutLabels();
+  }
+  Redraw();
+  const int oldX = markerX_;
+  ShowBridge();
+  if (oldX == markerX_) Plot->update();
+}
+
+QString TConsonanceWindow::AxisCaption() const {
+  if (axis_.Board()) return {};
+  const char separator = DecimalSeparator();
+  if (axis_.Kind() == CurveAxis::Scale::Bridge)
+    return Q(Tr(Text::AxisLengths))
+        .arg(Q(LengthText(axis_.Longer(), separator)), Q(LengthText(axis_.Shorter(), separator)));
+  const auto cents = [](double length) {
+    return QString::number(std::lround(Cents(FullLength / length)));
+  };
+  return Q(Tr(Text::AxisInterval))
+      .arg(Q(RatioText(axis_.Longer(), separator)), Q(RatioText(axis_.Shorter(), separator)),
+           cents(axis_.Longer()), cents(axis_.Shorter()));
 }
 
 std::string TConsonanceWindow::NameOf(const ConsonanceCurve& curve, std::size_t dip,
@@ -439,7 +550,7 @@ std::string TConsonanceWindow::NameOf(const ConsonanceCurve& curve, std::size_t 
 QString TConsonanceWindow::DipInWords(std::size_t dip) const {
   const char separator = DecimalSeparator();
   const RoughnessDip& d = curve_->Dips()[dip];
-  const QString ratio = Q(RatioText(d.Length, separator));
+  const QString ratio = Q(RatioValueText(d.Ratio, separator));
   const QString where = Q(LengthText(d.Length, separator));
   const auto translate = [](const char* part) { return Tr(part); };
   const QString meeting =
@@ -454,7 +565,7 @@ void TConsonanceWindow::ShowBridge() {
   const double length = model_.String2Length;
   const char separator = DecimalSeparator();
   const int oldX = markerX_;
-  markerX_ = CurveX(length);
+  markerX_ = axis_.X(length);
   const BridgeReading reading = curve_->Reading(length);
   const QString where = Q(LengthText(length, separator));
   const QString percent =
@@ -467,8 +578,10 @@ void TConsonanceWindow::ShowBridge() {
   QString description;
   if (reading.NearestDip) {
     const std::size_t dip = *reading.NearestDip;
+    const double ratio = curve_->Dips()[dip].Ratio;
     DipReadout->SetCaption(Q(Tr(Text::ReadoutDip))
-                               .arg(Q(RatioText(curve_->Dips()[dip].Length, separator)))
+                               .arg(Q(RatioValueText(ratio, separator)) + " (" +
+                                    Q(Tr(Text::CentsValue)).arg(std::lround(Cents(ratio))) + ")")
                                .toStdString());
     DipNameReadout->SetCaption(NameOf(*curve_, dip, Octaves::Stretched));
   } else {
@@ -490,13 +603,15 @@ void TConsonanceWindow::ShowBridge() {
     QString words =
         Q(Tr(Text::ChosenDipValue))
             .arg(Q(NameOf(*curve_, *highlighted_, Octaves::Stretched)),
-                 Q(RatioText(dip.Length, separator)), Q(LengthText(dip.Length, separator)));
+                 Q(RatioValueText(dip.Ratio, separator)), Q(LengthText(dip.Length, separator)));
     if (there.RoughnessPercent)
       words += Q(Tr(Text::ChosenDipRoughness)).arg(*there.RoughnessPercent);
     Plot->SetAccessibleValue(dip.Length, words.toStdString());
   } else {
     Plot->SetAccessibleValue(0, Tr(Text::NoDipChosen));
   }
+  if (const QString caption = AxisCaption(); !caption.isEmpty())
+    description += ' ' + Q(Tr(Text::DescribeAxis)).arg(caption);
   // The curve, which takes the focus as the window opens, describes it; the window itself does
   // not, or a screen reader would read it twice as the window opens.
   Plot->SetAccessibleDescription(description.toStdString());
@@ -535,7 +650,7 @@ void TConsonanceWindow::TellPairs(const std::vector<PartialPlaces>& pairs) {
 
 std::vector<PartialPlaces> TConsonanceWindow::Pairs(double length) const {
   if (!curve_->Playable(length)) return {};
-  const std::optional<std::size_t> dip = curve_->ClickedDip(CurveX(length));
+  const std::optional<std::size_t> dip = curve_->DipAt(length);
   const double frequency2 = static_cast<double>(PlayedFrequency2(model_.BaseFrequency, length));
   return ToldPairs(dip ? &curve_->Dips()[*dip].Meeting : nullptr,
                    BeatingPairs(curve_->Roughness(), frequency2, WhyBeatingCount));
@@ -547,21 +662,21 @@ std::vector<std::string> TConsonanceWindow::WhyLines(double length) const {
   const auto translate = [](const char* part) { return Tr(part); };
   const auto hertz = [separator](double f) { return Q(GeneralFormat(std::round(f), separator)); };
   std::vector<std::string> lines;
-  const double frequency2 = static_cast<double>(PlayedFrequency2(model_.BaseFrequency, length));
-  // At a dip, first the pair that meets there and so does not beat, or, where the bridge's
-  // nearest place misses the meeting, how fast it still beats.
-  if (const std::optional<std::size_t> dip = curve_->ClickedDip(CurveX(length))) {
-    const Coincidence& meeting = curve_->Dips()[*dip].Meeting;
+  const PlaceWhy why = curve_->WhyAt(length, WhyBeatingCount);
+  // At a dip the bridge's tone meets, first the pair that meets there and so does not beat, or
+  // how slowly it still beats where the place only nearly meets it; then the others.
+  if (why.Dip) {
+    const Coincidence& meeting = curve_->Dips()[*why.Dip].Meeting;
     const QString pair =
         Q(MeetingName(meeting.Partial2, meeting.Partial1, meeting.Folded, translate));
-    const double beat = MeetingBeat(curve_->Roughness(), meeting, frequency2);
-    lines.push_back((beat < MeetsWithin
+    lines.push_back((why.MeetingBeat < MeetsWithin
                          ? Q(Tr(Text::WhyMeeting)).arg(pair)
                          : Q(Tr(Text::WhyNearlyMeeting))
-                               .arg(pair, Q(GeneralFormat(std::round(beat), separator))))
+                               .arg(pair, Q(GeneralFormat(std::round(why.MeetingBeat), separator))))
                         .toStdString());
   }
-  for (const HeardBeat& beat : HeardBeats(curve_->Roughness(), frequency2, WhyBeatingCount)) {
+  if (why.InValley) lines.push_back(Tr(Text::WhyValley));
+  for (const HeardBeat& beat : why.Beats) {
     const QString percent = QString::number(std::lround(100.0 * beat.Share));
     lines.push_back(Q(Tr(Text::WhyBeating))
                         .arg(hertz(beat.Lower), hertz(beat.Higher),
@@ -573,8 +688,16 @@ std::vector<std::string> TConsonanceWindow::WhyLines(double length) const {
 }
 
 QRect TConsonanceWindow::MarkerStripe(int markerX) const {
-  return QRect(markerX - 2 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), 5,
+  // With the block's label beside the line, that too.
+  const int width = LinesUpWithBoard()
+                        ? 5
+                        : 5 + 2 + Plot->fontMetrics().horizontalAdvance(Q(Tr(Text::BridgeMarker)));
+  return QRect(markerX - 2 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), width,
                rows_.FrameBottom - FrameTop - 2);
+}
+
+bool TConsonanceWindow::LinesUpWithBoard() const {
+  return axis_.Board() && mapToGlobal(QPoint(0, 0)).x() == c_.Main->mapToGlobal(QPoint(0, 0)).x();
 }
 
 void TConsonanceWindow::LayOutLabels() {
@@ -583,11 +706,20 @@ void TConsonanceWindow::LayOutLabels() {
   const char separator = DecimalSeparator();
   std::vector<DipLabel> wanted, wantedHarmonic;
   std::vector<QString> ratios, names;
+  // On the interval's axis each dip shows its cents; a dip off the shown stretch comes after
+  // every other and is not drawn.
+  const bool interval = axis_.Kind() == CurveAxis::Scale::Interval;
+  const auto onAxis = [](int x) { return x >= LongestX() && x <= ShortestX(); };
+  const auto labelOf = [&](double ratio) {
+    return interval ? Q(Tr(Text::CentsValue)).arg(std::lround(Cents(ratio)))
+                    : Q(RatioValueText(ratio, separator));
+  };
   for (std::size_t i = 0; i < curve_->Dips().size(); ++i) {
-    ratios.push_back(Q(RatioText(curve_->Dips()[i].Length, separator)));
+    ratios.push_back(labelOf(curve_->Dips()[i].Ratio));
     names.push_back(Q(NameOf(*curve_, i, Octaves::Stretched)));
     const DipMark& mark = curve_->Marks()[i];
-    wanted.push_back({mark.X, mark.Rank, metrics.horizontalAdvance(ratios.back()),
+    wanted.push_back({mark.X, onAxis(mark.X) ? mark.Rank : mark.Rank - 1e9,
+                      metrics.horizontalAdvance(ratios.back()),
                       metrics.horizontalAdvance(names.back())});
   }
   // Labels stay within the frame's width, the room the axis has.
@@ -597,20 +729,21 @@ void TConsonanceWindow::LayOutLabels() {
   harmonicLabels_.clear();
   for (std::size_t i = 0; harmonic_ && i < harmonic_->Dips().size(); ++i) {
     const DipMark& mark = harmonic_->Marks()[i];
-    const QString ratio = Q(RatioText(harmonic_->Dips()[i].Length, separator));
+    const QString ratio = labelOf(harmonic_->Dips()[i].Ratio);
     const int width = metrics.horizontalAdvance(ratio);
     harmonicLabels_.push_back({i, ratio, QRect(0, rows_.HarmonicRow, width, RowHeight), {}, {}});
-    wantedHarmonic.push_back({mark.X, mark.Rank, width, 0});
+    wantedHarmonic.push_back({mark.X, onAxis(mark.X) ? mark.Rank : mark.Rank - 1e9, width, 0});
   }
   const std::vector<LabelPlace> harmonicPlaces =
       PlaceLabels(wantedHarmonic, FrameLeft - 6, FrameRight, 0);
-  std::erase_if(harmonicLabels_,
-                [&](const DrawnLabel& label) { return !harmonicPlaces[label.Dip].Shown; });
+  std::erase_if(harmonicLabels_, [&](const DrawnLabel& label) {
+    return !harmonicPlaces[label.Dip].Shown || !onAxis(harmonic_->Marks()[label.Dip].X);
+  });
   for (DrawnLabel& label : harmonicLabels_)
     label.RatioBox.moveLeft(harmonicPlaces[label.Dip].RatioLeft);
   for (std::size_t i = 0; i < places.size(); ++i) {
     const LabelPlace& place = places[i];
-    if (!place.Shown) continue;
+    if (!place.Shown || !onAxis(curve_->Marks()[i].X)) continue;
     DrawnLabel label{i, ratios[i],
                      QRect(place.RatioLeft, rows_.RatioRow, wanted[i].RatioWidth, RowHeight),
                      QString(), QRect()};
@@ -651,7 +784,7 @@ void TConsonanceWindow::PlotClickAt(QPoint at) {
 void TConsonanceWindow::PlotDragAt(QPoint at) {
   if (!OnDragLength) return;
   const int x = std::clamp(at.x() + plotArea_.left(), LongestX(), ShortestX());
-  OnDragLength(DraggedLength(model_.BaseFrequency, x));
+  OnDragLength(DraggedLength(model_.BaseFrequency, axis_, x));
 }
 
 bool TConsonanceWindow::KeyDown(int key) {
@@ -661,12 +794,35 @@ bool TConsonanceWindow::KeyDown(int key) {
       if (!curve_) return true;
       highlighted_ = StepDip(curve_->Marks(), highlighted_, markerX_,
                              key == Qt::Key_Left ? Toward::Longer : Toward::Shorter);
+      // A dip beyond the shown stretch brings the axis to it.
+      if (highlighted_ && !axis_.Shows(curve_->Dips()[*highlighted_].Length))
+        SetAxis(axis_.Centred(curve_->Dips()[*highlighted_].Length));
       Redraw();
       ShowBridge();
       return true;
     case Qt::Key_Space:
       if (curve_ && highlighted_) Choose(curve_->Dips()[*highlighted_].Length);
       return true;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+    case Qt::Key_Minus:
+    case Qt::Key_0:
+    case Qt::Key_I: {
+      // Around the chosen dip, else the bridge.
+      const double around =
+          curve_ && highlighted_ ? curve_->Dips()[*highlighted_].Length : model_.String2Length;
+      if (key == Qt::Key_Minus)
+        ChangeAxis(axis_.ZoomedOut(around));
+      else if (key == Qt::Key_0)
+        ChangeAxis(axis_.WholeBoard());
+      else if (key == Qt::Key_I)
+        ChangeAxis(axis_.OnScale(axis_.Kind() == CurveAxis::Scale::Bridge
+                                     ? CurveAxis::Scale::Interval
+                                     : CurveAxis::Scale::Bridge));
+      else
+        ChangeAxis(axis_.ZoomedIn(around));
+      return true;
+    }
     case Qt::Key_Escape:
       Hide();
       return true;
@@ -697,9 +853,19 @@ void TConsonanceWindow::PlotPaint(QPainter& painter) {
   }
   painter.drawPixmap(0, 0, picture_);
   if (!curve_) return;
-  // The bridge: a red line as wide as its middle pixel and one either side.
+  // The bridge: a red line as wide as its middle pixel and one either side, where the axis
+  // shows its place.
+  if (markerX_ < LongestX() || markerX_ > ShortestX()) return;
   painter.fillRect(markerX_ - 1 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), 3,
                    rows_.FrameBottom - FrameTop - 2, clRed);
+  // Where the curve does not stand below the board (zoomed, on the interval's axis, or the
+  // window moved aside), the line says that it is the block.
+  if (!LinesUpWithBoard()) {
+    painter.setPen(clRed);
+    painter.drawText(
+        QRect(markerX_ + 3 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), 200, RowHeight),
+        Qt::AlignLeft | Qt::AlignVCenter, Q(Tr(Text::BridgeMarker)));
+  }
 }
 
 void TConsonanceWindow::DrawPicture(QPainter& painter) {
@@ -741,11 +907,15 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
   }
   painter.setPen(clGray);
   const QRect ends(FrameLeft, rows_.EndsRow, FrameRight - FrameLeft, RowHeight);
-  if (rows_.Ends)
+  if (rows_.Ends && axis_.Board())
     for (const auto& [length, side] :
          {std::pair{FullLength, Qt::AlignLeft}, std::pair{ShortestLength, Qt::AlignRight}})
       painter.drawText(ends, side | Qt::AlignVCenter,
                        Q(Tr(Text::Length) + " " + GeneralFormat(length, DecimalSeparator())));
+  // Zoomed in, or on the interval's axis: what the axis shows, in the frame's top left corner.
+  if (const QString caption = AxisCaption(); !caption.isEmpty())
+    painter.drawText(QRect(FrameLeft + 4, FrameTop + 1, FrameRight - FrameLeft - 8, RowHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, caption);
   if (!curve_) return;
 
   // The legend of the marks under the axis and the shades, in the middle of that row.
@@ -758,6 +928,10 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
     };
     std::vector<Key> keys{{SmoothBar, Q(Tr(Text::SmoothStretch)), SmoothBarHeight},
                           {TickColour, Q(Tr(Text::PartialsMeet)), 0}};
+    // A dotted line across a gap between two places, where the axis shows one.
+    const auto& points = curve_->Line();
+    if (std::any_of(points.begin(), points.end(), [](const CurvePoint& p) { return p.Gap; }))
+      keys.push_back({BetweenPlaces, Q(Tr(Text::BetweenPlaces)), -1});
     // The shaded stretch is where the high partials fold back in the listen tones, and where
     // the live tone leaves them out.
     const bool leftOut = curve_->Roughness().Sampling().Kind == ToneSampling::Above::LeftOut;
@@ -772,6 +946,8 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
     for (const Key& key : keys) {
       if (key.Height == 0) {
         painter.fillRect(x + 5, middle - 3, 1, 6, key.Colour);
+      } else if (key.Height < 0) {
+        for (int dot = 0; dot < 11; dot += 3) painter.fillRect(x + dot, middle, 1, 1, key.Colour);
       } else {
         painter.fillRect(x, middle - key.Height / 2, 11, key.Height, key.Colour);
       }
@@ -788,10 +964,12 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
     painter.fillRect(tick.X, rows_.TickTop, 1,
                      std::max(2, static_cast<int>(std::lround(TickHeight * tick.Strength))),
                      TickColour);
-  for (const AxisSpan& span : curve_->Smooth())
-    painter.fillRect(QRect(QPoint(span.Left, rows_.SmoothBarTop),
-                           QPoint(span.Right, rows_.SmoothBarTop + SmoothBarHeight - 1)),
-                     SmoothBar);
+  // A smooth valley, where no partials meet, has the flat stretches' bar under it too.
+  for (const std::vector<AxisSpan>* spans : {&curve_->Smooth(), &curve_->ValleySpans()})
+    for (const AxisSpan& span : *spans)
+      painter.fillRect(QRect(QPoint(span.Left, rows_.SmoothBarTop),
+                             QPoint(span.Right, rows_.SmoothBarTop + SmoothBarHeight - 1)),
+                       SmoothBar);
 
   painter.setRenderHint(QPainter::Antialiasing);
   // A curve, and a dot on each of its dips, the deeper the larger and darker.
@@ -799,11 +977,24 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
     painter.setBrush(Qt::NoBrush);
     // One pixel wide: Qt draws such a line antialiased directly, where a wider pen is first
     // outlined and then filled, which for the curve's thousands of points took 2 ms of the
-    // 8 ms a slider key may take to the new curve on screen.
-    painter.setPen(QPen(colour, 1.0));
-    painter.drawPolyline(line);
+    // 8 ms a slider key may take to the new curve on screen. Across a gap between two places
+    // (zoomed in, towards the short end) the line is dotted: no place plays between them.
+    const QPen solid(colour, 1.0), dotted(BetweenPlaces, 1.0, Qt::DotLine);
+    const std::vector<CurvePoint>& points = curve.Line();
+    qsizetype run = 0;
+    for (qsizetype i = 1; i <= line.size(); ++i) {
+      if (i < line.size() && !points[std::size_t(i)].Gap) continue;
+      painter.setPen(solid);
+      painter.drawPolyline(line.constData() + run, int(i - run));
+      if (i < line.size()) {
+        painter.setPen(dotted);
+        painter.drawLine(line[i - 1], line[i]);
+      }
+      run = i;
+    }
     painter.setPen(Qt::NoPen);
     for (const DipMark& mark : curve.Marks()) {
+      if (mark.X < LongestX() || mark.X > ShortestX()) continue;  // off the shown stretch
       const double strength = Strength(mark.Depth);
       QColor dot = colour;
       dot.setAlphaF(0.35 + 0.65 * strength);
@@ -813,8 +1004,15 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
     }
   };
   if (harmonic_) drawCurve(harmonicLine_, *harmonic_, Faint);
+  // A smooth valley's bottom: an open ring in the smooth bar's green, no dot, since no
+  // partials meet there.
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(SmoothBar, 1.5));
+  for (const CurvePoint& bottom : curve_->ValleyBottoms())
+    painter.drawEllipse(QPointF(bottom.X + 0.5, LevelY(rows_, bottom.Level)), 3.0, 3.0);
   drawCurve(line_, *curve_, clBlack);
-  if (highlighted_) {
+  if (highlighted_ && curve_->Marks()[*highlighted_].X >= LongestX() &&
+      curve_->Marks()[*highlighted_].X <= ShortestX()) {
     const DipMark& mark = curve_->Marks()[*highlighted_];
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Highlight, 1, Qt::DashLine));

@@ -41,7 +41,7 @@ class TConsonanceWindow final : public TForm {
   TConsonanceWindow(const Components& components, InstrumentModel& model);
 
   // The window's components.
-  TPaintBox* Plot;            // the curve, the bridge's line, the dips and their labels
+  TPaintBox* Plot = nullptr;  // the curve, the bridge's line, the dips and their labels
   TCheckBox* OrdinaryString;  // the same amplitudes on an ordinary string, as a faint curve
   TCheckBox* HoldTone;        // "Hold tonen": the two strings sound while it is on (Ctrl+H)
   TLabel* LengthReadout;      // the readout: the bridge's length,
@@ -50,9 +50,9 @@ class TConsonanceWindow final : public TForm {
   TLabel* RoughnessReadout;   //   the roughness there,
   TLabel* RoughnessScale;     //   and what it is counted against
   TLabel* ToneShown;          // which tone the curve describes: the listen tones', or the live one
-  TMemo* Why;                 // why it is rough or smooth where the bridge stands: the pairs
+  TMemo* Why = nullptr;       // why it is rough or smooth where the bridge stands: the pairs
                               //   of partials that beat there most, the meeting pair at a dip
-  TMemo* Help;                // what the curve measures and how to use it
+  TMemo* Help = nullptr;      // what the curve measures and how to use it
   // Recomputes the curve once a burst of changes is over (a slider dragged, a preset's eight
   // sliders): a zero-interval timer, started by each change.
   TTimer Recompute;
@@ -92,7 +92,9 @@ class TConsonanceWindow final : public TForm {
   void PlotClickAt(QPoint at);  // in the plot's own pixels
   void PlotDragAt(QPoint at);
   // The window's keys, wherever the focus is in it: ← and → choose a dip, Space plays the
-  // chosen one, Escape closes the window. True: used.
+  // chosen one, + and − zoom in and out around it (or the bridge), 0 shows the whole board, I
+  // switches between the bridge's axis and the interval's, Escape closes the window. True:
+  // used.
   bool KeyDown(int key);
 
   // What the window shows: the curve of the timbre (and the ordinary string's while
@@ -101,6 +103,10 @@ class TConsonanceWindow final : public TForm {
   const ConsonanceCurve& Curve() const { return *curve_; }
   const ConsonanceCurve* Harmonic() const { return harmonic_ ? &*harmonic_ : nullptr; }
   int MarkerX() const { return markerX_; }
+  // The axis the curve is drawn on (the bridge's whole board unless zoomed or switched to the
+  // interval), as the keys + − 0 and I and the mouse wheel over the curve set it.
+  const CurveAxis& Axis() const { return axis_; }
+  void SetAxis(const CurveAxis& axis);
   std::optional<std::size_t> Highlighted() const { return highlighted_; }
   struct DrawnLabel {
     std::size_t Dip;
@@ -116,10 +122,15 @@ class TConsonanceWindow final : public TForm {
   int PicturesDrawn() const { return picturesDrawn_; }
   // The rectangle of the plot (in its own pixels) that a bridge move repaints.
   QRect MarkerStripe(int markerX) const;
+  // Whether a length stands at the same x on the screen in the curve as the block in the main
+  // window: the whole board's axis, the two windows' insides at one left edge. Elsewhere the
+  // bridge's line is labelled as the block.
+  bool LinesUpWithBoard() const;
 
-  // The plot's rows for a client area of the given height: where the window must be shorter
-  // than it wants to be (a low screen), the curve's frame gets shorter first, then the second
-  // row of names and the row of the axis' ends go.
+  // The plot's rows for a client area of the given height: where the window must be lower
+  // than it wants to be (a low screen), the row of the axis' ends and the legend goes first,
+  // then the second and the first row of names, so that the curve's frame keeps a readable
+  // height; only below that the frame gets lower.
   struct Rows {
     int FrameBottom, SmoothY, TickTop, SmoothBarTop, RatioRow, NameRows, FirstNameRow, HarmonicRow,
         EndsRow;
@@ -128,13 +139,14 @@ class TConsonanceWindow final : public TForm {
   static Rows RowsFor(int clientHeight);
   const Rows& PlotRows() const { return rows_; }
   // The shapes the window can take beside the main window, in outer pixels for a frame of
-  // the given size, the preferred first: the side column under one another, as tall as the
-  // window wants down to where three lines of the beating pairs fit; lower, the side column
-  // in three columns and the window wider, down to the least height at which the curve still
-  // reads; and for a screen too narrow for that, the one column without the beating pairs.
+  // the given size, the preferred first: wide, the beating pairs beside the readouts, as tall
+  // as the window wants down to where the curve's frame is readable; for a screen too narrow
+  // for that, one column under one another down to where three lines of the beating pairs
+  // fit; wide and lower, down to the least height at which the curve still reads; and narrow
+  // without the beating pairs.
   std::vector<WindowShape> Shapes(QSize frame) const;
-  // Lays the window out for a client area of the given height, the side column in one column
-  // or (wide) in three.
+  // Gives the window the client area of the given height, wide (the side column in two) or
+  // narrow (in one), and lays it out.
   void SetClientSize(bool wide, int clientHeight);
   bool Wide() const { return wide_; }
 
@@ -142,6 +154,8 @@ class TConsonanceWindow final : public TForm {
   bool eventFilter(QObject* watched, QEvent* event) override;
   // The main window goes back where it stood if it was moved up for this one.
   void hideEvent(QHideEvent* event) override;
+  // Made larger or smaller by the pupil: laid out anew for the size.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // What the curve is computed from.
@@ -156,10 +170,18 @@ class TConsonanceWindow final : public TForm {
   // Tells a screen reader what Ctrl+H did and which tone the curve now describes.
   void TellHoldTone();
   void Rebuild();
+  // Lays the components out for a client area of the given size (wide where it is as wide
+  // as the wide shape).
+  void LayOut(int clientWidth, int clientHeight);
   void ShowBridge();
   void LayOutLabels();
   bool Choose(double length);
   QString DipInWords(std::size_t dip) const;
+  // What the axis shows where it is not the whole board: "Længde 600 – 300", "Forhold 1,67 –
+  // 3,33 (884 – 2084 ¢)"; empty on the whole board.
+  QString AxisCaption() const;
+  // SetAxis for the pupil's key or wheel: and a screen reader is told the new axis.
+  void ChangeAxis(const CurveAxis& axis);
   std::string NameOf(const ConsonanceCurve& curve, std::size_t dip, Octaves octaves) const;
   void DrawPicture(QPainter& painter);
   // The lines of Why for the bridge at a length.
@@ -174,6 +196,7 @@ class TConsonanceWindow final : public TForm {
 
   Components c_;
   InstrumentModel& model_;
+  CurveAxis axis_;
   std::optional<ConsonanceCurve> curve_;
   std::optional<ConsonanceCurve> harmonic_;
   Timbre timbre_{};
@@ -186,7 +209,7 @@ class TConsonanceWindow final : public TForm {
   QPixmap picture_;      // everything but the bridge's line
   bool pictureStale_ = true;
   int picturesDrawn_ = 0;
-  int clientHeight_ = 0;
+  int clientHeight_ = 0, clientWidth_ = 0;
   bool wide_ = false;
   Rows rows_{};
   QRect plotArea_;

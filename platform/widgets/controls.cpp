@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTextBlock>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -463,6 +464,19 @@ TPaintBox::TPaintBox(TContainer& parent, std::string name)
 void TPaintBox::leaveEvent(QEvent* event) {
   Control::leaveEvent(event);
   if (OnHoverEnd) OnHoverEnd();
+}
+
+void TPaintBox::wheelEvent(QWheelEvent* event) {
+  if (!OnWheelAt) {
+    Control::wheelEvent(event);
+    return;
+  }
+  // A notch is 15 degrees, 120 eighths; a touch pad's smaller steps add up to notches.
+  wheelEighths_ += event->angleDelta().y();
+  const int notches = wheelEighths_ / 120;
+  wheelEighths_ -= notches * 120;
+  if (notches != 0) OnWheelAt(event->position().toPoint(), notches);
+  event->accept();
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {

@@ -533,9 +533,13 @@ class TPaintBox final : public Control<QWidget> {
   // The pointer over the box with no button held, and the pointer leaving it.
   std::function<void(QPoint)> OnHoverAt;
   std::function<void()> OnHoverEnd;
+  // The mouse wheel turned over the box, at a point: whole notches, away from the user
+  // positive.
+  std::function<void(QPoint, int)> OnWheelAt;
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void wheelEvent(QWheelEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -548,6 +552,7 @@ class TPaintBox final : public Control<QWidget> {
   void EndDrag();
   std::optional<QPoint> pressedAt_;  // the left button is down, since a press here
   bool dragging_ = false;
+  int wheelEighths_ = 0;  // of a degree, turned and not yet a whole notch
 };
 
 // Radio buttons of one parent form one group. OnClick runs when a button becomes checked,

@@ -78,9 +78,11 @@ BesidePlacement PlaceBesideWithout(const QRect& other, std::span<const WindowSha
     if (other.left() - shape.Width >= available.left())
       return {QRect(other.left() - shape.Width, y, shape.Width, shape.Tallest), other.topLeft(), i};
   }
-  const WindowShape& first = shapes.front();
+  std::size_t fits = 0;
+  while (fits + 1 < shapes.size() && shapes[fits].Width > available.width()) ++fits;
+  const WindowShape& first = shapes[fits];
   const int x = PlaceOnScreen(QRect(other.left(), 0, first.Width, 1), available).x();
-  return {QRect(x, areaBottom - first.Tallest, first.Width, first.Tallest), other.topLeft(), 0,
+  return {QRect(x, areaBottom - first.Tallest, first.Width, first.Tallest), other.topLeft(), fits,
           true};
 }
 

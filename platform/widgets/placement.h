@@ -42,7 +42,7 @@ struct WindowShape {
 //   as tall as it wants or as the area allows;
 // then, with no shape that fits so, beside it on the right or on the left where the area is
 // wide enough; and as the very last resort at the bottom of the area over the other window
-// (Covers), in the first shape as tall as it wants.
+// (Covers), in the first shape no wider than the area, as tall as it wants.
 struct BesidePlacement {
   QRect Window;           // the window's frame
   QPoint Other;           // where the other window's frame stands meanwhile

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Prints the consonance curve as the window shows it, for the independent check beside it
-// (independent_curve.py): for a base frequency and eight amplitudes, one line per whole hertz
-// of string 2, "F value", then one line per dip, "dip F partial2 partial1".
+// (independent_curve.py): for a base frequency and eight amplitudes, one line per frequency of
+// string 2 that a place of the bridge plays, "F value", then one line per dip,
+// "dip F partial2 partial1 length".
 // Usage: curve_dump BASE A1 … A8
 
 #include <cstdio>
@@ -23,11 +24,9 @@ int main(int argc, char** argv) {
   const ConsonanceCurve curve(base, ToneFactors, amplitudes, ListenToneSampling());
   const RoughnessCurve& r = curve.Roughness();
   for (std::size_t i = 0; i < r.Values().size(); ++i)
-    std::printf("%lld %.17g\n",
-                static_cast<long long>(r.LowestFrequency()) + static_cast<long long>(i),
-                r.Values()[i]);
+    std::printf("%lld %.17g\n", static_cast<long long>(r.Frequencies()[i]), r.Values()[i]);
   for (const RoughnessDip& dip : curve.Dips())
-    std::printf("dip %lld %d %d\n", static_cast<long long>(dip.Frequency), dip.Meeting.Partial2,
-                dip.Meeting.Partial1);
+    std::printf("dip %lld %d %d %.1f\n", static_cast<long long>(dip.Frequency),
+                dip.Meeting.Partial2, dip.Meeting.Partial1, dip.Length);
   return 0;
 }

@@ -17,14 +17,15 @@ start_session
 
 open_curve
 
-# Directly below the main window, the left edges the same. (A window's X, Y, WIDTH, HEIGHT.)
+# Directly below the main window, the left edges the same, wide: the beating pairs beside the
+# readouts. (A window's X, Y, WIDTH, HEIGHT.)
 geometry() {
   xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)='
 }
 eval "$(geometry "$WINDOW")"
 main_x=$X main_bottom=$((Y + HEIGHT))
 eval "$(geometry "$CURVE")"
-[ "$X" = "$main_x" ] && [ "$Y" = "$main_bottom" ] && [ "$WIDTH" = 754 ] ||
+[ "$X" = "$main_x" ] && [ "$Y" = "$main_bottom" ] && [ "$WIDTH" = 1054 ] ||
   fail "the curve window stands at ${X},${Y} (${WIDTH} wide), not at ${main_x},${main_bottom}"
 
 import -window "$CURVE" "$E2E_DIR/curve-open.png"

@@ -122,9 +122,46 @@ checked=$(tail -n1 <<<"$covered")
 covered=$(head -n-1 <<<"$covered")
 [ -z "$covered" ] || fail "the curve covers these of the main window: $covered"
 [ "$checked" -ge 10 ] || fail "only $checked controls of the main window were found to check"
+# Readable where it stands: a click on the pseudo-octave's dip (x 331 of the curve's client
+# area, as of the main window's) plays it, and once the bridge rests the beating pairs' panel
+# holds where the bridge stands, the meeting and three beating pairs, without a scroll bar.
+if [ "${CURVE_LANGUAGE:-da}" = en ]; then
+  why_name='Partials that beat' meeting='Dip: ' beat=' beats per second, '
+else
+  why_name='Partialtoner der slår' meeting='Dal: ' beat=' slag pr. sekund, '
+fi
+xdotool mousemove --window "$CURVE" 331 40 click 1
+for _ in $(seq 40); do
+  sleep 0.25
+  /usr/bin/python3 "$(dirname "$0")/atspi_tree.py" strimbel >"$E2E_DIR/tree" ||
+    fail "the accessibility tree could not be read"
+  why=$(awk -F'\t' -v name="$why_name" '$1 == "text" && $2 == name { print $6 "\t" $7; exit }' \
+    "$E2E_DIR/tree")
+  [ "$(grep -o -F "$beat" <<<"$why" | wc -l)" -ge 3 ] && grep -q -F "$meeting" <<<"$why" && break
+done
+grep -q -F "$meeting" <<<"$why" || fail "the beating pairs' panel has no meeting at the dip: $why"
+[ "$(grep -o -F "$beat" <<<"$why" | wc -l)" -ge 3 ] || fail "fewer than three beating pairs: $why"
+read -r why_x why_y why_w why_h <<<"$(cut -f2 <<<"$why" | tr , ' ')"
+scrolled=$(awk -F'\t' -v x="$why_x" -v y="$why_y" -v w="$why_w" -v h="$why_h" '
+  $1 == "scroll bar" && split($7, e, ",") == 4 &&
+    e[1] >= x && e[1] < x + w && e[2] >= y && e[2] < y + h { print }' "$E2E_DIR/tree")
+[ -z "$scrolled" ] || fail "the beating pairs' panel scrolls: $scrolled"
+# The curve's white frame, in a column of the screenshot left of every mark and of the
+# unison's dot: at least 100 pixels tall wherever the work area holds the main window and such a
+# curve one above the other (153 pixels of client area and the curve's frame), else at least 40.
 shot="$E2E_DIR/curve_${screen}_${CURVE_LANGUAGE:-da}.png"
 import -window root "$shot"
 [ -z "${SHOTS:-}" ] || cp "$shot" "$SHOTS/"
+read -r inside_x inside_y <<<"$(xwininfo -id "$CURVE" | awk '/Absolute upper-left X/ { x = $NF }
+    /Absolute upper-left Y/ { y = $NF } END { print x, y }')"
+# (The frame is its white inside and a border line above and below it.)
+white=$(convert "$shot" -crop "1x$((curve_h))+$((inside_x + 36))+$inside_y" +repage txt:- |
+  grep -c -F '#FFFFFF')
+curve_frame_h=$((curve_h - $(xwininfo -id "$CURVE" | awk '/Height/ { print $NF }')))
+room=$((area_bottom - area_top - moved_h >= 153 + curve_frame_h))
+least=$([ "$room" = 1 ] && echo 100 || echo 40)
+echo "the curve's frame: $((white + 2)) pixels tall (at least $least)"
+[ $((white + 2)) -ge "$least" ] || fail "the curve's frame is $((white + 2)) pixels tall, not $least"
 
 # Escape closes the curve wherever the focus is in it; the main window goes back.
 xdotool key --window "$CURVE" Escape

@@ -145,6 +145,19 @@ def main():
     total = roughness(heard)
     terms = sorted(((roughness([p, q]), i, j) for i, p in enumerate(heard)
                     for j, q in enumerate(heard) if i < j), reverse=True)
+    # At a dip the pair that meets there is told on its own line, how fast it still beats
+    # where the place only nearly meets it (at most 5 times a second), and not again among
+    # the beating pairs.
+    meeting = re.search(r"Dal: streng 2's (\d+)\.( foldet)? = streng 1's (\d+)\. mødes"
+                        r"(?: næsten, (\d+) slag pr\. sekund)?", why)
+    if meeting:
+        two = next(i for i, c in enumerate(expected) if c[:2] == (2, int(meeting.group(1))))
+        one = next(i for i, c in enumerate(expected) if c[:2] == (1, int(meeting.group(3))))
+        beat = abs(heard[two][0] - heard[one][0])
+        shown = int(meeting.group(4) or 0)
+        if beat > 5 or abs(beat - shown) > 0.51 or (shown == 0 and beat >= 1):
+            failures.append(f"the meeting pair beats {beat:.2f} times a second, told as {shown}")
+        terms = [t for t in terms if {t[1], t[2]} != {one, two}]
     told = re.findall(r"(\d+) og (\d+) Hz: (\d+) slag pr\. sekund, (\d+) %", why)
     if not told:
         failures.append("the why panel names no beating pair")
@@ -165,10 +178,13 @@ def main():
                     abs(100 * term / total - int(share)) > 0.51:
                 failures.append(f"pair {rank + 1} is {low} and {high} Hz, {share} %; the sum has "
                                 f"{pair[0]:.1f} and {pair[1]:.1f} Hz, {100 * term / total:.1f} %")
-    # The curve's highest point: the sum at every whole hertz string 2 is drawn at.
+    # The curve's highest point: the sum at every frequency a place of the bridge plays (each
+    # tenth of a length at its whole hertz, up to the listen tone's 13230 Hz).
     one = [(fold(round(2.1 ** (s / 12), 2) * base), a) for s, a in PARTIALS]
+    played = sorted(f for f in {round(base * 1000 / (t / 10)) for t in range(300, 10001)}
+                    if f <= 13230)
     largest = max(roughness(one + [(fold(round(2.1 ** (s / 12), 2) * F), a) for s, a in PARTIALS])
-                  for F in range(math.floor(base + 0.5), min(round(base * 1000 / 30), 13230) + 1))
+                  for F in played)
     print(f"roughness there {total:.6f}, the curve's highest {largest:.6f}: "
           f"{100 * total / largest:.2f} %; the window reads {percent} %")
     if percent is None or abs(100 * total / largest - percent) > 0.51:

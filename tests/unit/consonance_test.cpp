@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -304,9 +305,8 @@ TEST(ConsonanceCurve, TheOctaveDipMovesFromTwoToTwoPointOne) {
 TEST(ConsonanceCurve, TheReadoutOfTheBridgesPlace) {
   const ConsonanceCurve curve(220, Stretched, Default);
   const RoughnessCurve& r = curve.Roughness();
-  const std::int64_t roughest =
-      r.LowestFrequency() +
-      (std::max_element(r.Values().begin(), r.Values().end()) - r.Values().begin());
+  const std::int64_t roughest = r.Frequencies()[std::size_t(
+      std::max_element(r.Values().begin(), r.Values().end()) - r.Values().begin())];
   const struct {
     double length;
     std::optional<int> nearestSteps;
@@ -339,6 +339,214 @@ TEST(ConsonanceCurve, TheReadoutOfTheBridgesPlace) {
   EXPECT_EQ(curve.Reading(29).RoughnessPercent, curve.Reading(30).RoughnessPercent);
 }
 
+namespace {
+
+const PartialValues Clarinet = {1, 0, 0.45, 0, 0.56, 0, 0.48, 0};
+
+// How fast string 2's partial q and string 1's partial p beat with string 2 at F, as the
+// 22050 Hz listen tone sounds them (folded about 11025 Hz), by hand.
+double BeatByHand(double base, double F, int q, int p) {
+  const auto fold = [](double f) {
+    f = std::fmod(f, 22050.0);
+    return f > 11025.0 ? 22050.0 - f : f;
+  };
+  return std::fabs(fold(ToneFactors[q - 1] * F) - fold(ToneFactors[p - 1] * base));
+}
+
+}  // namespace
+
+// What the window says of the bridge's place is true of the tone that place plays. Where the
+// bridge shared a pixel with a dip the window used to say the pair nearly meets however fast
+// it beat ("nearly meet, 160 beats per second" at 440 Hz and length 100), and named the dip
+// deepest in that pixel rather than the one the bridge was at.
+TEST(ConsonanceCurve, ThePanelsClaimsAreTrueAtTheBridgesPlace) {
+  const struct {
+    double base;
+    const PartialValues& amplitudes;
+    double length;
+    double slowestBeat;  // of the heard beats told there, by hand
+  } faulty[] = {
+      // 4400 Hz: its fastest pairs beat 160 and 164 times a second; none meets.
+      {440, Default, 100, 76},
+      // 5000 Hz: string 2's 7th (40900 folds to 3200 Hz) 399 a second from string 1's 7th.
+      {440, Clarinet, 88, 350},
+      // 3866 Hz: its 5th, 21843 Hz, folds to 207 Hz, 13 beats a second from 220 Hz.
+      {220, Clarinet, 56.9, 13},
+  };
+  for (const auto& c : faulty) {
+    SCOPED_TRACE(::testing::Message() << c.base << " Hz, length " << c.length);
+    const ConsonanceCurve curve(c.base, ToneFactors, c.amplitudes, ListenToneSampling());
+    const PlaceWhy why = curve.WhyAt(c.length, 3);
+    EXPECT_FALSE(why.Dip.has_value());
+    ASSERT_FALSE(why.Beats.empty());
+    double slowest = why.Beats[0].Beat;
+    for (const HeardBeat& beat : why.Beats) slowest = std::min(slowest, beat.Beat);
+    EXPECT_NEAR(slowest, c.slowestBeat, 0.5);
+    // The nearest dip is the nearest along the bridge, in its places.
+    const std::optional<std::size_t> nearest = curve.Reading(c.length).NearestDip;
+    ASSERT_TRUE(nearest.has_value());
+    for (const RoughnessDip& dip : curve.Dips())
+      EXPECT_GE(std::fabs(dip.Length - c.length) + 1e-9,
+                std::fabs(curve.Dips()[*nearest].Length - c.length));
+  }
+
+  // At every place of the bridge, at four bases and for two timbres: a dip is told exactly
+  // where its pair beats no more than five times a second, it is the readout's dip, and its
+  // pair is not told again among those that beat.
+  for (double base : {110.0, 220.0, 330.0, 440.0})
+    for (const PartialValues* amplitudes : {&Default, &Clarinet}) {
+      SCOPED_TRACE(::testing::Message() << base << " Hz, " << (*amplitudes)[1]);
+      const ConsonanceCurve curve(base, ToneFactors, *amplitudes, ListenToneSampling());
+      ASSERT_FALSE(curve.Dips().empty());
+      int told = 0;
+      for (int tenths = 10000; tenths >= 300; --tenths) {
+        const double length = tenths / 10.0;
+        if (!curve.Playable(length)) break;
+        const auto F = double(PlayedFrequency2(base, length));
+        const PlaceWhy why = curve.WhyAt(length, 3);
+        // A dip's pair meets near its own meeting (elsewhere the same two partials may meet
+        // again, folded, where the curve has no dip).
+        bool meets = false;
+        for (const RoughnessDip& dip : curve.Dips())
+          meets = meets || (std::fabs(F - dip.Meeting.Frequency) <= NearlyMeetsWithin &&
+                            BeatByHand(base, F, dip.Meeting.Partial2, dip.Meeting.Partial1) <=
+                                NearlyMeetsWithin);
+        ASSERT_EQ(why.Dip.has_value(), meets) << length;
+        if (!why.Dip) continue;
+        ++told;
+        const Coincidence& meeting = curve.Dips()[*why.Dip].Meeting;
+        const double beat = BeatByHand(base, F, meeting.Partial2, meeting.Partial1);
+        EXPECT_NEAR(why.MeetingBeat, beat, 1e-9) << length;
+        EXPECT_EQ(curve.Reading(length).NearestDip, why.Dip) << length;
+        const std::array<Partial, 16> partials = curve.Roughness().PartialsAt(F);
+        const double a = partials[std::size_t(meeting.Partial1 - 1)].Frequency;
+        const double b = partials[std::size_t(PartialCount + meeting.Partial2 - 1)].Frequency;
+        for (const HeardBeat& heard : why.Beats)
+          EXPECT_FALSE(heard.Lower == std::min(a, b) && heard.Higher == std::max(a, b)) << length;
+      }
+      // At its own place every dip is told, its pair meeting or nearly meeting there.
+      for (const RoughnessDip& dip : curve.Dips()) {
+        const std::optional<std::size_t> at = curve.DipAt(dip.Length);
+        ASSERT_TRUE(at.has_value()) << dip.Length;
+        EXPECT_LE(
+            BeatByHand(base, double(dip.Frequency), dip.Meeting.Partial2, dip.Meeting.Partial1),
+            NearlyMeetsWithin);
+      }
+      EXPECT_GT(told, 0);
+      // At a smooth valley's bottom the panel says so, and names no dip.
+      for (const SmoothValley& valley : curve.Valleys()) {
+        const PlaceWhy why = curve.WhyAt(valley.Length, 3);
+        EXPECT_TRUE(why.InValley) << valley.Length;
+        EXPECT_FALSE(why.Dip.has_value()) << valley.Length;
+      }
+    }
+}
+
+TEST(ConsonanceAxis, TheBoardTheIntervalAndTheZoom) {
+  // The default axis is the main window's board, pixel for pixel.
+  const CurveAxis board;
+  EXPECT_TRUE(board.Board());
+  for (int tenths = 300; tenths <= 10000; tenths += 7)
+    ASSERT_EQ(board.X(tenths / 10.0), CurveX(tenths / 10.0)) << tenths;
+  for (int x = LongestX(); x <= ShortestX(); ++x) ASSERT_EQ(board.LengthAt(x), LengthAtX(x)) << x;
+
+  // The interval's axis over the whole board: x linear in cents, 1200 log2(1000 / L), from 0
+  // at x 41 to 6070 cents at x 578; by hand the pseudo-octave, 1284 cents, at
+  // 41 + 537 × 1284 / 6070 = 154,6.
+  const CurveAxis interval = board.OnScale(CurveAxis::Scale::Interval);
+  EXPECT_FALSE(interval.Board());
+  EXPECT_EQ(interval.X(1000), LongestX());
+  EXPECT_EQ(interval.X(30), ShortestX());
+  EXPECT_EQ(interval.X(476.2), 155);
+  EXPECT_NEAR(interval.LengthAt(155), 476.2, 1.5);  // a pixel holds 11 cents: 3 lengths here
+  EXPECT_NEAR(interval.SpanCents(), 6070.7, 0.1);
+
+  // Zoomed in around the pseudo-octave on either scale: it stays where it stands, down to one
+  // stretched octave or narrower, never narrower than a quarter of one; zoomed out, the whole
+  // board again.
+  for (const CurveAxis& start : {board.OnScale(CurveAxis::Scale::Bridge), interval}) {
+    SCOPED_TRACE(start.Kind() == CurveAxis::Scale::Bridge ? "bridge" : "interval");
+    CurveAxis axis = start;
+    int steps = 0;
+    for (CurveAxis in = axis.ZoomedIn(476.2); !(in == axis); in = axis.ZoomedIn(476.2)) {
+      EXPECT_LT(in.SpanCents(), axis.SpanCents());
+      EXPECT_NEAR(in.X(476.2), axis.X(476.2), 1);
+      EXPECT_TRUE(in.Shows(476.2));
+      axis = in;
+      ASSERT_LT(++steps, 20);
+    }
+    EXPECT_LE(axis.SpanCents(), 1284.0);
+    EXPECT_GE(axis.SpanCents(), NarrowestCents);
+    for (int i = 0; i < steps + 2 && !axis.Whole(); ++i) axis = axis.ZoomedOut(476.2);
+    EXPECT_TRUE(axis.Whole());
+    // Centred on a length; near the board's end held to it, as wide as it was.
+    const CurveAxis narrow = start.ZoomedIn(476.2).ZoomedIn(476.2);
+    EXPECT_NEAR(narrow.Centred(400).X(400), (LongestX() + ShortestX()) / 2, 1);
+    const CurveAxis end = narrow.Centred(990);
+    EXPECT_EQ(end.Longer(), 1000);
+    EXPECT_LT(end.X(990), (LongestX() + ShortestX()) / 2);
+    if (start.Kind() == CurveAxis::Scale::Bridge) {
+      EXPECT_NEAR(end.Longer() - end.Shorter(), narrow.Longer() - narrow.Shorter(), 0.1);
+    } else {
+      EXPECT_NEAR(end.SpanCents(), narrow.SpanCents(), 1.0);
+    }
+  }
+}
+
+TEST(ConsonanceCurve, OnAZoomedAxisTheCurveItsDipsAndTheGapsBetweenPlaces) {
+  ConsonanceCurve curve(440, ToneFactors, Default, ListenToneSampling());
+  const std::vector<RoughnessDip> dips = curve.Dips();
+  // As narrow as it goes at the short end on the interval's axis.
+  CurveAxis axis = CurveAxis().OnScale(CurveAxis::Scale::Interval);
+  for (int i = 0; i < 8; ++i) axis = axis.ZoomedIn(34);
+  ASSERT_LT(axis.SpanCents(), 2 * NarrowestCents);
+  ASSERT_TRUE(axis.Shows(34));
+  curve.SetAxis(axis);
+  EXPECT_EQ(curve.Dips().size(), dips.size());  // the same dips, placed anew
+  for (std::size_t i = 0; i < dips.size(); ++i)
+    EXPECT_EQ(curve.Marks()[i].X, axis.X(dips[i].Length));
+  ASSERT_FALSE(curve.Line().empty());
+  for (const CurvePoint& point : curve.Line()) {
+    EXPECT_GE(point.X, LongestX());
+    EXPECT_LE(point.X, ShortestX());
+  }
+  // Up here neighbouring places play frequencies nearly 40 hertz apart, 5 cents, 8 pixels
+  // here: between them the line crosses a gap, where no place plays. By hand: length 34,0
+  // plays 440000 / 34 = 12941 Hz, 34,1 plays 12903 Hz, 1200 log2(34,1 / 34) = 5,1 cents.
+  int gaps = 0;
+  for (std::size_t i = 1; i < curve.Line().size(); ++i)
+    if (curve.Line()[i].Gap) {
+      ++gaps;
+      EXPECT_GE(curve.Line()[i].X - curve.Line()[i - 1].X, GapPixels);
+    }
+  EXPECT_GT(gaps, 10);
+  EXPECT_GE(axis.X(34.0) - axis.X(34.1), GapPixels);
+  // Back on the whole board, every mark where it stood.
+  curve.SetAxis(CurveAxis());
+  for (std::size_t i = 0; i < dips.size(); ++i)
+    EXPECT_EQ(curve.Marks()[i].X, CurveX(dips[i].Length));
+}
+
+// A dip is labelled by its meeting's ratio, the same at every base, though the place that
+// plays it differs: at 110 Hz the fifth's place, 647,1, plays 170 Hz, 1,545 times the base,
+// where the meeting lies at 3,24 / 2,1 = 1,543.
+TEST(ConsonanceCurve, AnIntervalsLabelIsTheSameAtEveryBase) {
+  const struct {
+    int steps;
+    const char* ratio;
+  } intervals[] = {{7, "1,54"}, {12, "2,10"}, {19, "3,24"}};
+  for (double base : {110.0, 220.0, 330.0, 440.0}) {
+    const ConsonanceCurve curve(base, ToneFactors, Default, ListenToneSampling());
+    for (const auto& interval : intervals) {
+      SCOPED_TRACE(::testing::Message() << base << " Hz, " << interval.ratio);
+      const std::size_t dip = DipOn(curve, interval.steps);
+      EXPECT_EQ(RatioValueText(curve.Dips()[dip].Ratio, ','), interval.ratio);
+    }
+  }
+  const ConsonanceCurve low(110, ToneFactors, Default, ListenToneSampling());
+  EXPECT_EQ(RatioText(low.Dips()[DipOn(low, 7)].Length, ','), "1,55");  // the place's own
+}
+
 TEST(ConsonanceCurve, SilentStringsAreSmoothEverywhere) {
   const ConsonanceCurve curve(220, Stretched, Silent);
   EXPECT_TRUE(curve.Dips().empty());
@@ -364,29 +572,31 @@ TEST(ConsonanceCurve, TheLineCoversEveryPixelTheCurveDoes) {
     SCOPED_TRACE(c.base);
     const ConsonanceCurve curve(c.base, c.factors, c.amplitudes);
     const RoughnessCurve& r = curve.Roughness();
-    // Every frequency's level, column by column, straight from the values; the frequencies
-    // the limits play stand at the limits.
-    std::map<int, std::pair<double, double>> columns;  // lowest and highest
-    for (std::size_t i = 0; i < r.Values().size(); ++i) {
-      const double length = c.base * 1000 / double(r.LowestFrequency() + std::int64_t(i));
-      const int x = CurveX(std::clamp(length, 30.0, 1000.0));
-      const double level = r.Values()[i] / r.Maximum();
-      auto [at, fresh] = columns.try_emplace(x, level, level);
+    // The curve as the bridge plays it: every place, at its own x, the level of the whole
+    // hertz it plays.
+    std::map<int, std::pair<double, double>> places;
+    for (int tenths = 10000; tenths >= 300; --tenths) {
+      const std::int64_t played = PlayedFrequency2(c.base, tenths / 10.0);
+      if (!r.Covers(played)) break;
+      const double level = r.AtFrequency(played) / r.Maximum();
+      auto [at, fresh] = places.try_emplace(CurveX(tenths / 10.0), level, level);
       at->second = {std::min(at->second.first, level), std::max(at->second.second, level)};
     }
+    const std::vector<CurvePoint>& line = curve.Line();
     std::map<int, std::pair<double, double>> drawn;
-    int previousX = curve.Line().front().X;
-    for (const CurvePoint& point : curve.Line()) {
+    int previousX = line.front().X;
+    for (const CurvePoint& point : line) {
       EXPECT_GE(point.X, previousX);
       previousX = point.X;
+      EXPECT_FALSE(point.Gap);  // on the board the places stand in every pixel column
       auto [at, fresh] = drawn.try_emplace(point.X, point.Level, point.Level);
       at->second = {std::min(at->second.first, point.Level),
                     std::max(at->second.second, point.Level)};
     }
-    EXPECT_EQ(drawn, columns);
-    EXPECT_EQ(curve.Line().front().X, LongestX());
-    EXPECT_EQ(curve.Line().back().X, ShortestX());
-    EXPECT_LE(curve.Line().size(), 4 * columns.size());
+    EXPECT_EQ(drawn, places);
+    EXPECT_EQ(line.front().X, LongestX());
+    EXPECT_EQ(line.back().X, ShortestX());
+    EXPECT_LE(line.size(), 4 * places.size());
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -107,19 +108,35 @@ TEST(RoughnessCurve, CoversTheBridgesRangeOfPlayedFrequencies) {
     double base;
     const ToneSampling& sampling;
     std::int64_t lowest, highest;
-  } cases[] = {{220, Plain, 220, 7333},    {440, Plain, 440, 14667}, {110, Plain, 110, 3667},
-               {220.5, Plain, 220, 7350},  {220, Listen, 220, 7333}, {440, Listen, 440, 13230},
-               {333.3, Listen, 333, 11110}};
+    std::int64_t unplayed;  // a whole hertz between two places' frequencies
+  } cases[] = {
+      {220, Plain, 220, 7333, 7332},
+      {440, Plain, 440, 14667, 14666},  // 440000 / 30,1 = 14618
+      {110, Plain, 110, 3667, 3666},
+      {220.5, Plain, 220, 7350, 7349},
+      {220, Listen, 220, 7333, 7300},
+      // The listen tone up to 13230 Hz: the last place below, 33,3, plays 13213 Hz.
+      {440, Listen, 440, 13213, 13230},
+      {333.3, Listen, 333, 11110, 11100},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.base);
     const RoughnessCurve curve(c.base, Stretched, Default, c.sampling);
     EXPECT_EQ(curve.LowestFrequency(), c.lowest);
     EXPECT_EQ(curve.HighestFrequency(), c.highest);
     EXPECT_EQ(curve.ShortestLengthFrequency(), PlayedFrequency2(c.base, 30));
-    EXPECT_EQ(curve.Values().size(), std::size_t(c.highest - c.lowest + 1));
+    // A value at every frequency a place plays, and only there.
+    std::set<std::int64_t> played;
+    for (int tenths = 10000; tenths >= 300; --tenths)
+      if (const std::int64_t f = PlayedFrequency2(c.base, tenths / 10.0); f <= c.highest)
+        played.insert(f);
+    EXPECT_EQ(std::vector<std::int64_t>(played.begin(), played.end()), curve.Frequencies());
+    EXPECT_EQ(curve.Values().size(), curve.Frequencies().size());
     EXPECT_EQ(curve.Maximum(), *std::max_element(curve.Values().begin(), curve.Values().end()));
     EXPECT_THROW(curve.AtFrequency(c.lowest - 1), std::out_of_range);
     EXPECT_THROW(curve.AtFrequency(c.highest + 1), std::out_of_range);
+    EXPECT_EQ(played.count(c.unplayed), 0u);
+    EXPECT_THROW(curve.AtFrequency(c.unplayed), std::out_of_range);
   }
 }
 
@@ -171,8 +188,8 @@ TEST(RoughnessCurve, FastCurveEqualsThePlainSumOverTheSoundingPartials) {
       for (std::size_t i = 0; i < reference.size(); ++i) {
         const double allowed = 1e-12 * reference[i] + floor;
         if (std::fabs(curve.Values()[i] - reference[i]) > allowed && misses++ < 5)
-          ADD_FAILURE() << "at " << curve.LowestFrequency() + std::int64_t(i)
-                        << " Hz: " << curve.Values()[i] << " against " << reference[i];
+          ADD_FAILURE() << "at " << curve.Frequencies()[i] << " Hz: " << curve.Values()[i]
+                        << " against " << reference[i];
       }
     }
 }
@@ -272,21 +289,80 @@ TEST(RoughnessDips, WherePartialsMeetAndAudiblyDeep) {
       EXPECT_FALSE(dip->Meeting.Folded);
       EXPECT_EQ(dip->Steps ? IntervalName(*dip->Steps) : "", e.name);
       EXPECT_EQ(dip->Length, BridgeLengthFor(c.base, dip->Frequency));
-      EXPECT_EQ(dip->Ratio, 1000.0 / dip->Length);
+      // Labelled by the meeting's own ratio, the same at every base: string 1's partial over
+      // string 2's.
+      EXPECT_NEAR(dip->Ratio, ToneFactors[e.partial1 - 1] / ToneFactors[e.partial2 - 1], 1e-12);
       EXPECT_GE(dip->Depth, RelativeDepth * (curve.AtFrequency(dip->Frequency) + dip->Depth));
       EXPECT_LE(dip->HalfLow, dip->Frequency);
       EXPECT_GE(dip->HalfHigh, dip->Frequency);
     }
     for (std::int64_t F : c.absent) EXPECT_EQ(near(F, 3), dips.end()) << c.base << " Hz, " << F;
-    // Every dip lies on a coincidence, within the curve's step; one where only folded
-    // partials meet (8,20 at 440 Hz lies on two pseudo-octaves + minor seventh) has no
-    // interval's name.
-    const std::vector<Coincidence> meetings = Coincidences(curve);
+    // Every dip lies where a place of the bridge plays, and its pair meets or nearly meets
+    // there: the two partials as the 22050 Hz tone sounds them (folded about 11025 Hz), by
+    // hand. One where only folded partials meet has no interval's name.
+    const auto fold = [](double f) {
+      f = std::fmod(f, 22050.0);
+      return f > 11025.0 ? 22050.0 - f : f;
+    };
     for (const RoughnessDip& dip : dips) {
-      EXPECT_TRUE(!dip.Meeting.Folded || !dip.Steps) << dip.Frequency;
-      EXPECT_TRUE(std::any_of(meetings.begin(), meetings.end(), [&](const Coincidence& m) {
-        return std::fabs(m.Frequency - static_cast<double>(dip.Frequency)) <= 1.0;
-      })) << dip.Frequency;
+      SCOPED_TRACE(::testing::Message() << c.base << " Hz, dip at " << dip.Frequency << " Hz");
+      EXPECT_TRUE(!dip.Meeting.Folded || !dip.Steps);
+      EXPECT_EQ(PlayedFrequency2(c.base, dip.Length), dip.Frequency);
+      const double beat =
+          std::fabs(fold(ToneFactors[dip.Meeting.Partial2 - 1] * double(dip.Frequency)) -
+                    fold(ToneFactors[dip.Meeting.Partial1 - 1] * c.base));
+      EXPECT_LE(beat, NearlyMeetsWithin);
+      EXPECT_NEAR(dip.Beat, beat, 1e-9);
+    }
+  }
+}
+
+TEST(RoughnessDips, BroadMinimaWhereNoPartialsMeetAreSmoothValleys) {
+  const PartialValues Clarinet = {1, 0, 0.45, 0, 0.56, 0, 0.48, 0};
+  const auto fold = [](double f) {
+    f = std::fmod(f, 22050.0);
+    return f > 11025.0 ? 22050.0 - f : f;
+  };
+  const struct {
+    double base;
+    const PartialValues& amplitudes;
+    std::vector<std::int64_t> valleys;  // string 2's frequency at the bottom, within 2 Hz
+    std::vector<std::int64_t> none;     // a dip, not a valley
+  } cases[] = {
+      // The clarinet's odd partials meet nothing near the pseudo-octave: a broad valley at
+      // 2,11, deeper than the named fifth, where a pupil hunting by ear finds it.
+      {220, Clarinet, {464}, {220, 713}},
+      {220, Default, {1109}, {462, 339}},  // 5,04
+      {440, Default, {1275}, {924}},       // 2,90
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.base);
+    const RoughnessCurve curve(c.base, ToneFactors, c.amplitudes, ListenToneSampling());
+    const std::vector<SmoothValley> valleys = SmoothValleys(curve);
+    const auto near = [&](std::int64_t F) {
+      return std::any_of(valleys.begin(), valleys.end(),
+                         [F](const SmoothValley& v) { return std::llabs(v.Frequency - F) <= 2; });
+    };
+    for (std::int64_t F : c.valleys) EXPECT_TRUE(near(F)) << F;
+    for (std::int64_t F : c.none) EXPECT_FALSE(near(F)) << F;
+    const std::vector<RoughnessDip> dips = FindDips(curve, Octaves::Stretched);
+    for (const SmoothValley& valley : valleys) {
+      SCOPED_TRACE(valley.Frequency);
+      // Broad, played by a place, below its surroundings, and no pair meets at its bottom.
+      EXPECT_GE(1200 * std::log2(double(valley.HalfHigh) / double(valley.HalfLow)), ValleyCents);
+      EXPECT_EQ(PlayedFrequency2(c.base, valley.Length), valley.Frequency);
+      EXPECT_GE(valley.Depth, RelativeDepth * (curve.AtFrequency(valley.Frequency) + valley.Depth));
+      for (int q = 1; q <= 8; ++q)
+        for (int p = 1; p <= 8; ++p) {
+          if (c.amplitudes[q - 1] <= 0 || c.amplitudes[p - 1] <= 0) continue;
+          EXPECT_GT(std::fabs(fold(ToneFactors[q - 1] * double(valley.Frequency)) -
+                              fold(ToneFactors[p - 1] * c.base)),
+                    NearlyMeetsWithin)
+              << q << " " << p;
+        }
+      EXPECT_TRUE(std::none_of(dips.begin(), dips.end(), [&](const RoughnessDip& d) {
+        return d.Frequency == valley.Frequency;
+      }));
     }
   }
 }
@@ -304,8 +380,8 @@ TEST(RoughnessDips, FlatSmoothStretchesAreShownAsSuch) {
   };
   EXPECT_TRUE(covering(stretches, 620));  // 2,82
   for (const SmoothStretch& s : stretches) {
-    const auto first = custom.Values().begin() + (s.First - custom.LowestFrequency());
-    const auto last = custom.Values().begin() + (s.Last - custom.LowestFrequency()) + 1;
+    const auto first = custom.Values().begin() + std::ptrdiff_t(*custom.IndexOf(s.First));
+    const auto last = custom.Values().begin() + std::ptrdiff_t(*custom.IndexOf(s.Last)) + 1;
     EXPECT_LE(*std::max_element(first, last), SmoothLevel * custom.Maximum());
     EXPECT_GE(static_cast<double>(s.Last), static_cast<double>(s.First) * Surroundings);
   }

@@ -11,6 +11,7 @@
 #include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 #include <QTest>
+#include <QWheelEvent>
 #include <functional>
 #include <set>
 
@@ -421,7 +422,7 @@ TEST_F(DanishConsonanceTest, AScreenReaderHearsWhereTheBridgeStands) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Window().Plot)->role(), QAccessible::SpinBox);
   // The readout beside the curve says the same.
   EXPECT_EQ(Window().LengthReadout->Caption(), "Klodsen: længde 476,2");
-  EXPECT_EQ(Window().DipReadout->Caption(), "Nærmeste dal: 2,10");
+  EXPECT_EQ(Window().DipReadout->Caption(), "Nærmeste dal: 2,10 (1284 ¢)");  // 1200 log2 2,1
   EXPECT_EQ(Window().DipNameReadout->Caption(), "pseudo-oktav");
   EXPECT_EQ(Window().RoughnessReadout->Caption(), "Ruhed: 3 %");
   EXPECT_EQ(Window().RoughnessScale->Caption(), "af kurvens højeste punkt");
@@ -487,19 +488,21 @@ TEST_F(ConsonanceTest, NeverOverTheMainWindowOnScreensFrom1280x720) {
         EXPECT_EQ(place.Window.top(), moved.bottom() + 1);
         EXPECT_EQ(place.Window.bottom(), available.bottom());
       }
-      // In one of the two shapes meant for these screens, and the curve reads: a frame of at
-      // least 40 pixels, the ratios and a row of names under it.
-      ASSERT_LT(place.Shape, 2u);
+      // In one of the two wide shapes, and the curve reads: a frame of at least 100 pixels
+      // wherever the screen has room for the main window and such a curve one above the
+      // other (every one but 1280 × 720 with a panel), and of 40 there; the ratios under it.
+      ASSERT_TRUE(place.Shape == 0 || place.Shape == 2) << place.Shape;
       EXPECT_EQ(place.Window.width(), shapes[place.Shape].Width);
       EXPECT_GE(place.Window.height(), shapes[place.Shape].Shortest);
       EXPECT_LE(place.Window.height(), shapes[place.Shape].Tallest);
       const TConsonanceWindow::Rows rows =
           TConsonanceWindow::RowsFor(place.Window.height() - Openbox.height());
-      EXPECT_GE(rows.FrameBottom - 8, 40);
-      EXPECT_GE(rows.NameRows, 1);
+      const bool room = available.height() - MainAtStart.height() >= 153 + Openbox.height();
+      EXPECT_GE(rows.FrameBottom - 8, room ? 100 : 40);
+      EXPECT_EQ(place.Shape, room ? 0u : 2u);
     }
   // Where each goes: as tall as it wants below the main window where it stands; shorter; the
-  // main window moved up; the side column in three columns and the window wider.
+  // main window moved up; lower than the curve's readable frame where nothing else fits.
   const struct {
     QRect available;
     std::size_t shape;
@@ -507,13 +510,13 @@ TEST_F(ConsonanceTest, NeverOverTheMainWindowOnScreensFrom1280x720) {
     int mainTop;  // where the main window stands meanwhile
   } cases[] = {
       {Available(1920, 1080, 0), 0, 249, 114},
-      {Available(1440, 900, 0), 0, 249, 114},   // just room below it
-      {Available(1440, 900, -30), 0, 249, 84},  // the main window moved up
-      {Available(1440, 900, -48), 0, 249, 66},  // the main window moved up
-      {Available(1366, 768, 0), 1, 231, 0},     // moved up to the top, three columns
-      {Available(1366, 768, 48), 1, 183, 48},   // moved up, three columns
-      {Available(1280, 720, 0), 1, 183, 0},
-      {Available(1280, 720, -48), 1, 135, 0},
+      {Available(1440, 900, 0), 0, 249, 114},    // just room below it
+      {Available(1440, 900, -30), 0, 219, 114},  // shorter below it
+      {Available(1440, 900, -48), 0, 201, 114},
+      {Available(1366, 768, 0), 0, 231, 0},  // the main window moved up to the top
+      {Available(1366, 768, 48), 0, 183, 48},
+      {Available(1280, 720, 0), 0, 183, 0},
+      {Available(1280, 720, -48), 2, 135, 0},  // lower than readable
       {Available(1280, 800, 0), 0, 249, 14},
   };
   for (const auto& c : cases) {
@@ -537,13 +540,14 @@ TEST_F(ConsonanceTest, OnScreensBelow1280x720TheDocumentedFallback) {
   } cases[] = {
       // 1024 wide: too narrow for three columns; the one column, moved up, the beating pairs
       // left out where it must be lower than they need.
-      {Available(1024, 768, 0), 2, 231, 0, false},
-      {Available(1024, 768, -30), 2, 201, 0, false},
-      {Available(1024, 768, 48), 2, 183, 48, false},
-      // 800 × 600 holds the main window alone: the curve as tall as it wants at the area's
-      // bottom, over the main window, which stays where it stands.
-      {Available(800, 600, 0), 0, 249, 63, true},
-      {Available(800, 600, -48), 0, 249, 15, true},
+      {Available(1024, 768, 0), 3, 231, 0, false},
+      {Available(1024, 768, -30), 3, 201, 0, false},
+      {Available(1024, 768, 48), 3, 183, 48, false},
+      // 800 × 600 holds the main window alone: the curve in the first shape that is no wider
+      // than the screen, as tall as it wants at the area's bottom, over the main window, which
+      // stays where it stands.
+      {Available(800, 600, 0), 1, 249, 63, true},
+      {Available(800, 600, -48), 1, 249, 15, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.available.width() << "x" << c.available.height()
@@ -567,7 +571,7 @@ TEST_F(ConsonanceTest, EveryShapeShowsItsSideColumnWholeWithoutScrolling) {
   for (std::size_t shape = 0; shape < shapes.size(); ++shape)
     for (int height = shapes[shape].Shortest; height <= shapes[shape].Tallest; ++height) {
       SCOPED_TRACE(::testing::Message() << "shape " << shape << ", height " << height);
-      Window().SetClientSize(shape == 1, height);
+      Window().SetClientSize(shape == 0 || shape == 2, height);
       ASSERT_EQ(Window().ClientHeight(), height);
       ASSERT_EQ(Window().ClientWidth(), shapes[shape].Width);
       std::vector<QRect> places;
@@ -583,10 +587,172 @@ TEST_F(ConsonanceTest, EveryShapeShowsItsSideColumnWholeWithoutScrolling) {
           EXPECT_EQ(memo->Height(), memo->HeightFor(memo->LinesIn(memo->Height())));
         }
       }
-      if (shape != 2) {
+      // The wide shapes show where the bridge stands, the meeting over two lines and three
+      // beating pairs (each on one line there); the one column three lines of them.
+      if (shape == 0 || shape == 2) {
+        EXPECT_GE(Window().Why->LinesIn(Window().Why->Height()), 6);
+      } else if (shape == 1) {
         EXPECT_GE(Window().Why->LinesIn(Window().Why->Height()), 3);
       }
     }
+}
+
+TEST_F(ConsonanceTest, EnlargedTheWindowGrowsThePlotAndTheColumns) {
+  form_->START->Click();
+  Open();
+  Window().SetClientSize(true, 180);
+  const int frame = Window().PlotRows().FrameBottom;
+  const int whyWidth = Window().Why->Width();
+  // As the pupil drags the window's corner: the window manager resizes it.
+  const struct {
+    QSize size;
+    bool wide;
+  } sizes[] = {{{1300, 420}, true},
+               {{1054, 700}, true},
+               {{1054, 107}, true},
+               {{900, 300}, false},
+               {{754, 146}, false}};
+  for (const auto& c : sizes) {
+    SCOPED_TRACE(::testing::Message() << c.size.width() << "x" << c.size.height());
+    Window().resize(c.size);
+    ASSERT_EQ(Window().ClientWidth(), c.size.width());
+    ASSERT_EQ(Window().ClientHeight(), c.size.height());
+    EXPECT_EQ(Window().Wide(), c.wide);
+    EXPECT_EQ(Window().Plot->Height(), c.size.height() - 6);
+    EXPECT_EQ(Window().PlotRows().FrameBottom,
+              TConsonanceWindow::RowsFor(c.size.height()).FrameBottom);
+    if (c.size.height() > 180) {
+      EXPECT_GT(Window().PlotRows().FrameBottom, frame);
+    }
+    if (c.wide && c.size.width() > 1054) {
+      EXPECT_GT(Window().Why->Width(), whyWidth);
+    }
+    // Nothing reaches out of the client area (it would scroll) or lies over another.
+    std::vector<QRect> places;
+    for (TControl* control : Window().Controls()) {
+      if (!control->Visible()) continue;
+      const QRect place = control->Widget().geometry();
+      EXPECT_TRUE(QRect(QPoint(0, 0), c.size).contains(place)) << control->Name();
+      for (const QRect& other : places) EXPECT_FALSE(place.intersects(other)) << control->Name();
+      places.push_back(place);
+    }
+  }
+  // Narrow, it is no lower than its readouts and toggles need.
+  Window().resize(754, 107);
+  EXPECT_EQ(Window().ClientHeight(), 146);
+  // The curve is drawn at the new height: its white frame reaches down to the new frame's
+  // bottom.
+  Window().resize(1054, 400);
+  const QImage plot = Window().Plot->grab().toImage();
+  const int bottom = Window().PlotRows().FrameBottom - 3;
+  EXPECT_EQ(PlotPixel(plot, 45, bottom), QColor(Qt::white));
+}
+
+TEST_F(DanishConsonanceTest, KeysAndTheWheelZoomAndSwitchToTheIntervalsAxis) {
+  form_->START->Click();
+  Open();
+  ClickCurveAt(PseudoOctaveX);  // the bridge on the pseudo-octave's dip, 476,2
+  RunTogetherSequence();
+  ASSERT_EQ(Instrument().String2Length, 476.2);
+  ASSERT_TRUE(Window().Axis().Board());
+  // + zooms in around the chosen dip: it stays under the bridge's line, the stretch narrows.
+  const double whole = Window().Axis().SpanCents();
+  Key(Qt::Key_Plus);
+  EXPECT_FALSE(Window().Axis().Board());
+  EXPECT_LT(Window().Axis().SpanCents(), whole / 1.5);
+  EXPECT_EQ(Window().MarkerX(), Window().Axis().X(476.2));
+  EXPECT_NEAR(Window().MarkerX(), PseudoOctaveX, 1);
+  const auto& dips = Window().Curve().Dips();
+  const std::size_t octave = std::size_t(
+      std::find_if(dips.begin(), dips.end(), [](const RoughnessDip& d) { return d.Steps == 12; }) -
+      dips.begin());
+  ASSERT_LT(octave, dips.size());
+  EXPECT_EQ(Window().Curve().Marks()[octave].X, Window().Axis().X(dips[octave].Length));
+  // I: the same stretch as intervals, its dips labelled in cents ("1284 ¢" for 2,1).
+  Key(Qt::Key_I);
+  EXPECT_EQ(Window().Axis().Kind(), CurveAxis::Scale::Interval);
+  const auto& labels = Window().Labels();
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                          [](const auto& label) { return label.Ratio == "1284 ¢"; }));
+  // The axis is told with the bridge's place, and a screen reader hears the new axis as the
+  // window's notice.
+  EXPECT_NE(Window().Plot->accessibleDescription().toStdString().find("Aksen viser Forhold"),
+            std::string::npos)
+      << Window().Plot->accessibleDescription().toStdString();
+  const auto notice = [this](const std::function<bool(const QString&)>& is) {
+    const auto widgets = Window().findChildren<QWidget*>();
+    return std::any_of(widgets.begin(), widgets.end(),
+                       [&](const QWidget* w) { return is(w->accessibleName()); });
+  };
+  const auto noticed = [&](const QString& text) {
+    return notice([&](const QString& name) { return name == text; });
+  };
+  EXPECT_TRUE(notice([](const QString& name) {
+    return name.startsWith("Forhold ") && name.endsWith(QString::fromUtf8(" ¢)"));
+  }));
+  // The wheel, turned towards the pupil, zooms out around the place under the pointer; 0
+  // shows the whole board, still as intervals; I back to the bridge's own axis.
+  const double span = Window().Axis().SpanCents();
+  const QPoint at = QPoint(PseudoOctaveX, 60) - Window().Plot->pos();
+  QWheelEvent wheel(at, Window().Plot->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(Window().Plot, &wheel);
+  EXPECT_GT(Window().Axis().SpanCents(), span * 1.5);
+  Key(Qt::Key_Plus);
+  Key(Qt::Key_Plus);
+  Key(Qt::Key_0);
+  EXPECT_TRUE(Window().Axis().Whole());
+  Key(Qt::Key_I);
+  EXPECT_TRUE(Window().Axis().Board());
+  EXPECT_TRUE(noticed(QString::fromUtf8("Hele brættet, som klodsen står")));
+  EXPECT_EQ(Window().MarkerX(), PseudoOctaveX);
+
+  // Zoomed in, a click on a dip takes it, and → to a dip beyond the shown stretch brings
+  // the stretch to it.
+  for (int i = 0; i < 3; ++i) Key(Qt::Key_Plus);
+  const CurveAxis zoomed = Window().Axis();
+  ClickCurveAt(zoomed.X(dips[octave].Length) + 1);
+  RunTogetherSequence();
+  EXPECT_EQ(Instrument().String2Length, dips[octave].Length);
+  for (std::size_t i = 0; i < dips.size() && Window().Axis() == zoomed; ++i) Key(Qt::Key_Right);
+  ASSERT_TRUE(Window().Highlighted().has_value());
+  EXPECT_FALSE(zoomed.Shows(dips[*Window().Highlighted()].Length));
+  EXPECT_TRUE(Window().Axis().Shows(dips[*Window().Highlighted()].Length));
+}
+
+// The curve's point stands below the block that plays it only where the axis is the board
+// and the two windows' insides share their left edge; elsewhere (the window moved aside,
+// zoomed) the bridge's line says it is the block.
+TEST_F(ConsonanceTest, WhereTheCurveDoesNotStandBelowTheBoardTheLineIsLabelled) {
+  form_->START->Click();
+  Open();
+  const auto labelled = [this] {
+    const QImage plot = Window().Plot->grab().toImage();
+    int red = 0;
+    for (int x = Window().MarkerX() + 3; x < Window().MarkerX() + 40; ++x)
+      for (int y = 9; y < 22; ++y)
+        red += PlotPixel(plot, x, y).red() > 200 && PlotPixel(plot, x, y).green() < 90;
+    return red > 0;
+  };
+  const QPoint inside = form_->mapToGlobal(QPoint(0, 0));
+  const auto standAt = [this](int globalX) {
+    Window().move(Window().pos() + QPoint(globalX - Window().mapToGlobal(QPoint(0, 0)).x(), 0));
+    QApplication::processEvents();
+  };
+  standAt(inside.x());
+  ASSERT_EQ(Window().mapToGlobal(QPoint(0, 0)).x(), inside.x());
+  EXPECT_TRUE(Window().LinesUpWithBoard());
+  EXPECT_FALSE(labelled());
+  standAt(inside.x() + 120);
+  EXPECT_FALSE(Window().LinesUpWithBoard());
+  EXPECT_TRUE(labelled());
+  standAt(inside.x());
+  Key(Qt::Key_Plus);  // zoomed: no longer the board's axis
+  EXPECT_FALSE(Window().LinesUpWithBoard());
+  EXPECT_TRUE(labelled());
+  Key(Qt::Key_0);
+  EXPECT_TRUE(Window().LinesUpWithBoard());
+  EXPECT_FALSE(labelled());
 }
 
 TEST_F(DanishConsonanceTest, BesideTheCurveThePartialsThatBeatWhereTheBridgeStands) {
@@ -636,30 +802,46 @@ TEST_F(DanishConsonanceTest, BesideTheCurveThePartialsThatBeatWhereTheBridgeStan
     EXPECT_TRUE(beats.insert(lines[i].substr(0, lines[i].find(':'))).second) << lines[i];
 }
 
-// High up at 440 Hz the bridge's tenths of a length move a folded partial by several hertz:
-// at the dip where string 2's folded 6th partial meets string 1's 5th (ratio 8,20) the nearest
-// place misses the meeting, and the pair is told as nearly meeting, with its beats.
+// High up at 440 Hz the bridge's tenths of a length move a folded partial by several hertz.
+// Where the nearest place misses a meeting by more than a countable beat (string 2's folded
+// 6th partial against string 1's 5th near ratio 8,20) there is no dip, and the pair is told
+// as one of those that beat; where a place comes within five beats a second of a meeting
+// (string 2's folded 7th against string 1's 5th, at length 146,7) the pair nearly meets.
 TEST_F(DanishConsonanceTest, WhereTheBridgeMissesADipsMeetingThePairNearlyMeets) {
   form_->START->Click();
   form_->ScrollBar1->SetPosition(4400);
   Open();
-  const auto& dips = Window().Curve().Dips();
-  const auto dip = std::find_if(dips.begin(), dips.end(), [](const RoughnessDip& d) {
-    return d.Meeting.Folded && d.Meeting.Partial2 == 6 && d.Meeting.Partial1 == 5 &&
-           std::fabs(d.Ratio - 8.2) < 0.01;
-  });
-  ASSERT_NE(dip, dips.end());
-  EXPECT_FALSE(dip->Steps.has_value());  // no interval's name: only a folded partial meets
-  Instrument().String2Length = 122;
-  form_->RefreshBridge();
-  form_->opdatersojler.Run();
-  Window().Explain.Fire();
-  const std::vector<std::string> lines = Window().Why->Lines();
-  ASSERT_GE(lines.size(), 2u);
-  // By hand: string 2 at 440000 / 122 = 3606,6 → 3607 Hz; its 6th partial, 6,80 × 3607 =
-  // 24527,6 Hz, folds back to 24527,6 − 22050 = 2477,6 Hz; string 1's 5th is 5,65 × 440 =
-  // 2486 Hz: 8,4 beats a second.
-  EXPECT_EQ(lines[1], "Dal: streng 2's 6. foldet = streng 1's 5. mødes næsten, 8 slag pr. sekund");
+  const struct {
+    double length;
+    const char* meeting;  // the line after "Ved klodsen:", or none
+    const char* beating;  // a line among the beating pairs
+  } places[] = {
+      // By hand: string 2 at 440000 / 122 = 3606,6 → 3607 Hz; its 6th partial, 6,80 × 3607 =
+      // 24527,6 Hz, folds back to 24527,6 − 22050 = 2477,6 Hz; string 1's 5th is 5,65 × 440 =
+      // 2486 Hz: 8,4 beats a second.
+      {122, nullptr, "2478 og 2486 Hz: 8 slag pr. sekund, 21 %"},
+      // 440000 / 146,7 = 2999,3 → 2999 Hz; 8,18 × 2999 = 24531,8 Hz folds to 2481,8 Hz,
+      // 4,2 beats a second against 2486 Hz.
+      {146.7, "Dal: streng 2's 7. foldet = streng 1's 5. mødes næsten, 4 slag pr. sekund",
+       "2992 og 2999 Hz: 7 slag pr. sekund, 28 %"},
+  };
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.length);
+    Instrument().String2Length = place.length;
+    form_->RefreshBridge();
+    form_->opdatersojler.Run();
+    Window().Explain.Fire();
+    const std::vector<std::string> lines = Window().Why->Lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Ved klodsen:");
+    if (place.meeting) {
+      EXPECT_EQ(lines[1], place.meeting);
+    }
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.starts_with("Dal:"); }),
+              place.meeting ? 1 : 0);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), place.beating), lines.end());
+  }
 }
 
 TEST_F(DanishConsonanceTest, TheSpectrumViewMarksThePairsWhyTellsOfBetweenTheirColumns) {

@@ -98,7 +98,7 @@ TEST_F(CurveScreenReaderTest, WhatTheKeysTell) {
   } steps[] = {
       {Qt::Key_Right, false, "kvart, 1,36, længde 733,3, ruhed 34 %", started, ""},
       {Qt::Key_Right, false, "kvint, 1,54, længde 649, ruhed 16 %", started, ""},
-      {Qt::Key_Right, false, "stor sekst, 1,75, længde 572,9, ruhed 21 %", started, ""},
+      {Qt::Key_Right, false, "stor sekst, 1,74, længde 572,9, ruhed 21 %", started, ""},
       {Qt::Key_Left, false, "kvint, 1,54, længde 649, ruhed 16 %", started, ""},
       {Qt::Key_Space, false, "kvint, 1,54, længde 649, ruhed 16 %",
        "Længde 649, 339 Hz, ruhed 16 %; ved dalen: kvint", ""},

@@ -507,6 +507,30 @@
         <translation>Block: length %1</translation>
     </message>
     <message>
+        <source>%1 ¢</source>
+        <translation>%1 ¢</translation>
+    </message>
+    <message>
+        <source>Længde %1 – %2</source>
+        <translation>Length %1 – %2</translation>
+    </message>
+    <message>
+        <source>Forhold %1 – %2 (%3 – %4 ¢)</source>
+        <translation>Ratio %1 – %2 (%3 – %4 ¢)</translation>
+    </message>
+    <message>
+        <source>Hele brættet, som klodsen står</source>
+        <translation>The whole board, as the block stands</translation>
+    </message>
+    <message>
+        <source>Aksen viser %1.</source>
+        <translation>The axis shows %1.</translation>
+    </message>
+    <message>
+        <source>klodsen</source>
+        <translation>the block</translation>
+    </message>
+    <message>
         <source>Nærmeste dal: %1</source>
         <translation>Nearest dip: %1</translation>
     </message>
@@ -759,6 +783,30 @@
         <translation>moves the block to the dip and plays</translation>
     </message>
     <message>
+        <source>+ / − på kurven</source>
+        <translation>+ / − on the curve</translation>
+    </message>
+    <message>
+        <source>zoomer ind / ud om dalen eller klodsen (også musehjulet)</source>
+        <translation>zooms in / out around the dip or the block (the mouse wheel too)</translation>
+    </message>
+    <message>
+        <source>0 på kurven</source>
+        <translation>0 on the curve</translation>
+    </message>
+    <message>
+        <source>hele brættet</source>
+        <translation>the whole board</translation>
+    </message>
+    <message>
+        <source>I på kurven</source>
+        <translation>I on the curve</translation>
+    </message>
+    <message>
+        <source>aksen som klodsens længde / som interval i cent</source>
+        <translation>the axis as the block&apos;s length / as the interval in cents</translation>
+    </message>
+    <message>
         <source>Hold tonen: strengene klinger, til den slås fra</source>
         <translation>Hold the tone: the strings sound until it is turned off</translation>
     </message>
@@ -871,6 +919,10 @@
         <translation>partials meet</translation>
     </message>
     <message>
+        <source>ingen plads imellem</source>
+        <translation>no place between</translation>
+    </message>
+    <message>
         <source>foldet</source>
         <translation>folded</translation>
     </message>
@@ -887,8 +939,12 @@
         <translation>The curve shows the sound&apos;s roughness: how much the partials of the two strings beat against each other, for each place of the block.</translation>
     </message>
     <message>
-        <source>En dal er et sted, hvor en partialtone i streng 2 mødes med en i streng 1, så de ikke slår; stregerne under aksen viser, hvor de mødes. Jo dybere dal, des kraftigere prik. Den grønne bjælke: en glat strækning uden dale.</source>
-        <translation>A dip is a place where a partial of string 2 meets one of string 1, so that they do not beat; the ticks under the axis show where they meet. The deeper the dip, the stronger its dot. The green bar: a smooth stretch without dips.</translation>
+        <source>En dal er et sted, hvor klodsen spiller en partialtone i streng 2, der mødes med en i streng 1, så de ikke slår, eller slår højst 5 gange i sekundet (»mødes næsten«); stregerne under aksen viser, hvor de mødes. Jo dybere dal, des kraftigere prik. Den grønne bjælke: en glat strækning uden dale, eller en bred, glat dal (grøn ring), hvor ingen partialtoner mødes, men alle slår svagt.</source>
+        <translation>A dip is a place where the block plays a partial of string 2 that meets one of string 1, so that they do not beat, or beat at most 5 times a second (&quot;nearly meet&quot;); the ticks under the axis show where they meet. The deeper the dip, the stronger its dot. The green bar: a smooth stretch without dips, or a broad smooth valley (green ring) where no partials meet but all beat weakly.</translation>
+    </message>
+    <message>
+        <source>Kurven går gennem klodsens pladser (hver tiendedel af en længde, spillet ved hele hertz). Zoomet ind mod den korte ende ligger to pladsers frekvenser langt fra hinanden; den prikkede streg mellem dem: ingen plads spiller det, der ligger imellem.</source>
+        <translation>The curve goes through the block&apos;s places (every tenth of a length, played at whole hertz). Zoomed in towards the short end two places&apos; frequencies lie far apart; the dotted line between them: no place plays what lies between.</translation>
     </message>
     <message>
         <source>Det lyse felt: her folder de høje partialtoner ned, fordi lydens samplefrekvens er for lav; kurven viser det, man hører. Det grå felt: tonen er for høj til at blive spillet.</source>
@@ -897,6 +953,10 @@
     <message>
         <source>Klik på kurven: klodsen flytter derhen, og du hører strengene. ← og → vælger en dal, mellemrum spiller den, Escape eller Ctrl+K lukker.</source>
         <translation>Click the curve: the block moves there, and you hear the strings. ← and → choose a dip, Space plays it, Escape or Ctrl+K closes.</translation>
+    </message>
+    <message>
+        <source>+ og − (eller musehjulet) zoomer ind og ud, ned til en kvart pseudo-oktav; 0 viser hele brættet; I viser aksen som interval i cent (1200 cent er en almindelig oktav, pseudo-oktaven er 1284) og igen som klodsens længde.</source>
+        <translation>+ and − (or the mouse wheel) zoom in and out, down to a quarter of a pseudo-octave; 0 shows the whole board; I shows the axis as the interval in cents (1200 cents are an ordinary octave, the pseudo-octave is 1284) and again as the block&apos;s length.</translation>
     </message>
     <message>
         <source>Kurven måler kun slag mellem partialtoner, ikke om tonerne smelter sammen, og ikke langsomme svævninger.</source>
@@ -937,6 +997,10 @@
     <message>
         <source>%1 og %2 Hz: %3 slag pr. sekund, %4 %</source>
         <translation>%1 and %2 Hz: %3 beats per second, %4%</translation>
+    </message>
+    <message>
+        <source>Glat dal: ingen partialtoner mødes, alle slår svagt</source>
+        <translation>Smooth valley: no partials meet, all beat weakly</translation>
     </message>
     <message>
         <source>Ingen partialtoner slår her</source>
