@@ -237,6 +237,12 @@ std::string SaveFileAtomically(const QString& path, const QByteArray& bytes) {
   return {};
 }
 
+ToneSound ListenToneSound(const InstrumentModel& model) {
+  InstrumentModel armed = model;
+  armed.ArmTogetherTone(ListenDuration);
+  return armed.Sound(armed.ToneOf(PlayStep{}));
+}
+
 std::string Composed(const std::string& text, const std::vector<std::string>& arguments) {
   // One pass, so that an argument's own "%2" (a file's name may hold one) stays as it is.
   std::string composed;

@@ -82,5 +82,10 @@ LessonRead ReadLessonFile(const QString& path);
 // whole): empty, or the system's reason why it could not be written.
 std::string SaveFileAtomically(const QString& path, const QByteArray& bytes);
 
+// The listen tone of the setting: what "Lyt til de to strenge slået an samtidig!" plays, both
+// strings for ListenDuration ms, as its RIFF/WAVE image (or the refusal of a tone too high).
+inline constexpr std::int32_t ListenDuration = 3000;
+ToneSound ListenToneSound(const InstrumentModel& model);
+
 // A message in Danish, its %1, %2 … replaced by the arguments in order.
 std::string Composed(const std::string& text, const std::vector<std::string>& arguments);

@@ -389,6 +389,7 @@ void TForm1::WireEvents() {
   START->OnClick = [this, &lessons] {
     lessons.STARTClick();
     DescribeTheBoard();
+    OpenLessonGivenAtStart();
   };
   Opg1->OnClick = [&lessons] { lessons.Opg1Click(); };
   LukOpg1->OnClick = [&lessons] { lessons.LukOpg1Click(); };

@@ -252,7 +252,34 @@ class TForm1 final : public TForm {
   // first, and the button is clicked again once the device is free.
   bool ListenAfterLiveTone(TButton& button);
 
+  // What the teacher keeps (window/lessonfile.cpp): a lesson saved and opened, the listen tone
+  // and the curve exported, from the file menu (F10, the menu key, a right click) and Ctrl+S /
+  // Ctrl+O. Each acts where a click on the instrument could: not on the start screen, not
+  // while a tone locks the controls; opening also not where a panel covers the controls.
+  bool CanKeepNow() const;
+  bool CanOpenNow() const;
+  void SaveLessonClick();
+  void OpenLessonClick();
+  void ExportSoundClick();
+  void ExportCurveClick();
+  // Opens a lesson: applied as the controls would set it, or what is wrong with it told in one
+  // message with nothing changed. True when it was applied.
+  bool OpenLesson(const QString& path);
+  // The lesson given on the command line, opened when START is pressed.
+  void OpenAtStart(const QString& path) { lessonAtStart_ = path; }
+  void OpenLessonGivenAtStart();
+  // The file menu at a place on the screen.
+  void ShowFileMenu(QPoint where);
+  // Where the file dialogs open: the folder last used, at first the documents folder.
+  QString FileFolder() const { return fileFolder_; }
+
  private:
+  void OfferFiles();
+  // A file dialog asking where to save (or which file to open): the chosen path, or empty.
+  QString ChooseFile(bool save, const std::string& caption, const std::string& name,
+                     const char* suffix, const std::string& kind);
+  void SaveBytes(const QString& path, const QByteArray& bytes);
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void CreateComponents();
   void CreateSubsystems();
   void WireEvents();
@@ -298,6 +325,8 @@ class TForm1 final : public TForm {
   TButton* listenAfterFade_ = nullptr;
   int fadeTicks_ = 0;
   bool curveWatched_ = true;  // until the window goes away
+  QString lessonAtStart_;
+  QString fileFolder_;
 };
 
 // The second window: created at start-up and never shown.

@@ -1,0 +1,330 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the teacher keeps, as the teacher does it: Ctrl+S, Ctrl+O and the file menu with real
+// keys, Qt's own file dialog answered by typing, the lesson applied to the window as its
+// controls would set it, a bad file told in one message with nothing changed, and the
+// exported listen tone the very bytes the player gets.
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "instrument/lesson.h"
+#include "tests/support/window_fixture.h"
+#include "texts/files.h"
+
+namespace {
+
+// Answers the dialogs and menus that open while a test runs: a file dialog gets the next of
+// `answers` typed into its name field and Enter (an empty answer: Escape); a menu, the keys of
+// the next of `menuKeys`. Each dialog's caption and each menu's entries are kept.
+class Answerer {
+ public:
+  Answerer() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
+    timer_.start();
+  }
+
+  std::vector<QString> answers;
+  std::vector<std::vector<Qt::Key>> menuKeys;
+  std::vector<QString> captions;                             // of the file dialogs, in order
+  std::vector<std::vector<std::pair<QString, bool>>> menus;  // entries and whether enabled
+
+ private:
+  void Look() {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu != nullptr && menu->isVisible() && !menuKeys.empty()) {
+      std::vector<std::pair<QString, bool>> entries;
+      for (QAction* action : menu->actions())
+        if (!action->isSeparator()) entries.emplace_back(action->text(), action->isEnabled());
+      menus.push_back(entries);
+      const std::vector<Qt::Key> keys = menuKeys.front();
+      menuKeys.erase(menuKeys.begin());
+      // Pressed after this look has returned: an entry's dialog runs its own loop, in which
+      // this timer has to go on looking.
+      QTimer::singleShot(0, menu, [menu, keys] {
+        for (const Qt::Key key : keys) QTest::keyClick(menu, key);
+      });
+      return;
+    }
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    if (dialog == answered_) {
+      // Typed already: the name's completion list, which the file system's model may open a
+      // little later, is closed as a user closes it, and Enter pressed until the dialog takes
+      // the name.
+      if (QWidget* completion = QApplication::activePopupWidget())
+        QTest::keyClick(completion, Qt::Key_Escape);
+      else if (name != nullptr)
+        QTest::keyClick(name, Qt::Key_Return);
+      return;
+    }
+    answered_ = dialog;
+    captions.push_back(dialog->windowTitle());
+    const QString answer = answers.empty() ? QString() : answers.front();
+    if (!answers.empty()) answers.erase(answers.begin());
+    if (answer.isEmpty() || name == nullptr) {
+      QTest::keyClick(dialog, Qt::Key_Escape);
+      return;
+    }
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, answer);
+  }
+
+  QTimer timer_;
+  QPointer<QFileDialog> answered_;
+};
+
+class LessonFileTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_TRUE(folder_.isValid());
+  }
+
+  // A key on the main window, active as the pupil has it (again after a dialog).
+  void Press(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    if (!form_->isActiveWindow()) {
+      form_->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(form_->windowHandle()));
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : form_.get(), Qt::Key(key), modifiers);
+  }
+
+  // What the pupil sees and hears of the setting.
+  struct Seen {
+    std::string length, frequency, base;
+    int baseSlider, zoom;
+    std::vector<int> sliders;
+    bool columns, curve, ordinary;
+    bool operator==(const Seen&) const = default;
+  };
+  Seen Now() const {
+    Seen seen{form_->streng2->Caption(),
+              form_->frek2->Caption(),
+              form_->frek1->Caption(),
+              form_->ScrollBar1->Position(),
+              form_->ScBredde->Position(),
+              {},
+              form_->Visfrek->Checked(),
+              form_->Consonance().Visible(),
+              form_->Consonance().OrdinaryString->Checked()};
+    for (TScrollBar* slider : form_->PartialSliders()) seen.sliders.push_back(slider->Position());
+    return seen;
+  }
+  // The listen button's tone, as the player gets it.
+  std::vector<std::uint8_t> Heard() {
+    sound_.images.clear();
+    form_->Button1->Click();
+    for (int tick = 0; tick < 6 && sound_.images.empty(); ++tick) form_->Timer2.Fire();
+    for (int tick = 0; tick < 6; ++tick) form_->Timer2.Fire();
+    return sound_.images.empty() ? std::vector<std::uint8_t>{} : sound_.images.back();
+  }
+
+  QString Path(const char* name) const { return folder_.filePath(name); }
+  // The system's reason for a file that is not there, in the user's language.
+  std::string Missing() const {
+    QFile none(Path("none.strimbel"));
+    none.open(QIODevice::ReadOnly);
+    return none.errorString().toStdString();
+  }
+
+  QTemporaryDir folder_;
+  Answerer answerer_;
+};
+
+}  // namespace
+
+TEST_F(LessonFileTest, SavedAndOpenedWithTheKeysTheSettingComesBack) {
+  ShowActiveAfterGreeting();
+  form_->START->Click();
+  // A setting made with the pupil's controls: the bridge, a preset, the base frequency, the
+  // spectrum view zoomed, the curve window with the ordinary string.
+  for (int step = 0; step < 7; ++step) Press(Qt::Key_Right);
+  form_->Klarinet->Click();
+  form_->ScrollBar1->SetPosition(2616);
+  form_->Visfrek->SetChecked(true);
+  form_->ScBredde->SetPosition(1700);
+  Press(Qt::Key_K);
+  form_->Consonance().OrdinaryString->SetChecked(true);
+  const Seen saved = Now();
+  const std::vector<std::uint8_t> tone = Heard();
+  ASSERT_FALSE(tone.empty());
+
+  answerer_.answers = {Path("klarinet")};  // the dialog adds .strimbel
+  Press(Qt::Key_S);
+  ASSERT_EQ(answerer_.captions, std::vector<QString>{"Gem lektion"});
+  const LessonRead written = ReadLessonFile(Path("klarinet.strimbel"));
+  ASSERT_TRUE(written.Read);
+  EXPECT_EQ(written.Read->String2Length, 993);
+  EXPECT_EQ(written.Read->BaseFrequency, 261.6);
+  EXPECT_TRUE(written.Read->Columns && written.Read->CurveOpen && written.Read->OrdinaryString);
+
+  // Everything changed back by hand, then the lesson opened again.
+  form_->BTsinus->Click();
+  form_->ScrollBar1->SetPosition(2200);
+  form_->Visstreng->SetChecked(true);
+  form_->ScBredde->SetPosition(1200);
+  form_->Consonance().OrdinaryString->SetChecked(false);
+  form_->Consonance().Hide();
+  Press(Qt::Key_Left);
+  ASSERT_NE(Now(), saved);
+  answerer_.answers = {Path("klarinet.strimbel")};
+  Press(Qt::Key_O);
+  EXPECT_EQ(answerer_.captions.back(), "Åbn lektion");
+  EXPECT_EQ(Now(), saved);
+  EXPECT_EQ(Heard(), tone);
+  EXPECT_TRUE(messages_.texts.empty()) << messages_.texts.front();
+}
+
+TEST_F(LessonFileTest, ABadFileIsToldOnceAndChangesNothing) {
+  LeaveTheStartScreen();
+  form_->Klarinet->Click();
+  for (int step = 0; step < 3; ++step) form_->BitBtn3->Click();
+  {
+    QFile cut(Path("cut.strimbel"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(LessonText(Lesson{}).left(60));
+    QFile newer(Path("newer.strimbel"));
+    ASSERT_TRUE(newer.open(QIODevice::WriteOnly));
+    newer.write(LessonText(Lesson{}).replace("\"version\": 1", "\"version\": 7"));
+  }
+  ASSERT_TRUE(QDir(folder_.path()).mkdir("folder.strimbel"));
+  const Seen before = Now();
+  const InstrumentModel model = Instrument();
+  const struct {
+    const char* file;
+    std::string message;
+  } cases[] = {
+      {"cut.strimbel",
+       "Lektionen cut.strimbel er ikke hel: teksten holder op i utide. Gem den "
+       "igen."},
+      {"newer.strimbel",
+       "Lektionen newer.strimbel er gemt af en nyere Strimbel (lektionsformat "
+       "7); denne kan læse format 1."},
+      {"folder.strimbel", "folder.strimbel er en mappe, ikke en lektion."},
+      {"none.strimbel", "Lektionen none.strimbel kan ikke åbnes: " + Missing()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    messages_.texts.clear();
+    EXPECT_FALSE(form_->OpenLesson(Path(c.file)));
+    EXPECT_EQ(messages_.texts, std::vector<std::string>{c.message});
+    EXPECT_EQ(Now(), before);
+    EXPECT_EQ(Instrument().String2Length, model.String2Length);
+    EXPECT_EQ(Instrument().PartialAmplitudes, model.PartialAmplitudes);
+    EXPECT_EQ(Instrument().BaseFrequency, model.BaseFrequency);
+  }
+}
+
+TEST_F(LessonFileTest, TheKeysActOnlyWhereAClickCould) {
+  // On the start screen, while a tone locks the instrument, and (for opening) while the
+  // editor covers the controls, the keys open no dialog; the menu shows its entries disabled.
+  ASSERT_TRUE(SaveFileAtomically(Path("a.strimbel"), LessonText(Lesson{})).empty());
+  ShowActiveAfterGreeting();
+  Press(Qt::Key_S);
+  Press(Qt::Key_O);
+  answerer_.menuKeys = {{Qt::Key_Escape}};
+  Press(Qt::Key_F10, Qt::NoModifier);
+  ASSERT_EQ(answerer_.menus.size(), 1u);
+  for (const auto& [entry, enabled] : answerer_.menus[0])
+    EXPECT_FALSE(enabled) << entry.toStdString();
+  EXPECT_TRUE(answerer_.captions.empty());
+
+  form_->START->Click();
+  form_->Button1->Click();  // the tone's sequence has begun: the instrument is locked
+  form_->Timer2.Fire();
+  Press(Qt::Key_S);
+  Press(Qt::Key_O);
+  EXPECT_TRUE(answerer_.captions.empty());
+  for (int tick = 0; tick < 12; ++tick) form_->Timer2.Fire();
+
+  form_->streng2->Click();  // the length entry covers the listen button and the bridge
+  answerer_.menuKeys = {{Qt::Key_Escape}};
+  Press(Qt::Key_F10, Qt::NoModifier);
+  ASSERT_EQ(answerer_.menus.size(), 2u);
+  EXPECT_EQ(answerer_.menus[1],
+            (std::vector<std::pair<QString, bool>>{{"Gem lektion…", true},
+                                                   {"Åbn lektion…", false},
+                                                   {"Gem lyden som WAV…", true},
+                                                   {"Gem kurven som CSV…", true}}));
+  Press(Qt::Key_O);
+  EXPECT_TRUE(answerer_.captions.empty());
+  answerer_.answers = {""};  // the dialog is cancelled: nothing is written
+  Press(Qt::Key_S);
+  EXPECT_EQ(answerer_.captions, std::vector<QString>{"Gem lektion"});
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"a.strimbel"});
+}
+
+TEST_F(LessonFileTest, ALessonGivenAtStartOpensWithStart) {
+  Lesson lesson;
+  lesson.String2Length = 476.2;
+  lesson.BaseFrequency = 330;
+  lesson.Percents = {100, 0, 0, 0, 0, 0, 0, 0};
+  ASSERT_TRUE(SaveFileAtomically(Path("octave.strimbel"), LessonText(lesson)).empty());
+  form_->OpenAtStart(Path("octave.strimbel"));
+  RunGreeting();
+  EXPECT_EQ(form_->streng2->Caption(), "885");  // the start screen is as it always is
+  form_->START->Click();
+  EXPECT_EQ(form_->streng2->Caption(), "476.2");
+  EXPECT_EQ(form_->frek1->Caption(), "330Hz");
+  EXPECT_EQ(Instrument().PartialAmplitudes, (PartialValues{1, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_TRUE(messages_.texts.empty());
+}
+
+TEST_F(LessonFileTest, ABadLessonGivenAtStartIsToldWithStart) {
+  form_->OpenAtStart(Path("none.strimbel"));
+  LeaveTheStartScreen();
+  EXPECT_EQ(messages_.texts,
+            std::vector<std::string>{"Lektionen none.strimbel kan ikke åbnes: " + Missing()});
+  EXPECT_EQ(form_->streng2->Caption(), "1000");
+}
+
+TEST_F(LessonFileTest, TheExportedSoundIsTheListenTonesImage) {
+  ShowActiveAfterGreeting();
+  form_->START->Click();
+  form_->BTflute->Click();
+  for (int step = 0; step < 12; ++step) form_->BitBtn3->Click();
+  const std::vector<std::uint8_t> tone = Heard();
+  ASSERT_EQ(tone.size(), WaveHeaderSize + std::size_t(ToneSampleCount(ListenDuration)));
+  // Through the file menu: F10, down to the sound, Enter.
+  answerer_.menuKeys = {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}};
+  answerer_.answers = {Path("tone")};
+  Press(Qt::Key_F10, Qt::NoModifier);
+  ASSERT_EQ(answerer_.captions, std::vector<QString>{"Gem lyden som WAV"});
+  QFile file(Path("tone.wav"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), tone);
+}
+
+TEST_F(LessonFileTest, TheExportedCurveHasARowForEveryHertz) {
+  separator_ = ',';
+  SetDecimalSeparator(',');
+  ShowActiveAfterGreeting();
+  form_->START->Click();
+  answerer_.menuKeys = {{Qt::Key_Up, Qt::Key_Return}};  // the last entry
+  answerer_.answers = {Path("kurve")};
+  Press(Qt::Key_F10, Qt::NoModifier);
+  ASSERT_EQ(answerer_.captions, std::vector<QString>{"Gem kurven som CSV"});
+  QFile file(Path("kurve.csv"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  // The header, 220 Hz at length 1000 up to 7333 Hz at length 30, and the last line's end.
+  ASSERT_EQ(lines.size(), 1 + (7333 - 220 + 1) + 1);
+  EXPECT_EQ(lines[0], "\xEF\xBB\xBFlængde;frekvens (Hz);ruhed (%);dal;navn;mødes\r");
+  EXPECT_TRUE(lines[1].startsWith("1000;220;")) << lines[1].toStdString();
+  EXPECT_TRUE(lines[462 - 220 + 1].startsWith("476,2;462;")) << lines[243].toStdString();
+  EXPECT_TRUE(lines[462 - 220 + 1].contains(";ja;pseudo-oktav;streng 2's 1. = streng 1's 2."))
+      << lines[243].toStdString();
+}

@@ -1,0 +1,199 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the teacher keeps: a lesson saved and opened again, the listen tone as a WAV file and
+// the consonance curve as a table. Nothing is written unless the teacher asks. The window's
+// places stay as they are: the entries live in a file menu that F10, the menu key or a right
+// click on the window opens, and Ctrl+S and Ctrl+O save and open a lesson directly; the curve
+// window takes the same keys. The file dialogs are Qt's own.
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QStandardPaths>
+
+#include "instrument/curve.h"
+#include "instrument/curve_table.h"
+#include "instrument/lesson.h"
+#include "platform/core/messagebox.h"
+#include "platform/core/regional.h"
+#include "texts/files.h"
+#include "texts/translate.h"
+#include "window/form1.h"
+
+namespace {
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// A menu entry's text as a dialog's caption: without its "…".
+QString DialogCaption(const std::string& entry) {
+  QString caption = Q(Tr(entry));
+  if (caption.endsWith(QChar(0x2026))) caption.chop(1);
+  return caption;
+}
+
+std::string NameOf(const QString& path) {
+  return QFileInfo(path).fileName().toStdString();
+}
+
+const QKeySequence SaveKeys(Qt::CTRL | Qt::Key_S);
+const QKeySequence OpenKeys(Qt::CTRL | Qt::Key_O);
+const QKeySequence MenuKeys(Qt::Key_F10);
+
+}  // namespace
+
+void TForm1::OfferFiles() {
+  AddShortcut(SaveKeys, [this] { SaveLessonClick(); });
+  AddShortcut(OpenKeys, [this] { OpenLessonClick(); });
+  // The menu opens under the component that has the focus, as the menu key opens it there.
+  AddShortcut(MenuKeys, [this] {
+    const QWidget* focus = QApplication::focusWidget();
+    ShowFileMenu(focus != nullptr ? focus->mapToGlobal(QPoint(0, focus->height()))
+                                  : mapToGlobal(QPoint(0, 0)));
+  });
+  Consonance().ShareShortcuts(*this, {SaveKeys, OpenKeys, MenuKeys});
+}
+
+bool TForm1::CanKeepNow() const {
+  return !START->Visible() && Button1->Enabled() && !ListenSequenceRunning() &&
+         listenAfterFade_ == nullptr;
+}
+
+bool TForm1::CanOpenNow() const {
+  return CanKeepNow() && Reachable(*Button1);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+  ShowFileMenu(event->globalPos());
+}
+
+void TForm1::ShowFileMenu(QPoint where) {
+  QMenu menu(this);
+  menu.setTitle(Q(Tr(Text::FileMenu)));
+  menu.setAccessibleName(menu.title());
+  const auto entry = [&](const std::string& text, const QKeySequence& keys, bool enabled,
+                         void (TForm1::*click)()) {
+    QAction* action = menu.addAction(Q(Tr(text)));
+    if (!keys.isEmpty()) {
+      // Shown beside the entry; the window's own shortcut does the work.
+      action->setShortcut(keys);
+      action->setShortcutContext(Qt::WidgetShortcut);
+    }
+    action->setEnabled(enabled);
+    connect(action, &QAction::triggered, this, [this, click] { (this->*click)(); });
+  };
+  entry(Text::SaveLesson, SaveKeys, CanKeepNow(), &TForm1::SaveLessonClick);
+  entry(Text::OpenLesson, OpenKeys, CanOpenNow(), &TForm1::OpenLessonClick);
+  menu.addSeparator();
+  entry(Text::ExportSound, {}, CanKeepNow(), &TForm1::ExportSoundClick);
+  entry(Text::ExportCurve, {}, CanKeepNow(), &TForm1::ExportCurveClick);
+  menu.exec(where);
+}
+
+QString TForm1::ChooseFile(bool save, const std::string& caption, const std::string& name,
+                           const char* suffix, const std::string& kind) {
+  if (fileFolder_.isEmpty()) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    fileFolder_ = QDir(documents).exists() ? documents : QDir::homePath();
+  }
+  QFileDialog dialog(this, DialogCaption(caption), fileFolder_);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilter(Q(Tr(kind)) + " (*." + suffix + ")");
+  dialog.setDefaultSuffix(suffix);
+  if (save) dialog.selectFile(Q(Tr(name)) + "." + suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  const QString path = dialog.selectedFiles().first();
+  fileFolder_ = QFileInfo(path).absolutePath();
+  return path;
+}
+
+void TForm1::SaveBytes(const QString& path, const QByteArray& bytes) {
+  const std::string why = SaveFileAtomically(path, bytes);
+  if (!why.empty()) ShowMessage(Composed(Tr(Text::FileNotSaved), {NameOf(path), why}));
+}
+
+void TForm1::SaveLessonClick() {
+  if (!CanKeepNow()) return;
+  const LessonView view{Visfrek->Checked(), Consonance().Visible(),
+                        Consonance().OrdinaryString->Checked()};
+  const Lesson lesson = LessonOf(model_, view);
+  const QString path =
+      ChooseFile(true, Text::SaveLesson, Text::LessonFileName, LessonSuffix, Text::LessonFiles);
+  if (!path.isEmpty()) SaveBytes(path, LessonText(lesson));
+}
+
+void TForm1::OpenLessonClick() {
+  if (!CanOpenNow()) return;
+  const QString path =
+      ChooseFile(false, Text::OpenLesson, Text::LessonFileName, LessonSuffix, Text::LessonFiles);
+  if (!path.isEmpty()) OpenLesson(path);
+}
+
+void TForm1::OpenLessonGivenAtStart() {
+  if (lessonAtStart_.isEmpty()) return;
+  OpenLesson(std::exchange(lessonAtStart_, QString()));
+}
+
+// The lesson is applied as the pupil's controls would set it, each ending with the update its
+// own handler makes: the base-frequency slider, the partial sliders, the bridge, the zoom, the
+// view, and the curve window with its ordinary string.
+bool TForm1::OpenLesson(const QString& path) {
+  const LessonRead read = ReadLessonFile(path);
+  if (read.Problem) {
+    std::vector<std::string> arguments{NameOf(path)};
+    arguments.insert(arguments.end(), read.Problem->Details.begin(), read.Problem->Details.end());
+    ShowMessage(Composed(Tr(*read.Problem->Message), arguments));
+    return false;
+  }
+  const Lesson& lesson = *read.Read;
+  ScrollBar1->SetPosition(BaseSliderPosition(lesson));
+  Editor().SetPartialSliders(PartialPositions(lesson));
+  model_.String2Length = lesson.String2Length;
+  for (const BridgeDirection direction : {BridgeDirection::Shorter, BridgeDirection::Longer})
+    SetArrowsEnabled(direction, model_.UnlocksBridge(direction));
+  RefreshBridge();
+  ScBredde->SetPosition(lesson.SpectrumSpan);
+  (lesson.Columns ? Visfrek : Visstreng)->SetChecked(true);
+  opdatersojler.Run();
+  if (lesson.CurveOpen && !Consonance().Visible() && Konsonanskurve->Visible())
+    Konsonanskurve->Click();
+  else if (!lesson.CurveOpen && Consonance().Visible())
+    Consonance().Hide();
+  Consonance().OrdinaryString->SetChecked(lesson.OrdinaryString);
+  return true;
+}
+
+void TForm1::ExportSoundClick() {
+  if (!CanKeepNow()) return;
+  const ToneSound sound = ListenToneSound(model_);
+  if (sound.Refused()) {
+    ShowMessage(sound.Refusal);  // as the listen button tells it
+    return;
+  }
+  const QString path =
+      ChooseFile(true, Text::ExportSound, Text::SoundFileName, "wav", Text::SoundFiles);
+  if (!path.isEmpty())
+    SaveBytes(path, QByteArray(reinterpret_cast<const char*>(sound.Image.data()),
+                               qsizetype(sound.Image.size())));
+}
+
+// The curve of the listen tones (the one the curve window shows while no live tone sounds),
+// with the window's decimal separator.
+void TForm1::ExportCurveClick() {
+  if (!CanKeepNow()) return;
+  const ConsonanceCurve curve(model_.BaseFrequency, ToneFactors, model_.PartialAmplitudes,
+                              ListenToneSampling());
+  const QByteArray table =
+      CurveTable(curve, DecimalSeparator(), [](const char* text) { return Tr(text); });
+  const QString path =
+      ChooseFile(true, Text::ExportCurve, Text::CurveFileName, "csv", Text::CurveFiles);
+  if (!path.isEmpty()) SaveBytes(path, table);
+}
