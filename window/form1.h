@@ -270,8 +270,10 @@ class TForm1 final : public TForm {
   void OpenLessonGivenAtStart();
   // The file menu at a place on the screen.
   void ShowFileMenu(QPoint where);
-  // Where the file dialogs open: the folder last used, at first the documents folder.
+  // Where the file dialogs open: the folder last used (the one of the lesson opened last), at
+  // first the documents folder.
   QString FileFolder() const { return fileFolder_; }
+  void SetFileFolder(const QString& folder) { fileFolder_ = folder; }
 
  private:
   void OfferFiles();

@@ -154,6 +154,7 @@ bool TForm1::OpenLesson(const QString& path) {
     return false;
   }
   const Lesson& lesson = *read.Read;
+  fileFolder_ = QFileInfo(path).absolutePath();
   ScrollBar1->SetPosition(BaseSliderPosition(lesson));
   Editor().SetPartialSliders(PartialPositions(lesson));
   model_.String2Length = lesson.String2Length;

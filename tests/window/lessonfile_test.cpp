@@ -89,6 +89,9 @@ class LessonFileTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     ASSERT_TRUE(folder_.isValid());
+    // The dialogs open in a folder of the test's own, where the name typed is all there is
+    // to complete (a busy /tmp keeps the completion list of a whole path opening).
+    form_->SetFileFolder(folder_.path());
   }
 
   // A key on the main window, active as the pupil has it (again after a dialog).
@@ -161,7 +164,7 @@ TEST_F(LessonFileTest, SavedAndOpenedWithTheKeysTheSettingComesBack) {
   const std::vector<std::uint8_t> tone = Heard();
   ASSERT_FALSE(tone.empty());
 
-  answerer_.answers = {Path("klarinet")};  // the dialog adds .strimbel
+  answerer_.answers = {"klarinet"};  // the dialog adds .strimbel
   Press(Qt::Key_S);
   ASSERT_EQ(answerer_.captions, std::vector<QString>{"Gem lektion"});
   const LessonRead written = ReadLessonFile(Path("klarinet.strimbel"));
@@ -179,7 +182,7 @@ TEST_F(LessonFileTest, SavedAndOpenedWithTheKeysTheSettingComesBack) {
   form_->Consonance().Hide();
   Press(Qt::Key_Left);
   ASSERT_NE(Now(), saved);
-  answerer_.answers = {Path("klarinet.strimbel")};
+  answerer_.answers = {"klarinet.strimbel"};
   Press(Qt::Key_O);
   EXPECT_EQ(answerer_.captions.back(), "Åbn lektion");
   EXPECT_EQ(Now(), saved);
@@ -299,7 +302,7 @@ TEST_F(LessonFileTest, TheExportedSoundIsTheListenTonesImage) {
   ASSERT_EQ(tone.size(), WaveHeaderSize + std::size_t(ToneSampleCount(ListenDuration)));
   // Through the file menu: F10, down to the sound, Enter.
   answerer_.menuKeys = {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}};
-  answerer_.answers = {Path("tone")};
+  answerer_.answers = {"tone"};
   Press(Qt::Key_F10, Qt::NoModifier);
   ASSERT_EQ(answerer_.captions, std::vector<QString>{"Gem lyden som WAV"});
   QFile file(Path("tone.wav"));
@@ -314,7 +317,7 @@ TEST_F(LessonFileTest, TheExportedCurveHasARowForEveryHertz) {
   ShowActiveAfterGreeting();
   form_->START->Click();
   answerer_.menuKeys = {{Qt::Key_Up, Qt::Key_Return}};  // the last entry
-  answerer_.answers = {Path("kurve")};
+  answerer_.answers = {"kurve"};
   Press(Qt::Key_F10, Qt::NoModifier);
   ASSERT_EQ(answerer_.captions, std::vector<QString>{"Gem kurven som CSV"});
   QFile file(Path("kurve.csv"));

@@ -831,8 +831,6 @@
         <translation>The equal-tempered approximation of the partial series: 2 to the power 0, 12, 19, 24, 28, 31, 34 and 36 twelfths is 1, 2, 3.00, 4.00, 5.04, 5.99, 7.13 and 8; the frequencies 220, 440, 659.3, 880, 1108.73, 1318.5, 1567.98 and 1760 Hz.</translation>
     </message>
     <message>
-        <source>Den &quot;strukne&quot; partialtonerække: 2,1 opløftet i 0, 12, 19, 24, 28, 31, 34 og 36 tolvtedele er 1, 2,10, 3,24, 4,41, 5,65, 6,80, 8,18 og 9,26; frekvenserne 220, 462,00, 712,20, 970,2, 1242,42, 1495,62, 1800,43 og 2037,42 Hz.</source>
-        <translation>The &quot;stretched&quot; partial series: 2.1 to the power 0, 12, 19, 24, 28, 31, 34 and 36 twelfths is 1, 2.10, 3.24, 4.41, 5.65, 6.80, 8.18 and 9.26; the frequencies 220, 462.00, 712.20, 970.2, 1242.42, 1495.62, 1800.43 and 2037.42 Hz.</translation>
         <source>oktav</source>
         <translation>octave</translation>
     </message>
@@ -947,6 +945,178 @@
     <message>
         <source>Under musen, længde %1:</source>
         <translation>Under the pointer, length %1:</translation>
+    </message>
+    <message>
+        <source>Filer</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Gem lektion…</source>
+        <translation>Save lesson…</translation>
+    </message>
+    <message>
+        <source>Åbn lektion…</source>
+        <translation>Open lesson…</translation>
+    </message>
+    <message>
+        <source>Gem lyden som WAV…</source>
+        <translation>Save the sound as WAV…</translation>
+    </message>
+    <message>
+        <source>Gem kurven som CSV…</source>
+        <translation>Save the curve as CSV…</translation>
+    </message>
+    <message>
+        <source>Strimbel-lektioner</source>
+        <translation>Strimbel lessons</translation>
+    </message>
+    <message>
+        <source>WAV-lyd</source>
+        <translation>WAV sound</translation>
+    </message>
+    <message>
+        <source>CSV-tabel</source>
+        <translation>CSV table</translation>
+    </message>
+    <message>
+        <source>lektion</source>
+        <translation>lesson</translation>
+    </message>
+    <message>
+        <source>lyttetone</source>
+        <translation>listen-tone</translation>
+    </message>
+    <message>
+        <source>konsonanskurve</source>
+        <translation>consonance-curve</translation>
+    </message>
+    <message>
+        <source>Lektionen %1 kan ikke åbnes: %2</source>
+        <translation>The lesson %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>%1 er en mappe, ikke en lektion.</source>
+        <translation>%1 is a folder, not a lesson.</translation>
+    </message>
+    <message>
+        <source>%1 er ikke en lektion: den fylder %2 byte, og en lektion fylder højst %3 byte.</source>
+        <translation>%1 is not a lesson: it takes %2 bytes, and a lesson takes %3 bytes at most.</translation>
+    </message>
+    <message>
+        <source>%1 er ikke en lektion: den er ikke tekst.</source>
+        <translation>%1 is not a lesson: it is not text.</translation>
+    </message>
+    <message>
+        <source>Lektionen %1 er ikke hel: teksten holder op i utide. Gem den igen.</source>
+        <translation>The lesson %1 is not whole: its text stops too early. Save it again.</translation>
+    </message>
+    <message>
+        <source>%1 er ikke en lektion, eller den er ødelagt i linje %2.</source>
+        <translation>%1 is not a lesson, or it is damaged in line %2.</translation>
+    </message>
+    <message>
+        <source>%1 er ikke en Strimbel-lektion.</source>
+        <translation>%1 is not a Strimbel lesson.</translation>
+    </message>
+    <message>
+        <source>Lektionen %1 er gemt af en nyere Strimbel (lektionsformat %2); denne kan læse format %3.</source>
+        <translation>The lesson %1 was saved by a newer Strimbel (lesson format %2); this one reads format %3.</translation>
+    </message>
+    <message>
+        <source>Lektionen %1 mangler &quot;%2&quot;, som skal være %3.</source>
+        <translation>The lesson %1 lacks &quot;%2&quot;, which must be %3.</translation>
+    </message>
+    <message>
+        <source>I lektionen %1 skal &quot;%2&quot; være %3, men er %4.</source>
+        <translation>In the lesson %1, &quot;%2&quot; must be %3, but is %4.</translation>
+    </message>
+    <message>
+        <source>et helt tal fra 1 og op</source>
+        <translation>a whole number from 1 up</translation>
+    </message>
+    <message>
+        <source>et tal fra 110 til 440 med højst én decimal</source>
+        <translation>a number from 110 to 440 with one decimal at most</translation>
+    </message>
+    <message>
+        <source>et tal fra 30 til 1000</source>
+        <translation>a number from 30 to 1000</translation>
+    </message>
+    <message>
+        <source>otte hele tal fra 0 til 100</source>
+        <translation>eight whole numbers from 0 to 100</translation>
+    </message>
+    <message>
+        <source>&quot;strings&quot; eller &quot;columns&quot;</source>
+        <translation>&quot;strings&quot; or &quot;columns&quot;</translation>
+    </message>
+    <message>
+        <source>et helt tal fra 800 til 2400</source>
+        <translation>a whole number from 800 to 2400</translation>
+    </message>
+    <message>
+        <source>true eller false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>%1 kunne ikke gemmes: %2</source>
+        <translation>%1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>længde</source>
+        <translation>length</translation>
+    </message>
+    <message>
+        <source>frekvens (Hz)</source>
+        <translation>frequency (Hz)</translation>
+    </message>
+    <message>
+        <source>ruhed (%)</source>
+        <translation>roughness (%)</translation>
+    </message>
+    <message>
+        <source>dal</source>
+        <translation>dip</translation>
+    </message>
+    <message>
+        <source>navn</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>mødes</source>
+        <translation>meeting</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nej</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Ctrl+S / Ctrl+O</source>
+        <translation>Ctrl+S / Ctrl+O</translation>
+    </message>
+    <message>
+        <source>gem / åbn en lektion</source>
+        <translation>save / open a lesson</translation>
+    </message>
+    <message>
+        <source>F10 eller menutasten</source>
+        <translation>F10 or the menu key</translation>
+    </message>
+    <message>
+        <source>filmenuen: gem lektionen, lyden eller kurven</source>
+        <translation>the file menu: save the lesson, the sound or the curve</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Den &quot;strukne&quot; partialtonerække: 2,1 opløftet i 0, 12, 19, 24, 28, 31, 34 og 36 tolvtedele er 1, 2,10, 3,24, 4,41, 5,65, 6,80, 8,18 og 9,26; frekvenserne 220, 462,00, 712,20, 970,2, 1242,42, 1495,62, 1800,43 og 2037,42 Hz.</source>
+        <translation>The &quot;stretched&quot; partial series: 2.1 to the power 0, 12, 19, 24, 28, 31, 34 and 36 twelfths is 1, 2.10, 3.24, 4.41, 5.65, 6.80, 8.18 and 9.26; the frequencies 220, 462.00, 712.20, 970.2, 1242.42, 1495.62, 1800.43 and 2037.42 Hz.</translation>
     </message>
 </context>
 </TS>
