@@ -46,16 +46,20 @@ QByteArray CurveTable(const ConsonanceCurve& curve, char separator,
   table += Row({translate(Text::CurveLength.c_str()), translate(Text::CurveFrequency.c_str()),
                 translate(Text::CurveRoughness.c_str()), translate(Text::CurveIsDip.c_str()),
                 translate(Text::CurveDipName.c_str()), translate(Text::CurveMeeting.c_str())});
-  const std::int64_t last =
-      std::min(roughness.ShortestLengthFrequency(), roughness.HighestFrequency());
-  for (std::int64_t f = roughness.LowestFrequency(); f <= last; ++f) {
+  for (std::int64_t f = roughness.LowestFrequency(); f <= roughness.ShortestLengthFrequency();
+       ++f) {
     const double length = BridgeLengthFor(roughness.BaseFrequency(), f);
     // Lengths to two decimals: neighbouring frequencies lie less than a tenth apart at the
     // short end.
     const std::string lengthText = GeneralFormat(double(Round(length * 100)) / 100, separator);
-    const std::optional<double> level = curve.LevelAt(length);
-    const std::string percent =
-        level ? GeneralFormat(RoundToTenths(*level * 100), separator) : std::string();
+    // The roughness of this very frequency: near the short end the length's tenth sounds a
+    // neighbouring one. Empty where the tone is refused.
+    std::string percent;
+    if (roughness.Covers(f) && curve.Playable(length)) {
+      const double largest = roughness.Maximum();
+      const double level = largest > 0 ? roughness.AtFrequency(f) / largest : 0.0;
+      percent = GeneralFormat(RoundToTenths(level * 100), separator);
+    }
     const auto dip = dips.find(f);
     if (dip == dips.end()) {
       table +=
