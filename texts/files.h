@@ -18,15 +18,29 @@ inline const std::string SaveLesson = QT_TRANSLATE_NOOP("Text", "Gem lektion…"
 inline const std::string OpenLesson = QT_TRANSLATE_NOOP("Text", "Åbn lektion…");
 inline const std::string ExportSound = QT_TRANSLATE_NOOP("Text", "Gem lyden som WAV…");
 inline const std::string ExportCurve = QT_TRANSLATE_NOOP("Text", "Gem kurven som CSV…");
+inline const std::string ExportBoard = QT_TRANSLATE_NOOP("Text", "Gem billedet af brættet…");
+inline const std::string ExportCurvePicture = QT_TRANSLATE_NOOP("Text", "Gem billedet af kurven…");
 
 // The file dialogs' filters.
 inline const std::string LessonFiles = QT_TRANSLATE_NOOP("Text", "Strimbel-lektioner");
 inline const std::string SoundFiles = QT_TRANSLATE_NOOP("Text", "WAV-lyd");
 inline const std::string CurveFiles = QT_TRANSLATE_NOOP("Text", "CSV-tabel");
+inline const std::string PictureFiles = QT_TRANSLATE_NOOP("Text", "PNG-billede");
+inline const std::string PrintPictureFiles =
+    QT_TRANSLATE_NOOP("Text", "PNG-billede i dobbelt størrelse, til tryk");
+inline const std::string DrawingFiles = QT_TRANSLATE_NOOP("Text", "SVG-tegning");
 // The names a save dialog proposes.
 inline const std::string LessonFileName = QT_TRANSLATE_NOOP("Text", "lektion");
 inline const std::string SoundFileName = QT_TRANSLATE_NOOP("Text", "lyttetone");
 inline const std::string CurveFileName = QT_TRANSLATE_NOOP("Text", "konsonanskurve");
+inline const std::string BoardFileName = QT_TRANSLATE_NOOP("Text", "strengene");
+
+// The setting, written under a picture: %1 the base frequency, %2 and %3 string 2's length and
+// frequency; %1 the eight partials' strengths in percent.
+inline const std::string PictureSetting =
+    QT_TRANSLATE_NOOP("Text", "Grundfrekvens %1, streng 2: længde %2, %3");
+inline const std::string PicturePartials =
+    QT_TRANSLATE_NOOP("Text", "Partialtonernes styrke, 1. til 8.: %1 %");
 
 // A lesson that cannot be opened: what is wrong with it, in one message. In %2 the system's
 // reason, a size, a line of the text or a key of the file; in %3 and %4 what the key must be

@@ -262,6 +262,8 @@ class TForm1 final : public TForm {
   void OpenLessonClick();
   void ExportSoundClick();
   void ExportCurveClick();
+  void ExportBoardClick();
+  void ExportCurvePictureClick();
   // Opens a lesson: applied as the controls would set it, or what is wrong with it told in one
   // message with nothing changed. True when it was applied.
   bool OpenLesson(const QString& path);
@@ -277,9 +279,23 @@ class TForm1 final : public TForm {
 
  private:
   void OfferFiles();
-  // A file dialog asking where to save (or which file to open): the chosen path, or empty.
-  QString ChooseFile(bool save, const std::string& caption, const std::string& name,
-                     const char* suffix, const std::string& kind);
+  // A file dialog asking where to save (or which file to open), offering files of the kinds
+  // given (a text of texts/files.h and its suffix): the chosen path (empty when cancelled) and
+  // the kind chosen.
+  struct FileKind {
+    const std::string& Kind;
+    const char* Suffix;
+  };
+  struct ChosenFile {
+    QString Path;
+    std::size_t Kind = 0;
+  };
+  ChosenFile ChooseFile(bool save, const std::string& caption, const std::string& name,
+                        const std::vector<FileKind>& kinds);
+  // The setting, as it is written under a picture, in the window's language.
+  QStringList SettingLines() const;
+  void SavePicture(QWidget& widget, const QRect& area, const QStringList& lines,
+                   const std::string& caption, const std::string& name);
   void SaveBytes(const QString& path, const QByteArray& bytes);
   void contextMenuEvent(QContextMenuEvent* event) override;
   void CreateComponents();

@@ -19,10 +19,12 @@
 #include "instrument/curve.h"
 #include "instrument/curve_table.h"
 #include "instrument/lesson.h"
+#include "instrument/numbers.h"
 #include "platform/core/messagebox.h"
 #include "platform/core/regional.h"
 #include "texts/files.h"
 #include "texts/translate.h"
+#include "view/picture.h"
 #include "window/form1.h"
 
 namespace {
@@ -94,11 +96,14 @@ void TForm1::ShowFileMenu(QPoint where) {
   menu.addSeparator();
   entry(Text::ExportSound, {}, CanKeepNow(), &TForm1::ExportSoundClick);
   entry(Text::ExportCurve, {}, CanKeepNow(), &TForm1::ExportCurveClick);
+  entry(Text::ExportBoard, {}, CanKeepNow(), &TForm1::ExportBoardClick);
+  entry(Text::ExportCurvePicture, {}, CanKeepNow() && Consonance().Visible(),
+        &TForm1::ExportCurvePictureClick);
   menu.exec(where);
 }
 
-QString TForm1::ChooseFile(bool save, const std::string& caption, const std::string& name,
-                           const char* suffix, const std::string& kind) {
+TForm1::ChosenFile TForm1::ChooseFile(bool save, const std::string& caption,
+                                      const std::string& name, const std::vector<FileKind>& kinds) {
   if (fileFolder_.isEmpty()) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     fileFolder_ = QDir(documents).exists() ? documents : QDir::homePath();
@@ -106,13 +111,20 @@ QString TForm1::ChooseFile(bool save, const std::string& caption, const std::str
   QFileDialog dialog(this, DialogCaption(caption), fileFolder_);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setNameFilter(Q(Tr(kind)) + " (*." + suffix + ")");
-  dialog.setDefaultSuffix(suffix);
-  if (save) dialog.selectFile(Q(Tr(name)) + "." + suffix);
+  QStringList filters;
+  for (const FileKind& kind : kinds) filters << Q(Tr(kind.Kind)) + " (*." + kind.Suffix + ")";
+  dialog.setNameFilters(filters);
+  // The name gets the suffix of the kind chosen, unless it has one.
+  dialog.setDefaultSuffix(kinds.front().Suffix);
+  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+    const qsizetype chosen = filters.indexOf(filter);
+    if (chosen >= 0) dialog.setDefaultSuffix(kinds[std::size_t(chosen)].Suffix);
+  });
+  if (save) dialog.selectFile(Q(Tr(name)) + "." + kinds.front().Suffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString path = dialog.selectedFiles().first();
   fileFolder_ = QFileInfo(path).absolutePath();
-  return path;
+  return {path, std::size_t(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
 }
 
 void TForm1::SaveBytes(const QString& path, const QByteArray& bytes) {
@@ -126,14 +138,16 @@ void TForm1::SaveLessonClick() {
                         Consonance().OrdinaryString->Checked()};
   const Lesson lesson = LessonOf(model_, view);
   const QString path =
-      ChooseFile(true, Text::SaveLesson, Text::LessonFileName, LessonSuffix, Text::LessonFiles);
+      ChooseFile(true, Text::SaveLesson, Text::LessonFileName, {{Text::LessonFiles, LessonSuffix}})
+          .Path;
   if (!path.isEmpty()) SaveBytes(path, LessonText(lesson));
 }
 
 void TForm1::OpenLessonClick() {
   if (!CanOpenNow()) return;
   const QString path =
-      ChooseFile(false, Text::OpenLesson, Text::LessonFileName, LessonSuffix, Text::LessonFiles);
+      ChooseFile(false, Text::OpenLesson, Text::LessonFileName, {{Text::LessonFiles, LessonSuffix}})
+          .Path;
   if (!path.isEmpty()) OpenLesson(path);
 }
 
@@ -180,7 +194,7 @@ void TForm1::ExportSoundClick() {
     return;
   }
   const QString path =
-      ChooseFile(true, Text::ExportSound, Text::SoundFileName, "wav", Text::SoundFiles);
+      ChooseFile(true, Text::ExportSound, Text::SoundFileName, {{Text::SoundFiles, "wav"}}).Path;
   if (!path.isEmpty())
     SaveBytes(path, QByteArray(reinterpret_cast<const char*>(sound.Image.data()),
                                qsizetype(sound.Image.size())));
@@ -195,6 +209,50 @@ void TForm1::ExportCurveClick() {
   const QByteArray table =
       CurveTable(curve, DecimalSeparator(), [](const char* text) { return Tr(text); });
   const QString path =
-      ChooseFile(true, Text::ExportCurve, Text::CurveFileName, "csv", Text::CurveFiles);
+      ChooseFile(true, Text::ExportCurve, Text::CurveFileName, {{Text::CurveFiles, "csv"}}).Path;
   if (!path.isEmpty()) SaveBytes(path, table);
+}
+
+QStringList TForm1::SettingLines() const {
+  const char separator = DecimalSeparator();
+  std::string percents;
+  for (const double amplitude : model_.PartialAmplitudes)
+    percents += (percents.empty() ? "" : ", ") + std::to_string(std::lround(amplitude * 100));
+  return {Q(Composed(Tr(Text::PictureSetting),
+                     {SpokenHertz(model_.BaseFrequency, separator),
+                      LengthText(model_.String2Length, separator),
+                      SpokenHertz(ShownFrequency(model_.BaseFrequency, model_.String2Length),
+                                  separator)})),
+          Q(Composed(Tr(Text::PicturePartials), {percents}))};
+}
+
+void TForm1::SavePicture(QWidget& widget, const QRect& area, const QStringList& lines,
+                         const std::string& caption, const std::string& name) {
+  const ChosenFile file = ChooseFile(
+      true, caption, name,
+      {{Text::PictureFiles, "png"}, {Text::PrintPictureFiles, "png"}, {Text::DrawingFiles, "svg"}});
+  if (file.Path.isEmpty()) return;
+  // A name typed with .svg is a drawing, whichever kind the dialog showed.
+  const PictureFormat format = file.Path.endsWith(".svg", Qt::CaseInsensitive) ? PictureFormat::Svg
+                               : file.Kind == 1 ? PictureFormat::Png2x
+                                                : PictureFormat::Png;
+  SaveBytes(file.Path, WindowPicture(widget, area, lines, format));
+}
+
+// The board as it is shown, the strings or the columns: from the pegs on the left to those on
+// the right, from below the title (where the columns' labels reach up to) to above the
+// instruction.
+const QRect BoardPicture(16, 80, 584, 240);
+
+void TForm1::ExportBoardClick() {
+  if (!CanKeepNow()) return;
+  SavePicture(Host(), BoardPicture, SettingLines(), Text::ExportBoard, Text::BoardFileName);
+}
+
+void TForm1::ExportCurvePictureClick() {
+  if (!CanKeepNow() || !Consonance().Visible()) return;
+  QStringList lines = SettingLines();
+  lines << Q(Consonance().ToneShown->Caption());
+  SavePicture(*Consonance().Plot, Consonance().Plot->rect(), lines, Text::ExportCurvePicture,
+              Text::CurveFileName);
 }

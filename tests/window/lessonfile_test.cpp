@@ -6,12 +6,15 @@
 // controls would set it, a bad file told in one message with nothing changed, and the
 // exported listen tone the very bytes the player gets.
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -63,8 +66,8 @@ class Answerer {
       // the name.
       if (QWidget* completion = QApplication::activePopupWidget())
         QTest::keyClick(completion, Qt::Key_Escape);
-      else if (name != nullptr)
-        QTest::keyClick(name, Qt::Key_Return);
+      else if (name != nullptr)  // after this look: what Enter opens must not stop the looking
+        QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
       return;
     }
     answered_ = dialog;
@@ -75,9 +78,17 @@ class Answerer {
       QTest::keyClick(dialog, Qt::Key_Escape);
       return;
     }
+    QString typed = answer;
+    if (typed.startsWith("2x:")) {  // the dialog's second kind of file, chosen by a key
+      typed.remove(0, 3);
+      if (auto* kinds = dialog->findChild<QComboBox*>("fileTypeCombo")) {
+        kinds->setFocus();
+        QTest::keyClick(kinds, Qt::Key_Down);
+      }
+    }
     name->setFocus();
     name->selectAll();
-    QTest::keyClicks(name, answer);
+    QTest::keyClicks(name, typed);
   }
 
   QTimer timer_;
@@ -89,6 +100,8 @@ class LessonFileTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     ASSERT_TRUE(folder_.isValid());
+    // STRIMBEL_KEEP_FILES=1 keeps what a test saved, to look at.
+    folder_.setAutoRemove(qEnvironmentVariableIsEmpty("STRIMBEL_KEEP_FILES"));
     // The dialogs open in a folder of the test's own, where the name typed is all there is
     // to complete (a busy /tmp keeps the completion list of a whole path opening).
     form_->SetFileFolder(folder_.path());
@@ -330,4 +343,78 @@ TEST_F(LessonFileTest, TheExportedCurveHasARowForEveryHertz) {
   EXPECT_TRUE(lines[462 - 220 + 1].startsWith("476,2;462;")) << lines[243].toStdString();
   EXPECT_TRUE(lines[462 - 220 + 1].contains(";ja;pseudo-oktav;streng 2's 1. = streng 1's 2."))
       << lines[243].toStdString();
+}
+
+namespace {
+
+// How far two pictures of one size lie apart: the mean difference of their channels, 0 … 255.
+double MeanDifference(const QImage& a, const QImage& b) {
+  const QImage x = a.convertToFormat(QImage::Format_RGB32);
+  const QImage y = b.convertToFormat(QImage::Format_RGB32);
+  double sum = 0;
+  for (int row = 0; row < x.height(); ++row)
+    for (int column = 0; column < x.width(); ++column) {
+      const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+             std::abs(qBlue(p) - qBlue(q));
+    }
+  return sum / (3.0 * x.width() * x.height());
+}
+
+}  // namespace
+
+TEST_F(LessonFileTest, PicturesShowTheBoardAndTheCurveWithTheSettingUnder) {
+  ShowActiveAfterGreeting();
+  form_->START->Click();
+  for (int step = 0; step < 40; ++step) form_->BitBtn3->Click();
+  const QRect board(16, 80, 584, 240);
+  const QImage shown = form_->Host().grab(board).toImage();
+
+  // The board at the screen's scale, twice it, and as a drawing: the fifth entry of the menu.
+  const std::vector<Qt::Key> toBoard = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                                        Qt::Key_Down, Qt::Key_Down, Qt::Key_Return};
+  answerer_.menuKeys = {toBoard, toBoard, toBoard};
+  answerer_.answers = {"board", "2x:print", "drawing.svg"};
+  for (int picture = 0; picture < 3; ++picture) Press(Qt::Key_F10, Qt::NoModifier);
+  ASSERT_EQ(answerer_.captions, std::vector<QString>(3, "Gem billedet af brættet"));
+
+  const QImage png(Path("board.png"));
+  ASSERT_FALSE(png.isNull());
+  EXPECT_EQ(png.width(), board.width());
+  EXPECT_GT(png.height(), board.height() + 24);  // two lines of the setting under it
+  EXPECT_EQ(png.copy(QRect(QPoint(0, 0), board.size())).convertToFormat(QImage::Format_RGB32),
+            shown.convertToFormat(QImage::Format_RGB32));
+  const QImage print(Path("print.png"));
+  EXPECT_EQ(print.size(), png.size() * 2);
+  // Twice as sharp, the same picture: brought down to the screen's scale it is nearly the same.
+  EXPECT_LT(MeanDifference(
+                print.scaled(png.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), png),
+            6.0);
+
+  // The drawing, rendered back by librsvg (another program's reader), is the same picture.
+  ASSERT_EQ(QProcess::execute("rsvg-convert", {"-o", Path("board-svg.png"), Path("drawing.svg")}),
+            0);
+  // (Its size is written in millimetres, which librsvg may round up by a pixel.)
+  const QImage drawn(Path("board-svg.png"));
+  ASSERT_LE(std::abs(drawn.width() - png.width()) + std::abs(drawn.height() - png.height()), 2);
+  EXPECT_LT(MeanDifference(drawn.copy(png.rect()), png), 6.0);
+  QFile svg(Path("drawing.svg"));
+  ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+  const QByteArray drawing = svg.readAll();
+  EXPECT_TRUE(drawing.contains("Grundfrekvens 220 Hz, streng 2: længde 960, 229.2 Hz"));
+  EXPECT_TRUE(
+      drawing.contains("Partialtonernes styrke, 1. til 8.: 100, 50, 30, 25, 20, 13, 10, 0 %"));
+
+  // The curve window's picture, only while it is open: the sixth entry.
+  Press(Qt::Key_K);
+  ASSERT_TRUE(form_->Consonance().Visible());
+  answerer_.menuKeys = {{Qt::Key_Up, Qt::Key_Return}};
+  answerer_.answers = {"curve"};
+  Press(Qt::Key_F10, Qt::NoModifier);
+  ASSERT_EQ(answerer_.captions.back(), "Gem billedet af kurven");
+  const QImage curve(Path("curve.png"));
+  TPaintBox& plot = *form_->Consonance().Plot;
+  ASSERT_EQ(curve.width(), plot.width());
+  EXPECT_EQ(curve.copy(plot.rect()).convertToFormat(QImage::Format_RGB32),
+            plot.grab().toImage().convertToFormat(QImage::Format_RGB32));
 }

@@ -1118,5 +1118,37 @@
         <source>Den &quot;strukne&quot; partialtonerække: 2,1 opløftet i 0, 12, 19, 24, 28, 31, 34 og 36 tolvtedele er 1, 2,10, 3,24, 4,41, 5,65, 6,80, 8,18 og 9,26; frekvenserne 220, 462,00, 712,20, 970,2, 1242,42, 1495,62, 1800,43 og 2037,42 Hz.</source>
         <translation>The &quot;stretched&quot; partial series: 2.1 to the power 0, 12, 19, 24, 28, 31, 34 and 36 twelfths is 1, 2.10, 3.24, 4.41, 5.65, 6.80, 8.18 and 9.26; the frequencies 220, 462.00, 712.20, 970.2, 1242.42, 1495.62, 1800.43 and 2037.42 Hz.</translation>
     </message>
+    <message>
+        <source>Gem billedet af brættet…</source>
+        <translation>Save a picture of the board…</translation>
+    </message>
+    <message>
+        <source>Gem billedet af kurven…</source>
+        <translation>Save a picture of the curve…</translation>
+    </message>
+    <message>
+        <source>PNG-billede</source>
+        <translation>PNG picture</translation>
+    </message>
+    <message>
+        <source>PNG-billede i dobbelt størrelse, til tryk</source>
+        <translation>PNG picture at twice the size, for print</translation>
+    </message>
+    <message>
+        <source>SVG-tegning</source>
+        <translation>SVG drawing</translation>
+    </message>
+    <message>
+        <source>strengene</source>
+        <translation>strings</translation>
+    </message>
+    <message>
+        <source>Grundfrekvens %1, streng 2: længde %2, %3</source>
+        <translation>Base frequency %1, string 2: length %2, %3</translation>
+    </message>
+    <message>
+        <source>Partialtonernes styrke, 1. til 8.: %1 %</source>
+        <translation>Strength of the partials, 1st to 8th: %1 %</translation>
+    </message>
 </context>
 </TS>
