@@ -273,7 +273,9 @@ TEST_F(LessonFileTest, TheKeysActOnlyWhereAClickCould) {
             (std::vector<std::pair<QString, bool>>{{"Gem lektion…", true},
                                                    {"Åbn lektion…", false},
                                                    {"Gem lyden som WAV…", true},
-                                                   {"Gem kurven som CSV…", true}}));
+                                                   {"Gem kurven som CSV…", true},
+                                                   {"Gem billedet af brættet…", true},
+                                                   {"Gem billedet af kurven…", false}}));
   Press(Qt::Key_O);
   EXPECT_TRUE(answerer_.captions.empty());
   answerer_.answers = {""};  // the dialog is cancelled: nothing is written
@@ -329,7 +331,7 @@ TEST_F(LessonFileTest, TheExportedCurveHasARowForEveryHertz) {
   SetDecimalSeparator(',');
   ShowActiveAfterGreeting();
   form_->START->Click();
-  answerer_.menuKeys = {{Qt::Key_Up, Qt::Key_Return}};  // the last entry
+  answerer_.menuKeys = {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}};
   answerer_.answers = {"kurve"};
   Press(Qt::Key_F10, Qt::NoModifier);
   ASSERT_EQ(answerer_.captions, std::vector<QString>{"Gem kurven som CSV"});
