@@ -20,6 +20,7 @@ inline const std::string ExportSound = QT_TRANSLATE_NOOP("Text", "Gem lyden som 
 inline const std::string ExportCurve = QT_TRANSLATE_NOOP("Text", "Gem kurven som CSV…");
 inline const std::string ExportBoard = QT_TRANSLATE_NOOP("Text", "Gem billedet af brættet…");
 inline const std::string ExportCurvePicture = QT_TRANSLATE_NOOP("Text", "Gem billedet af kurven…");
+inline const std::string ExportWorksheet = QT_TRANSLATE_NOOP("Text", "Gem arbejdsark (PDF)…");
 
 // The file dialogs' filters.
 inline const std::string LessonFiles = QT_TRANSLATE_NOOP("Text", "Strimbel-lektioner");
@@ -29,11 +30,13 @@ inline const std::string PictureFiles = QT_TRANSLATE_NOOP("Text", "PNG-billede")
 inline const std::string PrintPictureFiles =
     QT_TRANSLATE_NOOP("Text", "PNG-billede i dobbelt størrelse, til tryk");
 inline const std::string DrawingFiles = QT_TRANSLATE_NOOP("Text", "SVG-tegning");
+inline const std::string WorksheetFiles = QT_TRANSLATE_NOOP("Text", "PDF-dokument");
 // The names a save dialog proposes.
 inline const std::string LessonFileName = QT_TRANSLATE_NOOP("Text", "lektion");
 inline const std::string SoundFileName = QT_TRANSLATE_NOOP("Text", "lyttetone");
 inline const std::string CurveFileName = QT_TRANSLATE_NOOP("Text", "konsonanskurve");
 inline const std::string BoardFileName = QT_TRANSLATE_NOOP("Text", "strengene");
+inline const std::string WorksheetFileName = QT_TRANSLATE_NOOP("Text", "arbejdsark");
 
 // The setting, written under a picture: %1 the base frequency, %2 and %3 string 2's length and
 // frequency; %1 the eight partials' strengths in percent.
@@ -82,6 +85,23 @@ inline const std::string LessonWantsSwitch = QT_TRANSLATE_NOOP("Text", "true ell
 
 // A file that could not be written (%2 the system's reason); nothing else has changed.
 inline const std::string FileNotSaved = QT_TRANSLATE_NOOP("Text", "%1 kunne ikke gemmes: %2");
+
+// The worksheet: its heading, the lines for the pupil's name, the dips of the curve (%1 the
+// ratio, %2 the name, %3 the length, %4 the pair that meets) and the questions.
+inline const std::string WorksheetTitle =
+    QT_TRANSLATE_NOOP("Text", "Strimbel – arbejdsark om konsonans");
+inline const std::string WorksheetName = QT_TRANSLATE_NOOP(
+    "Text", "Navn: ______________________________   Klasse: ________   Dato: ____________");
+inline const std::string WorksheetDips = QT_TRANSLATE_NOOP("Text", "Dalene på kurven");
+inline const std::string WorksheetDip = QT_TRANSLATE_NOOP("Text", "%1   %2 (længde %3: %4)");
+inline const std::string WorksheetQuestion1 = QT_TRANSLATE_NOOP(
+    "Text",
+    "Flyt klodsen til en dal og lyt. Hvordan lyder de to strenge der, og hvordan lyder de lidt "
+    "ved siden af?");
+inline const std::string WorksheetQuestion2 = QT_TRANSLATE_NOOP(
+    "Text", "Hvilke partialtoner mødes i den dybeste dal? Regn deres frekvenser ud.");
+inline const std::string WorksheetQuestion3 =
+    QT_TRANSLATE_NOOP("Text", "Hvorfor ligger pseudo-oktaven ved forholdet 2,10 og ikke ved 2,00?");
 
 // The curve as a table: the header row's columns.
 inline const std::string CurveLength = QT_TRANSLATE_NOOP("Text", "længde");

@@ -17,8 +17,10 @@ const KeyRow Quit = {QT_TRANSLATE_NOOP("Text", "Ctrl+Q"),
 // What the teacher keeps, from the instrument, the editor and the curve.
 const KeyRow Files = {QT_TRANSLATE_NOOP("Text", "Ctrl+S / Ctrl+O"),
                       QT_TRANSLATE_NOOP("Text", "gem / åbn en lektion")};
-const KeyRow FileMenu = {QT_TRANSLATE_NOOP("Text", "F10 eller menutasten"),
-                         QT_TRANSLATE_NOOP("Text", "filmenuen: gem lektionen, lyden eller kurven")};
+const KeyRow FileMenu = {
+    QT_TRANSLATE_NOOP("Text", "F10 eller menutasten"),
+    QT_TRANSLATE_NOOP("Text",
+                      "filmenuen: gem lektionen, lyden, kurven, billeder og et arbejdsark")};
 const KeyRow ReadText = {QT_TRANSLATE_NOOP("Text", "↑ / ↓ i en tekst"),
                          QT_TRANSLATE_NOOP("Text", "læser linje for linje")};
 

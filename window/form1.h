@@ -264,6 +264,7 @@ class TForm1 final : public TForm {
   void ExportCurveClick();
   void ExportBoardClick();
   void ExportCurvePictureClick();
+  void ExportWorksheetClick();
   // Opens a lesson: applied as the controls would set it, or what is wrong with it told in one
   // message with nothing changed. True when it was applied.
   bool OpenLesson(const QString& path);

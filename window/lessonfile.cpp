@@ -15,9 +15,11 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "instrument/curve.h"
 #include "instrument/curve_table.h"
+#include "instrument/interval_names.h"
 #include "instrument/lesson.h"
 #include "instrument/numbers.h"
 #include "platform/core/messagebox.h"
@@ -25,6 +27,7 @@
 #include "texts/files.h"
 #include "texts/translate.h"
 #include "view/picture.h"
+#include "view/worksheet.h"
 #include "window/form1.h"
 
 namespace {
@@ -99,6 +102,8 @@ void TForm1::ShowFileMenu(QPoint where) {
   entry(Text::ExportBoard, {}, CanKeepNow(), &TForm1::ExportBoardClick);
   entry(Text::ExportCurvePicture, {}, CanKeepNow() && Consonance().Visible(),
         &TForm1::ExportCurvePictureClick);
+  entry(Text::ExportWorksheet, {}, CanKeepNow() && Consonance().Visible(),
+        &TForm1::ExportWorksheetClick);
   menu.exec(where);
 }
 
@@ -255,4 +260,47 @@ void TForm1::ExportCurvePictureClick() {
   lines << Q(Consonance().ToneShown->Caption());
   SavePicture(*Consonance().Plot, Consonance().Plot->rect(), lines, Text::ExportCurvePicture,
               Text::CurveFileName);
+}
+
+// A page for the pupils: the board and the curve as the window shows them (so the curve
+// window is open), the dips the curve labels first, and questions with lines to answer on.
+void TForm1::ExportWorksheetClick() {
+  if (!CanKeepNow() || !Consonance().Visible()) return;
+  const char separator = DecimalSeparator();
+  const auto translate = [](const char* text) { return Tr(text); };
+  const ConsonanceCurve curve(model_.BaseFrequency, ToneFactors, model_.PartialAmplitudes,
+                              ListenToneSampling());
+  std::vector<const RoughnessDip*> dips;
+  for (const RoughnessDip& dip : curve.Dips()) dips.push_back(&dip);
+  const double largest = curve.Roughness().Maximum();
+  const auto rank = [&](const RoughnessDip* dip) { return LabelRank(*dip, largest); };
+  std::stable_sort(dips.begin(), dips.end(), [&](auto* a, auto* b) { return rank(a) > rank(b); });
+  constexpr std::size_t Shown = 6;  // what the page has room for, the deepest and simplest
+  if (dips.size() > Shown) dips.resize(Shown);
+  std::sort(dips.begin(), dips.end(), [](auto* a, auto* b) { return a->Length > b->Length; });
+
+  Worksheet sheet;
+  sheet.Title = Q(Tr(Text::WorksheetTitle));
+  sheet.NameLine = Q(Tr(Text::WorksheetName));
+  sheet.Board = &Host();
+  sheet.BoardArea = BoardPicture;
+  sheet.Setting = SettingLines();
+  sheet.Setting << Q(Consonance().ToneShown->Caption());
+  sheet.Curve = Consonance().Plot;
+  sheet.DipsHeading = Q(Tr(Text::WorksheetDips));
+  for (const RoughnessDip* dip : dips) {
+    const std::string meeting =
+        MeetingName(dip->Meeting.Partial2, dip->Meeting.Partial1, dip->Meeting.Folded, translate);
+    sheet.Dips << Q(Composed(Tr(Text::WorksheetDip),
+                             {RatioText(dip->Length, separator),
+                              dip->Steps ? IntervalName(*dip->Steps, translate) : meeting,
+                              LengthText(dip->Length, separator), meeting}));
+  }
+  for (const std::string* question :
+       {&Text::WorksheetQuestion1, &Text::WorksheetQuestion2, &Text::WorksheetQuestion3})
+    sheet.Questions << Q(Tr(*question));
+  const QString path = ChooseFile(true, Text::ExportWorksheet, Text::WorksheetFileName,
+                                  {{Text::WorksheetFiles, "pdf"}})
+                           .Path;
+  if (!path.isEmpty()) SaveBytes(path, WorksheetPdf(sheet));
 }

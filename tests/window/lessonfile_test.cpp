@@ -15,12 +15,18 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "instrument/lesson.h"
 #include "tests/support/window_fixture.h"
 #include "texts/files.h"
+
+// A text as a failure shows it (found by the test library next to QString).
+static void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -275,7 +281,8 @@ TEST_F(LessonFileTest, TheKeysActOnlyWhereAClickCould) {
                                                    {"Gem lyden som WAV…", true},
                                                    {"Gem kurven som CSV…", true},
                                                    {"Gem billedet af brættet…", true},
-                                                   {"Gem billedet af kurven…", false}}));
+                                                   {"Gem billedet af kurven…", false},
+                                                   {"Gem arbejdsark (PDF)…", false}}));
   Press(Qt::Key_O);
   EXPECT_TRUE(answerer_.captions.empty());
   answerer_.answers = {""};  // the dialog is cancelled: nothing is written
@@ -410,7 +417,7 @@ TEST_F(LessonFileTest, PicturesShowTheBoardAndTheCurveWithTheSettingUnder) {
   // The curve window's picture, only while it is open: the sixth entry.
   Press(Qt::Key_K);
   ASSERT_TRUE(form_->Consonance().Visible());
-  answerer_.menuKeys = {{Qt::Key_Up, Qt::Key_Return}};
+  answerer_.menuKeys = {{Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}};
   answerer_.answers = {"curve"};
   Press(Qt::Key_F10, Qt::NoModifier);
   ASSERT_EQ(answerer_.captions.back(), "Gem billedet af kurven");
@@ -419,4 +426,45 @@ TEST_F(LessonFileTest, PicturesShowTheBoardAndTheCurveWithTheSettingUnder) {
   ASSERT_EQ(curve.width(), plot.width());
   EXPECT_EQ(curve.copy(plot.rect()).convertToFormat(QImage::Format_RGB32),
             plot.grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+namespace {
+
+// What a program of poppler says of a PDF file.
+QString Poppler(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+TEST_F(LessonFileTest, TheWorksheetIsOneA4PageWithTheCurvesDips) {
+  ShowActiveAfterGreeting();
+  form_->START->Click();
+  Press(Qt::Key_K);
+  ASSERT_TRUE(form_->Consonance().Visible());
+  answerer_.menuKeys = {{Qt::Key_Up, Qt::Key_Return}};  // the last entry
+  answerer_.answers = {"ark"};
+  Press(Qt::Key_F10, Qt::NoModifier);
+  ASSERT_EQ(answerer_.captions, std::vector<QString>{"Gem arbejdsark (PDF)"});
+
+  const QString info = Poppler("pdfinfo", {Path("ark.pdf")});
+  EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\n"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression("Page size: +595 x 842 pts \\(A4\\)")))
+      << info.toStdString();
+  const QString text = Poppler("pdftotext", {Path("ark.pdf"), "-"}).simplified();
+  for (const char* expected : {"Strimbel – arbejdsark om konsonans", "Navn:",
+                               "Grundfrekvens 220 Hz, streng 2: længde 1000", "Dalene på kurven",
+                               "2.10 pseudo-oktav (længde 476.2: streng 2's 1. = streng 1's 2.)",
+                               "1. Flyt klodsen til en dal", "3. Hvorfor ligger pseudo-oktaven"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                            << text.toStdString();
+  // Rendered as a printer would, for a look (STRIMBEL_KEEP_FILES=1 keeps it).
+  EXPECT_EQ(QProcess::execute("pdftoppm",
+                              {"-png", "-r", "60", "-singlefile", Path("ark.pdf"), Path("ark")}),
+            0);
+  const QImage page(Path("ark.png"));
+  EXPECT_EQ(page.size(), QSize(496, 702));  // 210 × 297 mm at 60 to the inch
 }

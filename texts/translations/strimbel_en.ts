@@ -1107,8 +1107,8 @@
         <translation>F10 or the menu key</translation>
     </message>
     <message>
-        <source>filmenuen: gem lektionen, lyden eller kurven</source>
-        <translation>the file menu: save the lesson, the sound or the curve</translation>
+        <source>filmenuen: gem lektionen, lyden, kurven, billeder og et arbejdsark</source>
+        <translation>the file menu: save the lesson, the sound, the curve, pictures and a worksheet</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
@@ -1149,6 +1149,46 @@
     <message>
         <source>Partialtonernes styrke, 1. til 8.: %1 %</source>
         <translation>Strength of the partials, 1st to 8th: %1 %</translation>
+    </message>
+    <message>
+        <source>Gem arbejdsark (PDF)…</source>
+        <translation>Save a worksheet (PDF)…</translation>
+    </message>
+    <message>
+        <source>PDF-dokument</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>arbejdsark</source>
+        <translation>worksheet</translation>
+    </message>
+    <message>
+        <source>Strimbel – arbejdsark om konsonans</source>
+        <translation>Strimbel – a worksheet on consonance</translation>
+    </message>
+    <message>
+        <source>Navn: ______________________________   Klasse: ________   Dato: ____________</source>
+        <translation>Name: ______________________________   Class: ________   Date: ____________</translation>
+    </message>
+    <message>
+        <source>Dalene på kurven</source>
+        <translation>The dips of the curve</translation>
+    </message>
+    <message>
+        <source>%1   %2 (længde %3: %4)</source>
+        <translation>%1   %2 (length %3: %4)</translation>
+    </message>
+    <message>
+        <source>Flyt klodsen til en dal og lyt. Hvordan lyder de to strenge der, og hvordan lyder de lidt ved siden af?</source>
+        <translation>Move the bridge to a dip and listen. How do the two strings sound there, and how a little beside it?</translation>
+    </message>
+    <message>
+        <source>Hvilke partialtoner mødes i den dybeste dal? Regn deres frekvenser ud.</source>
+        <translation>Which partials meet in the deepest dip? Work out their frequencies.</translation>
+    </message>
+    <message>
+        <source>Hvorfor ligger pseudo-oktaven ved forholdet 2,10 og ikke ved 2,00?</source>
+        <translation>Why does the pseudo-octave lie at the ratio 2.10 and not at 2.00?</translation>
     </message>
 </context>
 </TS>
