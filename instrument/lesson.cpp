@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <cmath>
+#include <string_view>
 
 #include "texts/files.h"
 
@@ -241,6 +242,50 @@ ToneSound ListenToneSound(const InstrumentModel& model) {
   InstrumentModel armed = model;
   armed.ArmTogetherTone(ListenDuration);
   return armed.Sound(armed.ToneOf(PlayStep{}));
+}
+
+namespace {
+
+void Append(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size) {
+  for (int byte = 0; byte < size; ++byte) bytes.push_back(std::uint8_t(value >> (8 * byte)));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> LiveToneImage(const InstrumentModel& model, double seconds) {
+  LiveToneRenderer renderer(LiveRate);
+  const auto total = std::size_t(std::llround(seconds * LiveRate));
+  const auto fade = std::min(total, std::size_t(std::llround(LiveFadeTime * LiveRate)));
+  std::vector<std::int16_t> samples(total);
+  LiveSound sound{true, model.BaseFrequency, double(model.PlayedFrequency2()),
+                  model.PartialAmplitudes};
+  renderer.Set(sound);
+  renderer.Render(std::span(samples).first(total - fade));
+  sound.Sounding = false;  // turned off: it fades out by the end
+  renderer.Set(sound);
+  renderer.Render(std::span(samples).last(fade));
+
+  const auto data = std::uint32_t(2 * total);
+  std::vector<std::uint8_t> image;
+  image.reserve(44 + data);
+  const auto tag = [&](std::string_view four) {
+    for (const char c : four) image.push_back(std::uint8_t(c));
+  };
+  tag(RiffTag);
+  Append(image, 36 + data, 4);
+  tag(WaveTag);
+  tag(FormatTag);
+  Append(image, 16, 4);            // the format chunk's size
+  Append(image, 1, 2);             // PCM
+  Append(image, 1, 2);             // mono
+  Append(image, LiveRate, 4);      // samples a second
+  Append(image, 2 * LiveRate, 4);  // bytes a second
+  Append(image, 2, 2);             // bytes a sample
+  Append(image, 16, 2);            // bits a sample
+  tag(DataTag);
+  Append(image, data, 4);
+  for (const std::int16_t sample : samples) Append(image, std::uint16_t(sample), 2);
+  return image;
 }
 
 std::string Composed(const std::string& text, const std::vector<std::string>& arguments) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "instrument/livetone.h"
 #include "instrument/model.h"
 
 // The format's name, its version, and the largest file taken for a lesson: a lesson is a few
@@ -86,6 +87,12 @@ std::string SaveFileAtomically(const QString& path, const QByteArray& bytes);
 // strings for ListenDuration ms, as its RIFF/WAVE image (or the refusal of a tone too high).
 inline constexpr std::int32_t ListenDuration = 3000;
 ToneSound ListenToneSound(const InstrumentModel& model);
+
+// The live tone of the setting ("Hold tonen"), `seconds` long at the rate it is asked of the
+// device, 16-bit mono, as a RIFF/WAVE image: it fades in at the start and out at the end, as
+// the live tone does when it is turned on and off.
+inline constexpr double LiveToneSeconds = 5;
+std::vector<std::uint8_t> LiveToneImage(const InstrumentModel& model, double seconds);
 
 // A message in Danish, its %1, %2 … replaced by the arguments in order.
 std::string Composed(const std::string& text, const std::vector<std::string>& arguments);

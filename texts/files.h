@@ -17,6 +17,8 @@ inline const std::string FileMenu = QT_TRANSLATE_NOOP("Text", "Filer");
 inline const std::string SaveLesson = QT_TRANSLATE_NOOP("Text", "Gem lektion…");
 inline const std::string OpenLesson = QT_TRANSLATE_NOOP("Text", "Åbn lektion…");
 inline const std::string ExportSound = QT_TRANSLATE_NOOP("Text", "Gem lyden som WAV…");
+inline const std::string ExportHeldTone =
+    QT_TRANSLATE_NOOP("Text", "Gem den holdte tone som WAV (5 sekunder)…");
 inline const std::string ExportCurve = QT_TRANSLATE_NOOP("Text", "Gem kurven som CSV…");
 inline const std::string ExportBoard = QT_TRANSLATE_NOOP("Text", "Gem billedet af brættet…");
 inline const std::string ExportCurvePicture = QT_TRANSLATE_NOOP("Text", "Gem billedet af kurven…");
@@ -34,6 +36,7 @@ inline const std::string WorksheetFiles = QT_TRANSLATE_NOOP("Text", "PDF-dokumen
 // The names a save dialog proposes.
 inline const std::string LessonFileName = QT_TRANSLATE_NOOP("Text", "lektion");
 inline const std::string SoundFileName = QT_TRANSLATE_NOOP("Text", "lyttetone");
+inline const std::string HeldToneFileName = QT_TRANSLATE_NOOP("Text", "holdt-tone");
 inline const std::string CurveFileName = QT_TRANSLATE_NOOP("Text", "konsonanskurve");
 inline const std::string BoardFileName = QT_TRANSLATE_NOOP("Text", "strengene");
 inline const std::string WorksheetFileName = QT_TRANSLATE_NOOP("Text", "arbejdsark");

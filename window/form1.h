@@ -261,6 +261,7 @@ class TForm1 final : public TForm {
   void SaveLessonClick();
   void OpenLessonClick();
   void ExportSoundClick();
+  void ExportHeldToneClick();
   void ExportCurveClick();
   void ExportBoardClick();
   void ExportCurvePictureClick();

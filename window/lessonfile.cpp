@@ -98,6 +98,7 @@ void TForm1::ShowFileMenu(QPoint where) {
   entry(Text::OpenLesson, OpenKeys, CanOpenNow(), &TForm1::OpenLessonClick);
   menu.addSeparator();
   entry(Text::ExportSound, {}, CanKeepNow(), &TForm1::ExportSoundClick);
+  entry(Text::ExportHeldTone, {}, CanKeepNow(), &TForm1::ExportHeldToneClick);
   entry(Text::ExportCurve, {}, CanKeepNow(), &TForm1::ExportCurveClick);
   entry(Text::ExportBoard, {}, CanKeepNow(), &TForm1::ExportBoardClick);
   entry(Text::ExportCurvePicture, {}, CanKeepNow() && Consonance().Visible(),
@@ -203,6 +204,18 @@ void TForm1::ExportSoundClick() {
   if (!path.isEmpty())
     SaveBytes(path, QByteArray(reinterpret_cast<const char*>(sound.Image.data()),
                                qsizetype(sound.Image.size())));
+}
+
+// The live tone of the setting, as "Hold tonen" sounds it, for a few seconds.
+void TForm1::ExportHeldToneClick() {
+  if (!CanKeepNow()) return;
+  const std::vector<std::uint8_t> image = LiveToneImage(model_, LiveToneSeconds);
+  const QString path =
+      ChooseFile(true, Text::ExportHeldTone, Text::HeldToneFileName, {{Text::SoundFiles, "wav"}})
+          .Path;
+  if (!path.isEmpty())
+    SaveBytes(path,
+              QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size())));
 }
 
 // The curve of the listen tones (the one the curve window shows while no live tone sounds),

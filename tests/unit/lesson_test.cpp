@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sndfile.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <random>
 
 #include "texts/files.h"
@@ -363,4 +365,41 @@ TEST(LessonFile, MessagesAreFilledInOnePass) {
       {"100 %", {"a"}, "100 %"},
   };
   for (const auto& c : cases) EXPECT_EQ(Composed(c.text, c.arguments), c.composed);
+}
+
+TEST(LiveToneFile, IsTheHeldToneForLibsndfile) {
+  // A sine on both strings at the full length: one 220 Hz tone, faded in and out.
+  InstrumentModel model = Started();
+  model.String2Length = FullLength;
+  model.PartialAmplitudes = {1, 0, 0, 0, 0, 0, 0, 0};
+  QTemporaryDir folder;
+  const QString path = folder.filePath("held.wav");
+  const std::vector<std::uint8_t> image = LiveToneImage(model, LiveToneSeconds);
+  ASSERT_EQ(SaveFileAtomically(path, QByteArray(reinterpret_cast<const char*>(image.data()),
+                                                qsizetype(image.size()))),
+            "");
+
+  SF_INFO info{};
+  SNDFILE* file = sf_open(path.toLocal8Bit().constData(), SFM_READ, &info);
+  ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+  EXPECT_EQ(info.channels, 1);
+  EXPECT_EQ(info.samplerate, 48000);
+  EXPECT_EQ(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+  ASSERT_EQ(info.frames, 5 * 48000);
+  std::vector<short> samples(std::size_t(info.frames));
+  ASSERT_EQ(sf_readf_short(file, samples.data(), info.frames), info.frames);
+  sf_close(file);
+
+  // Silent at both ends (no click), loud between, at the strings' frequency: a 220 Hz sine
+  // crosses zero 440 times a second.
+  EXPECT_LT(std::abs(samples.front()), 200);
+  EXPECT_LT(std::abs(samples.back()), 200);
+  double energy = 0;
+  int crossings = 0;
+  for (std::size_t i = 48000; i < 4 * 48000; ++i) {
+    energy += double(samples[i]) * samples[i];
+    crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+  }
+  EXPECT_GT(std::sqrt(energy / (3 * 48000)), 3000);
+  EXPECT_NEAR(crossings, 3 * 440, 3);
 }

@@ -275,14 +275,15 @@ TEST_F(LessonFileTest, TheKeysActOnlyWhereAClickCould) {
   answerer_.menuKeys = {{Qt::Key_Escape}};
   Press(Qt::Key_F10, Qt::NoModifier);
   ASSERT_EQ(answerer_.menus.size(), 2u);
-  EXPECT_EQ(answerer_.menus[1],
-            (std::vector<std::pair<QString, bool>>{{"Gem lektion…", true},
-                                                   {"Åbn lektion…", false},
-                                                   {"Gem lyden som WAV…", true},
-                                                   {"Gem kurven som CSV…", true},
-                                                   {"Gem billedet af brættet…", true},
-                                                   {"Gem billedet af kurven…", false},
-                                                   {"Gem arbejdsark (PDF)…", false}}));
+  EXPECT_EQ(answerer_.menus[1], (std::vector<std::pair<QString, bool>>{
+                                    {"Gem lektion…", true},
+                                    {"Åbn lektion…", false},
+                                    {"Gem lyden som WAV…", true},
+                                    {"Gem den holdte tone som WAV (5 sekunder)…", true},
+                                    {"Gem kurven som CSV…", true},
+                                    {"Gem billedet af brættet…", true},
+                                    {"Gem billedet af kurven…", false},
+                                    {"Gem arbejdsark (PDF)…", false}}));
   Press(Qt::Key_O);
   EXPECT_TRUE(answerer_.captions.empty());
   answerer_.answers = {""};  // the dialog is cancelled: nothing is written
@@ -331,6 +332,17 @@ TEST_F(LessonFileTest, TheExportedSoundIsTheListenTonesImage) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
   EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), tone);
+
+  // The next entry: the held tone of the same setting, five seconds at 48 kHz.
+  answerer_.menuKeys = {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}};
+  answerer_.answers = {"held"};
+  Press(Qt::Key_F10, Qt::NoModifier);
+  ASSERT_EQ(answerer_.captions.back(), "Gem den holdte tone som WAV (5 sekunder)");
+  QFile held(Path("held.wav"));
+  ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+  const QByteArray heldBytes = held.readAll();
+  EXPECT_EQ(std::vector<std::uint8_t>(heldBytes.begin(), heldBytes.end()),
+            LiveToneImage(Instrument(), LiveToneSeconds));
 }
 
 TEST_F(LessonFileTest, TheExportedCurveHasARowForEveryHertz) {
@@ -338,7 +350,8 @@ TEST_F(LessonFileTest, TheExportedCurveHasARowForEveryHertz) {
   SetDecimalSeparator(',');
   ShowActiveAfterGreeting();
   form_->START->Click();
-  answerer_.menuKeys = {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}};
+  answerer_.menuKeys = {
+      {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}};
   answerer_.answers = {"kurve"};
   Press(Qt::Key_F10, Qt::NoModifier);
   ASSERT_EQ(answerer_.captions, std::vector<QString>{"Gem kurven som CSV"});
@@ -379,8 +392,8 @@ TEST_F(LessonFileTest, PicturesShowTheBoardAndTheCurveWithTheSettingUnder) {
   const QRect board(16, 80, 584, 240);
   const QImage shown = form_->Host().grab(board).toImage();
 
-  // The board at the screen's scale, twice it, and as a drawing: the fifth entry of the menu.
-  const std::vector<Qt::Key> toBoard = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+  // The board at the screen's scale, twice it, and as a drawing: the sixth entry of the menu.
+  const std::vector<Qt::Key> toBoard = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,  Qt::Key_Down,
                                         Qt::Key_Down, Qt::Key_Down, Qt::Key_Return};
   answerer_.menuKeys = {toBoard, toBoard, toBoard};
   answerer_.answers = {"board", "2x:print", "drawing.svg"};
@@ -414,7 +427,7 @@ TEST_F(LessonFileTest, PicturesShowTheBoardAndTheCurveWithTheSettingUnder) {
   EXPECT_TRUE(
       drawing.contains("Partialtonernes styrke, 1. til 8.: 100, 50, 30, 25, 20, 13, 10, 0 %"));
 
-  // The curve window's picture, only while it is open: the sixth entry.
+  // The curve window's picture, only while it is open: the entry before the last.
   Press(Qt::Key_K);
   ASSERT_TRUE(form_->Consonance().Visible());
   answerer_.menuKeys = {{Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}};

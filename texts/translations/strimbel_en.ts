@@ -1190,5 +1190,13 @@
         <source>Hvorfor ligger pseudo-oktaven ved forholdet 2,10 og ikke ved 2,00?</source>
         <translation>Why does the pseudo-octave lie at the ratio 2.10 and not at 2.00?</translation>
     </message>
+    <message>
+        <source>Gem den holdte tone som WAV (5 sekunder)…</source>
+        <translation>Save the held tone as WAV (5 seconds)…</translation>
+    </message>
+    <message>
+        <source>holdt-tone</source>
+        <translation>held-tone</translation>
+    </message>
 </context>
 </TS>
