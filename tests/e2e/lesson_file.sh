@@ -5,8 +5,8 @@
 # A lesson as a double click opens it: the real program started with the file, the greeting
 # and the start screen as always, the lesson's setting on the board once START is pressed, the
 # listen tone of that setting at the sound device, and the same tone saved from the file menu
-# (F10) through Qt's file dialog with the keyboard: the file's samples are the very bytes the
-# device received.
+# (F10, its entries read by a screen reader) through Qt's file dialog with the keyboard: the
+# file's samples are the very bytes the device received.
 STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3
 source "$(dirname "$0")/harness.sh"
 
@@ -25,6 +25,7 @@ cat >"$E2E_DIR/oktav.strimbel" <<'LESSON'
 }
 LESSON
 STRIMBEL_ARGS=("$E2E_DIR/oktav.strimbel")
+start_accessibility_bus
 start_session
 
 shot=$(screenshot start)
@@ -44,6 +45,13 @@ cmp <(captured_sound | tail -c 66150) "$E2E_DIR/listen.raw" ||
   fail "the lesson's listen tone did not arrive byte for byte"
 
 # F10, down to "Gem lyden som WAV…", Enter; the dialog opens in the lesson's folder.
+# What a screen reader hears as the focus moves through the menu.
+/usr/bin/python3 "$(dirname "$0")/atspi_focus.py" 15 >"$E2E_DIR/focus" &
+listener=$!
+for _ in $(seq 200); do
+  grep -q listening "$E2E_DIR/focus" 2>/dev/null && break
+  sleep 0.05
+done
 windows() { xdotool search --onlyvisible --classname strimbel 2>/dev/null | wc -l; }
 shown=$(windows)
 xdotool key --window "$WINDOW" F10
@@ -69,6 +77,13 @@ done
 cmp <(tail -c +47 "$E2E_DIR/tone.wav") <(captured_sound | tail -c 66150) ||
   fail "the saved tone is not what the device received"
 [ "$(stat -c %s "$E2E_DIR/tone.wav")" = $((46 + 66150)) ] || fail "tone.wav has more than the tone"
+
+# The entries the keys passed, in Danish, as a screen reader met them.
+for entry in "Gem lektion…" "Åbn lektion…" "Gem lyden som WAV…"; do
+  grep -q -P "^menu item\t\Q$entry\E$" "$E2E_DIR/focus" ||
+    fail "the screen reader did not meet the menu item '$entry': $(head -n 12 "$E2E_DIR/focus")"
+done
+kill "$listener" 2>/dev/null || true
 
 close_instrument
 echo "lesson file: ok (menu in $menu)"
