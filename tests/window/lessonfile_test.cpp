@@ -297,7 +297,10 @@ TEST_F(LessonFileTest, ALessonGivenAtStartOpensWithStart) {
   lesson.String2Length = 476.2;
   lesson.BaseFrequency = 330;
   lesson.Percents = {100, 0, 0, 0, 0, 0, 0, 0};
+  lesson.Columns = true;
+  lesson.CurveOpen = true;
   ASSERT_TRUE(SaveFileAtomically(Path("octave.strimbel"), LessonText(lesson)).empty());
+  ShowWindow();
   form_->OpenAtStart(Path("octave.strimbel"));
   RunGreeting();
   EXPECT_EQ(form_->streng2->Caption(), "885");  // the start screen is as it always is
@@ -305,6 +308,9 @@ TEST_F(LessonFileTest, ALessonGivenAtStartOpensWithStart) {
   EXPECT_EQ(form_->streng2->Caption(), "476.2");
   EXPECT_EQ(form_->frek1->Caption(), "330Hz");
   EXPECT_EQ(Instrument().PartialAmplitudes, (PartialValues{1, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_TRUE(form_->Visfrek->Checked());
+  EXPECT_TRUE(form_->ScBredde->Visible());  // the columns' zoom, as "Vis frekvenser" shows it
+  EXPECT_TRUE(form_->Consonance().Visible());
   EXPECT_TRUE(messages_.texts.empty());
 }
 
