@@ -114,7 +114,10 @@ TForm1::ChosenFile TForm1::ChooseFile(bool save, const std::string& caption,
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     fileFolder_ = QDir(documents).exists() ? documents : QDir::homePath();
   }
-  QFileDialog dialog(this, DialogCaption(caption), fileFolder_);
+  // Over the window the keys came from (the curve window takes them too), which gets the focus
+  // back when the dialog closes.
+  QWidget* from = QApplication::activeWindow();
+  QFileDialog dialog(from != nullptr ? from : this, DialogCaption(caption), fileFolder_);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   QStringList filters;

@@ -487,3 +487,26 @@ TEST_F(LessonFileTest, TheWorksheetIsOneA4PageWithTheCurvesDips) {
   const QImage page(Path("ark.png"));
   EXPECT_EQ(page.size(), QSize(496, 702));  // 210 × 297 mm at 60 to the inch
 }
+
+TEST_F(LessonFileTest, TheCurveWindowTakesTheSameKeys) {
+  ShowActiveAfterGreeting();
+  form_->START->Click();
+  Press(Qt::Key_K);
+  TConsonanceWindow& curve = form_->Consonance();
+  ASSERT_TRUE(curve.Visible());
+  curve.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(curve.windowHandle()));
+  curve.Plot->setFocus();
+  answerer_.answers = {"from-curve"};
+  QTest::keyClick(curve.Plot, Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(answerer_.captions, std::vector<QString>{"Gem lektion"});
+  const LessonRead read = ReadLessonFile(Path("from-curve.strimbel"));
+  ASSERT_TRUE(read.Read);
+  EXPECT_TRUE(read.Read->CurveOpen);
+  // (The offscreen platform hands the activation back to no window when a dialog closes.)
+  curve.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(curve.windowHandle()));
+  answerer_.menuKeys = {{Qt::Key_Escape}};
+  QTest::keyClick(curve.Plot, Qt::Key_F10);
+  EXPECT_EQ(answerer_.menus.size(), 1u);
+}
