@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include "instrument/lesson.h"
+#include "platform/widgets/application.h"
 #include "tests/support/window_fixture.h"
 #include "texts/files.h"
 
@@ -509,4 +510,43 @@ TEST_F(LessonFileTest, TheCurveWindowTakesTheSameKeys) {
   answerer_.menuKeys = {{Qt::Key_Escape}};
   QTest::keyClick(curve.Plot, Qt::Key_F10);
   EXPECT_EQ(answerer_.menus.size(), 1u);
+}
+
+namespace {
+
+// The same, with the window in English (`--language en`).
+class EnglishLessonFileTest : public LessonFileTest {
+ protected:
+  void SetUp() override {
+    UseLanguage("en", ":/translations/strimbel");
+    LessonFileTest::SetUp();
+  }
+  void TearDown() override {
+    LessonFileTest::TearDown();
+    UseLanguage("da", ":/translations/strimbel");  // as the program does by default
+  }
+};
+
+}  // namespace
+
+TEST_F(EnglishLessonFileTest, TheMessagesAndTheWorksheetAreInTheWindowsLanguage) {
+  ShowActiveAfterGreeting();
+  form_->START->Click();
+  EXPECT_FALSE(form_->OpenLesson(Path("none.strimbel")));
+  EXPECT_EQ(messages_.texts,
+            std::vector<std::string>{"The lesson none.strimbel cannot be opened: " + Missing()});
+
+  Press(Qt::Key_K);
+  ASSERT_TRUE(form_->Consonance().Visible());
+  answerer_.menuKeys = {{Qt::Key_Up, Qt::Key_Return}};
+  answerer_.answers = {"sheet"};
+  Press(Qt::Key_F10, Qt::NoModifier);
+  ASSERT_EQ(answerer_.captions, std::vector<QString>{"Save a worksheet (PDF)"});
+  const QString text = Poppler("pdftotext", {Path("sheet.pdf"), "-"}).simplified();
+  for (const char* expected :
+       {"Strimbel – a worksheet on consonance",
+        "Name:", "Base frequency 220 Hz, string 2: length 1000", "The dips of the curve",
+        "2.10 pseudo-octave (length 476.2:", "3. Why does the pseudo-octave lie at the ratio 2.10"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                            << text.toStdString();
 }
