@@ -252,10 +252,10 @@ class TForm1 final : public TForm {
   // first, and the button is clicked again once the device is free.
   bool ListenAfterLiveTone(TButton& button);
 
-  // What the teacher keeps (window/lessonfile.cpp): a lesson saved and opened, the listen tone
-  // and the curve exported, from the file menu (F10, the menu key, a right click) and Ctrl+S /
-  // Ctrl+O. Each acts where a click on the instrument could: not on the start screen, not
-  // while a tone locks the controls; opening also not where a panel covers the controls.
+  // What the teacher keeps (window/lessonfile.cpp): a lesson saved and opened, the tones, the
+  // curve, pictures and a worksheet exported, from the file menu (F10, the menu key, a right click)
+  // and Ctrl+S / Ctrl+O. Each acts where a click on the instrument could: not on the start screen,
+  // not while a tone locks the controls; opening also not where a panel covers the controls.
   bool CanKeepNow() const;
   bool CanOpenNow() const;
   void SaveLessonClick();

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Strimbel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the teacher keeps: a lesson saved and opened again, the listen tone as a WAV file and
-// the consonance curve as a table. Nothing is written unless the teacher asks. The window's
+// What the teacher keeps: a lesson saved and opened again, the listen tone and the held tone
+// as WAV files, the consonance curve as a table, pictures of the board and the curve, and a
+// worksheet. Nothing is written unless the teacher asks. The window's
 // places stay as they are: the entries live in a file menu that F10, the menu key or a right
 // click on the window opens, and Ctrl+S and Ctrl+O save and open a lesson directly; the curve
 // window takes the same keys. The file dialogs are Qt's own.
