@@ -70,13 +70,17 @@ add_custom_target(docs ALL DEPENDS ${PROJECT_BINARY_DIR}/doc/strimbel.1.gz
 install(TARGETS strimbel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES assets/${STRIMBEL_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES assets/${STRIMBEL_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The lesson file's type, which the desktop entry opens (shared-mime-info's trigger brings the
+# database up to date when the package is installed).
+install(FILES assets/${STRIMBEL_ID}.mime.xml RENAME ${STRIMBEL_ID}.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES debian/strimbel.lintian-overrides RENAME strimbel
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 install(FILES ${PROJECT_BINARY_DIR}/doc/strimbel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The documents for the teacher under /usr/share/doc/strimbel, beside the package's copyright
 # and changelog. They stay uncompressed Markdown, as debian/rules keeps them too.
 install(FILES debian/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz README.md
-              docs/teachers-guide.md
+              docs/teachers-guide.md docs/lesson-file.md
         DESTINATION ${STRIMBEL_DOCDIR})
 
 # The English translation is compiled into the program; a copy stands where AppStream looks for

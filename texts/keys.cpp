@@ -14,6 +14,13 @@ const KeyRow Help = {QT_TRANSLATE_NOOP("Text", "F1"),
                      QT_TRANSLATE_NOOP("Text", "denne hjælp; Escape lukker den")};
 const KeyRow Quit = {QT_TRANSLATE_NOOP("Text", "Ctrl+Q"),
                      QT_TRANSLATE_NOOP("Text", "afslutter programmet")};
+// What the teacher keeps, from the instrument, the editor and the curve.
+const KeyRow Files = {QT_TRANSLATE_NOOP("Text", "Ctrl+S / Ctrl+O"),
+                      QT_TRANSLATE_NOOP("Text", "gem / åbn en lektion")};
+const KeyRow FileMenu = {
+    QT_TRANSLATE_NOOP("Text", "F10 eller menutasten"),
+    QT_TRANSLATE_NOOP("Text",
+                      "filmenuen: gem lektionen, lyden, kurven, billeder og et arbejdsark")};
 const KeyRow ReadText = {QT_TRANSLATE_NOOP("Text", "↑ / ↓ i en tekst"),
                          QT_TRANSLATE_NOOP("Text", "læser linje for linje")};
 
@@ -41,6 +48,8 @@ const std::vector<KeyRow>& KeyRows(HelpScreen screen) {
       {QT_TRANSLATE_NOOP("Text", "← → ↑ ↓, Page Up / Page Down, Home / End på en skyder"),
        QT_TRANSLATE_NOOP("Text", "flytter skyderen en, ti, til enderne")},
       {QT_TRANSLATE_NOOP("Text", "Ctrl+K"), QT_TRANSLATE_NOOP("Text", "konsonanskurven")},
+      Files,
+      FileMenu,
       ReadText,
       Help,
       Quit};
@@ -52,6 +61,8 @@ const std::vector<KeyRow>& KeyRows(HelpScreen screen) {
                          "en procent mere / mindre; Page Up / Page Down ti, Home / End "
                          "til enderne")},
       {QT_TRANSLATE_NOOP("Text", "Escape"), QT_TRANSLATE_NOOP("Text", "lukker partialtonerne")},
+      Files,
+      FileMenu,
       Help,
       Quit};
   static const std::vector<KeyRow> exercise = {
@@ -87,6 +98,8 @@ const std::vector<KeyRow>& KeyRows(HelpScreen screen) {
       {QT_TRANSLATE_NOOP("Text", "Ctrl+H"),
        QT_TRANSLATE_NOOP("Text", "Hold tonen: strengene klinger, til den slås fra")},
       {QT_TRANSLATE_NOOP("Text", "Escape"), QT_TRANSLATE_NOOP("Text", "lukker kurven")},
+      Files,
+      FileMenu,
       Help};
   switch (screen) {
     case HelpScreen::Start:

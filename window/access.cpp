@@ -129,6 +129,7 @@ void TForm1::DescribeForKeysAndScreenReaders() {
   AddShortcut(QKeySequence(Qt::Key_F1), [this] { ShowHelp(); });
   Consonance().AddShortcut(QKeySequence(Qt::Key_F1),
                            [this] { Help().ShowFor(HelpScreen::Curve, Consonance()); });
+  OfferFiles();  // Ctrl+S, Ctrl+O and the file menu (window/lessonfile.cpp)
 }
 
 // The board as a screen reader describes it: string 2's length and frequency, where the

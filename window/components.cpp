@@ -390,6 +390,7 @@ void TForm1::WireEvents() {
     lessons.STARTClick();
     DescribeTheBoard();
     Announce(Tr(Text::InstrumentShown));
+    OpenLessonGivenAtStart();
   };
   Opg1->OnClick = [&lessons] { lessons.Opg1Click(); };
   LukOpg1->OnClick = [&lessons] { lessons.LukOpg1Click(); };

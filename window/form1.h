@@ -255,7 +255,54 @@ class TForm1 final : public TForm {
   // first, and the button is clicked again once the device is free.
   bool ListenAfterLiveTone(TButton& button);
 
+  // What the teacher keeps (window/lessonfile.cpp): a lesson saved and opened, the tones, the
+  // curve, pictures and a worksheet exported, from the file menu (F10, the menu key, a right click)
+  // and Ctrl+S / Ctrl+O. Each acts where a click on the instrument could: not on the start screen,
+  // not while a tone locks the controls; opening also not where a panel covers the controls.
+  bool CanKeepNow() const;
+  bool CanOpenNow() const;
+  void SaveLessonClick();
+  void OpenLessonClick();
+  void ExportSoundClick();
+  void ExportHeldToneClick();
+  void ExportCurveClick();
+  void ExportBoardClick();
+  void ExportCurvePictureClick();
+  void ExportWorksheetClick();
+  // Opens a lesson: applied as the controls would set it, or what is wrong with it told in one
+  // message with nothing changed. True when it was applied.
+  bool OpenLesson(const QString& path);
+  // The lesson given on the command line, opened when START is pressed.
+  void OpenAtStart(const QString& path) { lessonAtStart_ = path; }
+  void OpenLessonGivenAtStart();
+  // The file menu at a place on the screen.
+  void ShowFileMenu(QPoint where);
+  // Where the file dialogs open: the folder last used (the one of the lesson opened last), at
+  // first the documents folder.
+  QString FileFolder() const { return fileFolder_; }
+  void SetFileFolder(const QString& folder) { fileFolder_ = folder; }
+
  private:
+  void OfferFiles();
+  // A file dialog asking where to save (or which file to open), offering files of the kinds
+  // given (a text of texts/files.h and its suffix): the chosen path (empty when cancelled) and
+  // the kind chosen.
+  struct FileKind {
+    const std::string& Kind;
+    const char* Suffix;
+  };
+  struct ChosenFile {
+    QString Path;
+    std::size_t Kind = 0;
+  };
+  ChosenFile ChooseFile(bool save, const std::string& caption, const std::string& name,
+                        const std::vector<FileKind>& kinds);
+  // The setting, as it is written under a picture, in the window's language.
+  QStringList SettingLines() const;
+  void SavePicture(QWidget& widget, const QRect& area, const QStringList& lines,
+                   const std::string& caption, const std::string& name);
+  void SaveBytes(const QString& path, const QByteArray& bytes);
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void CreateComponents();
   void CreateSubsystems();
   void WireEvents();
@@ -303,6 +350,8 @@ class TForm1 final : public TForm {
   TButton* listenAfterFade_ = nullptr;
   int fadeTicks_ = 0;
   bool curveWatched_ = true;  // until the window goes away
+  QString lessonAtStart_;
+  QString fileFolder_;
 };
 
 // The second window: created at start-up and never shown.

@@ -7,6 +7,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 #include <cerrno>
 #include <cstdio>
@@ -54,6 +55,7 @@ struct CommandLine {
   std::optional<int> exitStatus;
   std::optional<std::string> language{};
   WindowSystemArguments windowSystem;
+  QString lesson{};  // a lesson to open when START is pressed
 };
 
 // Writes the help or the version text: the exit status, 1 (with a message) when the text did
@@ -90,6 +92,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(language);
+  parser.addPositionalArgument("LESSON", "A lesson file (.strimbel) to open when START is pressed.",
+                               "[LESSON]");
   for (const ToolkitOption& option : ToolkitOptions) {
     QCommandLineOption toolkit(option.name);
     if (option.takes_value) toolkit.setValueName("value");
@@ -107,8 +111,9 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     error = parser.unknownOptionNames().isEmpty()
                 ? quoted(parser.errorText())
                 : QString("Unknown option '%1'.").arg(quoted(parser.unknownOptionNames().first()));
-  } else if (!parser.positionalArguments().isEmpty()) {
-    error = QString("Unexpected argument '%1'.").arg(quoted(parser.positionalArguments().first()));
+  } else if (parser.positionalArguments().size() > 1) {
+    error = QString("Unexpected argument '%1': one lesson at a time.")
+                .arg(quoted(parser.positionalArguments().at(1)));
   } else if (parser.isSet(language) &&  // any case: EN, En, en
              !WindowLanguage(parser.value(language).toStdString())) {
     error = QString("Unknown language '%1': use da or en.").arg(quoted(parser.value(language)));
@@ -123,7 +128,10 @@ CommandLine ReadCommandLine(int argc, char** argv) {
   return {
       std::nullopt,
       parser.isSet(language) ? WindowLanguage(parser.value(language).toStdString()) : std::nullopt,
-      {parser.value("platform").toStdString(), parser.value("display").toStdString()}};
+      {parser.value("platform").toStdString(), parser.value("display").toStdString()},
+      parser.positionalArguments().isEmpty()
+          ? QString()
+          : QFileInfo(parser.positionalArguments().first()).absoluteFilePath()};
 }
 
 }  // namespace
@@ -169,6 +177,7 @@ int main(int argc, char** argv) {
   application.AfterFirstFrame([&application] { application.SetIcon(Picture::ProgramIcon()); });
   TellOfSilence();
   application.CreateForm(Form1);
+  if (!commandLine.lesson.isEmpty()) Form1->OpenAtStart(commandLine.lesson);
   application.CreateForm(Form2);
   return application.Run();
 }

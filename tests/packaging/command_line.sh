@@ -38,6 +38,7 @@ run --help
 [ $status -eq 0 ] || fail "--help exits with $status"
 grep -q '^Usage: .*strimbel \[options\]' "$out" || fail "--help prints no usage line"
 grep -q -- '--version' "$out" || fail "--help does not list --version"
+grep -q -- 'LESSON' "$out" || fail "--help does not tell of the lesson to open"
 grep -q -- 'platform' "$out" && fail "--help lists the toolkit's own options"
 [ ! -s "$err" ] || fail "--help writes to stderr"
 
@@ -50,7 +51,8 @@ run --no-such-option
 grep -q -- 'no-such-option' "$err" || fail "the error does not name the unknown option"
 [ ! -s "$out" ] || fail "an unknown option writes to stdout"
 
-run stray
+# One argument is a lesson to open; a second one is a mistake.
+run lesson.strimbel stray
 [ $status -eq 2 ] || fail "an unexpected argument exits with $status"
 grep -q -- 'stray' "$err" || fail "the error does not name the unexpected argument"
 

@@ -24,6 +24,7 @@ expected=$(
     echo "644 usr/share/applications/$id.desktop"
     echo "644 usr/share/doc/strimbel/changelog.gz"
     echo "644 usr/share/doc/strimbel/copyright"
+    echo "644 usr/share/doc/strimbel/lesson-file.md"
     echo "644 usr/share/doc/strimbel/README.md"
     echo "644 usr/share/doc/strimbel/teachers-guide.md"
     echo "644 usr/share/locale/en/LC_MESSAGES/strimbel.qm"
@@ -32,6 +33,7 @@ expected=$(
     echo "644 usr/share/icons/hicolor/scalable/apps/$id.svg"
     echo "644 usr/share/man/man1/strimbel.1.gz"
     echo "644 usr/share/metainfo/$id.metainfo.xml"
+    echo "644 usr/share/mime/packages/$id.xml"
   } | sort -k2
 )
 actual=$(cd "$tree" && find . -type f -printf '%m %P\n' | sort -k2)

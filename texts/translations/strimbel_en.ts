@@ -1067,12 +1067,256 @@
         <translation>Not now: the explanation is open. Escape closes it.</translation>
     </message>
     <message>
-        <source>Ikke nu: luk først det, der er åbent, med Escape.</source>
-        <translation>Not now: first close what is open, with Escape.</translation>
+        <source>Filer</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Gem lektion…</source>
+        <translation>Save lesson…</translation>
+    </message>
+    <message>
+        <source>Åbn lektion…</source>
+        <translation>Open lesson…</translation>
+    </message>
+    <message>
+        <source>Gem lyden som WAV…</source>
+        <translation>Save the sound as WAV…</translation>
+    </message>
+    <message>
+        <source>Gem kurven som CSV…</source>
+        <translation>Save the curve as CSV…</translation>
+    </message>
+    <message>
+        <source>Strimbel-lektioner</source>
+        <translation>Strimbel lessons</translation>
+    </message>
+    <message>
+        <source>WAV-lyd</source>
+        <translation>WAV sound</translation>
+    </message>
+    <message>
+        <source>CSV-tabel</source>
+        <translation>CSV table</translation>
+    </message>
+    <message>
+        <source>lektion</source>
+        <translation>lesson</translation>
+    </message>
+    <message>
+        <source>lyttetone</source>
+        <translation>listen-tone</translation>
+    </message>
+    <message>
+        <source>konsonanskurve</source>
+        <translation>consonance-curve</translation>
+    </message>
+    <message>
+        <source>Lektionen %1 kan ikke åbnes: %2</source>
+        <translation>The lesson %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>%1 er en mappe, ikke en lektion.</source>
+        <translation>%1 is a folder, not a lesson.</translation>
+    </message>
+    <message>
+        <source>%1 er ikke en lektion: den fylder %2 byte, og en lektion fylder højst %3 byte.</source>
+        <translation>%1 is not a lesson: it takes %2 bytes, and a lesson takes %3 bytes at most.</translation>
+    </message>
+    <message>
+        <source>%1 er ikke en lektion: den er ikke tekst.</source>
+        <translation>%1 is not a lesson: it is not text.</translation>
+    </message>
+    <message>
+        <source>Lektionen %1 er ikke hel: teksten holder op i utide. Gem den igen.</source>
+        <translation>The lesson %1 is not whole: its text stops too early. Save it again.</translation>
+    </message>
+    <message>
+        <source>%1 er ikke en lektion, eller den er ødelagt i linje %2.</source>
+        <translation>%1 is not a lesson, or it is damaged in line %2.</translation>
+    </message>
+    <message>
+        <source>%1 er ikke en Strimbel-lektion.</source>
+        <translation>%1 is not a Strimbel lesson.</translation>
+    </message>
+    <message>
+        <source>Lektionen %1 er gemt af en nyere Strimbel (lektionsformat %2); denne kan læse format %3.</source>
+        <translation>The lesson %1 was saved by a newer Strimbel (lesson format %2); this one reads format %3.</translation>
+    </message>
+    <message>
+        <source>Lektionen %1 mangler &quot;%2&quot;, som skal være %3.</source>
+        <translation>The lesson %1 lacks &quot;%2&quot;, which must be %3.</translation>
+    </message>
+    <message>
+        <source>I lektionen %1 skal &quot;%2&quot; være %3, men er %4.</source>
+        <translation>In the lesson %1, &quot;%2&quot; must be %3, but is %4.</translation>
+    </message>
+    <message>
+        <source>et helt tal fra 1 og op</source>
+        <translation>a whole number from 1 up</translation>
+    </message>
+    <message>
+        <source>et tal fra 110 til 440 med højst én decimal</source>
+        <translation>a number from 110 to 440 with one decimal at most</translation>
+    </message>
+    <message>
+        <source>et tal fra 30 til 1000</source>
+        <translation>a number from 30 to 1000</translation>
+    </message>
+    <message>
+        <source>otte hele tal fra 0 til 100</source>
+        <translation>eight whole numbers from 0 to 100</translation>
+    </message>
+    <message>
+        <source>&quot;strings&quot; eller &quot;columns&quot;</source>
+        <translation>&quot;strings&quot; or &quot;columns&quot;</translation>
+    </message>
+    <message>
+        <source>et helt tal fra 800 til 2400</source>
+        <translation>a whole number from 800 to 2400</translation>
+    </message>
+    <message>
+        <source>true eller false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>%1 kunne ikke gemmes: %2</source>
+        <translation>%1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>længde</source>
+        <translation>length</translation>
+    </message>
+    <message>
+        <source>frekvens (Hz)</source>
+        <translation>frequency (Hz)</translation>
+    </message>
+    <message>
+        <source>ruhed (%)</source>
+        <translation>roughness (%)</translation>
+    </message>
+    <message>
+        <source>dal</source>
+        <translation>dip</translation>
+    </message>
+    <message>
+        <source>navn</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>mødes</source>
+        <translation>meeting</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nej</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Ctrl+S / Ctrl+O</source>
+        <translation>Ctrl+S / Ctrl+O</translation>
+    </message>
+    <message>
+        <source>gem / åbn en lektion</source>
+        <translation>save / open a lesson</translation>
+    </message>
+    <message>
+        <source>F10 eller menutasten</source>
+        <translation>F10 or the menu key</translation>
+    </message>
+    <message>
+        <source>filmenuen: gem lektionen, lyden, kurven, billeder og et arbejdsark</source>
+        <translation>the file menu: save the lesson, the sound, the curve, pictures and a worksheet</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
         <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Gem billedet af brættet…</source>
+        <translation>Save a picture of the board…</translation>
+    </message>
+    <message>
+        <source>Gem billedet af kurven…</source>
+        <translation>Save a picture of the curve…</translation>
+    </message>
+    <message>
+        <source>PNG-billede</source>
+        <translation>PNG picture</translation>
+    </message>
+    <message>
+        <source>PNG-billede i dobbelt størrelse, til tryk</source>
+        <translation>PNG picture at twice the size, for print</translation>
+    </message>
+    <message>
+        <source>SVG-tegning</source>
+        <translation>SVG drawing</translation>
+    </message>
+    <message>
+        <source>strengene</source>
+        <translation>strings</translation>
+    </message>
+    <message>
+        <source>Grundfrekvens %1, streng 2: længde %2, %3</source>
+        <translation>Base frequency %1, string 2: length %2, %3</translation>
+    </message>
+    <message>
+        <source>Partialtonernes styrke, 1. til 8.: %1 %</source>
+        <translation>Strength of the partials, 1st to 8th: %1 %</translation>
+    </message>
+    <message>
+        <source>Gem arbejdsark (PDF)…</source>
+        <translation>Save a worksheet (PDF)…</translation>
+    </message>
+    <message>
+        <source>PDF-dokument</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>arbejdsark</source>
+        <translation>worksheet</translation>
+    </message>
+    <message>
+        <source>Strimbel – arbejdsark om konsonans</source>
+        <translation>Strimbel – a worksheet on consonance</translation>
+    </message>
+    <message>
+        <source>Navn: ______________________________   Klasse: ________   Dato: ____________</source>
+        <translation>Name: ______________________________   Class: ________   Date: ____________</translation>
+    </message>
+    <message>
+        <source>Dalene på kurven</source>
+        <translation>The dips of the curve</translation>
+    </message>
+    <message>
+        <source>%1   %2 (længde %3: %4)</source>
+        <translation>%1   %2 (length %3: %4)</translation>
+    </message>
+    <message>
+        <source>Flyt klodsen til en dal og lyt. Hvordan lyder de to strenge der, og hvordan lyder de lidt ved siden af?</source>
+        <translation>Move the bridge to a dip and listen. How do the two strings sound there, and how a little beside it?</translation>
+    </message>
+    <message>
+        <source>Hvilke partialtoner mødes i den dybeste dal? Regn deres frekvenser ud.</source>
+        <translation>Which partials meet in the deepest dip? Work out their frequencies.</translation>
+    </message>
+    <message>
+        <source>Hvorfor ligger pseudo-oktaven ved forholdet 2,10 og ikke ved 2,00?</source>
+        <translation>Why does the pseudo-octave lie at the ratio 2.10 and not at 2.00?</translation>
+    </message>
+    <message>
+        <source>Gem den holdte tone som WAV (5 sekunder)…</source>
+        <translation>Save the held tone as WAV (5 seconds)…</translation>
+    </message>
+    <message>
+        <source>holdt-tone</source>
+        <translation>held-tone</translation>
+    </message>
+    <message>
+        <source>Ikke nu: luk først det, der er åbent, med Escape.</source>
+        <translation>Not now: first close what is open, with Escape.</translation>
     </message>
 </context>
 </TS>
