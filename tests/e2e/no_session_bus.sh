@@ -13,13 +13,9 @@ capture_sound
 home="$E2E_DIR/home"
 mkdir "$home"
 chmod 555 "$home"
-(
-  unset DBUS_SESSION_BUS_ADDRESS
-  XDG_RUNTIME_DIR="$E2E_DIR" HOME=$home QT_SCALE_FACTOR=0 "$STRIMBEL" >"$E2E_DIR/app.log" 2>&1
-) &
-APP_PID=$!
-WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Strimbel p' | head -n1) ||
-  fail "no window named 'Strimbel på fnasko!…' appeared"
+launch_window "$E2E_DIR/app.log" '^Strimbel p' 0.05 \
+  env -u DBUS_SESSION_BUS_ADDRESS -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME \
+  XDG_RUNTIME_DIR="$E2E_DIR" HOME="$home" QT_SCALE_FACTOR=0 "$STRIMBEL"
 
 eval "$(xdotool getwindowgeometry --shell "$WINDOW" | grep -E '^(WIDTH|HEIGHT)=')"
 [ "$WIDTH x $HEIGHT" = "754 x 512" ] || fail "the window is $WIDTH x $HEIGHT, not 754 x 512"
