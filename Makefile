@@ -11,6 +11,14 @@ PROGRAM_BUILD ?= build-program
 JOBS       ?= $(shell nproc)
 CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 
+# With ccache (install-deps test installs it) every build compiles through it: a build tree
+# made again, or the program-only build after the full one, takes the objects already
+# compiled. The paths under the sources are hashed relative to each build's own folder, so
+# that build/ and build-program/ share what is the same.
+LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+
 .PHONY: all deps deps-run configure build run test package sanitize clang program-only bench bench-once format clean
 
 all: build
@@ -22,7 +30,7 @@ deps-run:
 	@bash scripts/install-deps run
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(LAUNCHER)
 
 
 build: configure
@@ -39,22 +47,26 @@ test: build
 package: build
 	cmake --build $(BUILD) --target package
 
-# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer; not those that build
+# the program anew from the sources with the distribution's flags (label own-build), which
+# test nothing of this build's.
 sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRIMBEL_SANITIZE=ON \
-	      -DSTRIMBEL_BENCHMARKS=OFF
+	      -DSTRIMBEL_BENCHMARKS=OFF $(LAUNCHER)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir $(ASAN_BUILD) $(CTEST_ARGS)
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir $(ASAN_BUILD) $(CTEST_ARGS) \
+	  -LE own-build
 
 # Everything built with Clang as well (its warnings are errors too).
 clang: deps
-	cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
+	cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ $(LAUNCHER)
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 
 # The program alone, as packagers configure it: no tests, no benchmarks, none of their
-# libraries, and so only the packages that building and running need.
+# libraries, and so only the packages that building and running need. (After `make build`,
+# ccache gives it the objects of build/.)
 program-only: deps-run
-	cmake -S . -B $(PROGRAM_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTRIMBEL_PROGRAM_ONLY=ON
+	cmake -S . -B $(PROGRAM_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTRIMBEL_PROGRAM_ONLY=ON $(LAUNCHER)
 	cmake --build $(PROGRAM_BUILD) -j $(JOBS)
 
 bench: build
