@@ -145,7 +145,15 @@ shot="$E2E_DIR/curve_${screen}_${CURVE_LANGUAGE:-da}.png"
 import -window root "$shot"
 [ -z "${SHOTS:-}" ] || cp "$shot" "$SHOTS/"
 
-# Escape closes the curve wherever the focus is in it; the main window goes back.
+# Escape closes the curve wherever the focus is in it; the main window goes back. The key
+# reaches the window that has the focus (Qt gives a key to its focus window, whichever window
+# X sent it to): the curve, once the window manager has given it the focus it asked for on
+# opening (on a busy machine that comes late).
+deadline=$((SECONDS + 30))
+until [ "$(xdotool getactivewindow 2>/dev/null)" = "$CURVE" ]; do
+  [ $SECONDS -lt $deadline ] || fail "the curve's window did not get the focus"
+  sleep 0.1
+done
 xdotool key --window "$CURVE" Escape
 deadline=$((SECONDS + 30))
 until [ -z "$(xdotool search --onlyvisible --name "$CURVE_NAME")" ]; do
