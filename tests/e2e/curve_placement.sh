@@ -83,7 +83,7 @@ read -r main_x main_y main_w main_h <<<"$(settled_frame "$WINDOW")"
 click_at 312 484  # START
 sleep 0.3
 xdotool key --window "$WINDOW" ctrl+k
-CURVE=$(timeout 10 xdotool search --sync --onlyvisible --name "$CURVE_NAME" | head -n1) ||
+CURVE=$(timeout 60 xdotool search --sync --onlyvisible --name "$CURVE_NAME" | head -n1) ||
   fail "no curve window appeared"
 
 read -r curve_x curve_y curve_w curve_h <<<"$(settled_frame "$CURVE")"

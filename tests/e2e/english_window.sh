@@ -29,7 +29,7 @@ click_at 644 228  # the length box of string 2
 sleep 0.3
 xdotool type --delay 50 "5000"
 click_at 528 340  # OK: out of range
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Strimbel$' | head -n1) ||
+box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Strimbel$' | head -n1) ||
   fail "no message box captioned 'Strimbel' appeared"
 sleep 0.3
 import -window "$box" "$E2E_DIR/refused.png"

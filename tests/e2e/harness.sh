@@ -257,7 +257,8 @@ captured_bytes() {
   captured_sound | wc -c
 }
 
-# Waits until the capture holds at least $1 bytes (at most $2 seconds).
+# Waits until the capture holds at least $1 bytes (at most $2 seconds: a bound for a fault, not
+# a time the program is held to; on a busy machine a tone may start seconds late).
 wait_for_sound() {
   local deadline=$((SECONDS + $2))
   while [ "$(captured_bytes)" -lt "$1" ]; do
@@ -317,7 +318,7 @@ open_curve() {
   sleep 0.3
   [ $# -eq 0 ] || xdotool key --window "$WINDOW" --delay 100 "$@"
   click_at 440 12  # "Konsonanskurve"
-  CURVE=$(timeout 10 xdotool search --sync --onlyvisible --name 'konsonanskurve$' | head -n1) ||
+  CURVE=$(timeout 60 xdotool search --sync --onlyvisible --name 'konsonanskurve$' | head -n1) ||
     fail "no window named 'Strimbel – konsonanskurve' appeared"
   sleep 0.5
 }
