@@ -36,7 +36,10 @@ foreach(size IN LISTS STRIMBEL_ICON_SIZES)
     OUTPUT ${png}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}/${size}x${size}
     # The renderer is a build tool: leaks at its exit are no finding of a sanitizer build.
+    # Its caches (Fontconfig writes one where the system's is out of date, as on a freshly
+    # installed machine) stay in the build folder, not in the HOME of whoever builds.
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            XDG_CACHE_HOME=${PROJECT_BINARY_DIR}/tool-cache
             $<TARGET_FILE:render_icon> ${drawing} ${size} ${png}
     DEPENDS render_icon ${drawing}
     COMMENT "Drawing the ${size} px icon"
