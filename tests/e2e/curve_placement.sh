@@ -112,21 +112,26 @@ fi
 # Every control of the main window, where the screen reader finds it on the screen now, lies
 # outside the curve; there must be controls to check. The tree is read again until the
 # program has heard of its window's move from the X server (the window's inside stands where
-# X has it) and has told all its controls of it: two reads a moment apart give the same
-# places. At most 30 s.
+# X has it) and has told all its controls of it: two reads a moment apart give the main
+# window's objects the same places. At most 30 s.
 inside=$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ { x = $NF }
     /Absolute upper-left Y/ { y = $NF } END { print x "," y }')
+main_places() {
+  awk -F'\t' -v curve="$CURVE_NAME" 'NF >= 8 && $8 !~ curve { print $1 "\t" $2 "\t" $7 }' "$1"
+}
 deadline=$((SECONDS + 30))
-: >"$E2E_DIR/tree.before"
+: >"$E2E_DIR/places.before"
 while :; do
   /usr/bin/python3 "$(dirname "$0")/atspi_tree.py" strimbel >"$E2E_DIR/tree" ||
     fail "the accessibility tree could not be read"
+  main_places "$E2E_DIR/tree" >"$E2E_DIR/places"
   told=$(awk -F'\t' -v curve="$CURVE_NAME" '$1 == "filler" && $8 !~ curve {
       split($7, e, ","); print e[1] "," e[2]; exit }' "$E2E_DIR/tree")
-  [ "$told" = "$inside" ] && cmp -s "$E2E_DIR/tree" "$E2E_DIR/tree.before" && break
+  [ "$told" = "$inside" ] && cmp -s "$E2E_DIR/places" "$E2E_DIR/places.before" && break
   [ $SECONDS -lt $deadline ] ||
-    fail "the accessibility tree has the main window's inside at $told, X at $inside (or its places kept changing)"
-  cp "$E2E_DIR/tree" "$E2E_DIR/tree.before"
+    fail "the accessibility tree has the main window's inside at $told, X at $inside, or its" \
+      "places kept changing: $(diff "$E2E_DIR/places.before" "$E2E_DIR/places" | head -n 6)"
+  cp "$E2E_DIR/places" "$E2E_DIR/places.before"
   sleep 0.25
 done
 covered=$(awk -F'\t' -v curve="$CURVE_NAME" -v x="$curve_x" -v y="$curve_y" -v w="$curve_w" \
