@@ -14,6 +14,14 @@ CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 # The project's own builds treat warnings as errors; a build configured by hand does not.
 WERROR     ?= -DSTRIMBEL_WERROR=ON
 
+# With ccache (install-deps test installs it) every build compiles through it: a build tree
+# made again, or the program-only build after the full one, takes the objects already
+# compiled. The paths under the sources are hashed relative to each build's own folder, so
+# that build/ and build-program/ share what is the same.
+LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+
 .PHONY: all deps deps-run configure build run test package sanitize clang program-only distro-flags bench bench-once format clean
 
 all: build
@@ -25,7 +33,7 @@ deps-run:
 	@bash scripts/install-deps run
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(WERROR)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(WERROR) $(LAUNCHER)
 
 
 build: configure
@@ -42,22 +50,26 @@ test: build
 package: build
 	cmake --build $(BUILD) --target package
 
-# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer; not those that build
+# the program anew from the sources with the distribution's flags (label own-build), which
+# test nothing of this build's.
 sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRIMBEL_SANITIZE=ON \
-	      -DSTRIMBEL_BENCHMARKS=OFF $(WERROR)
+	      -DSTRIMBEL_BENCHMARKS=OFF $(WERROR) $(LAUNCHER)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir $(ASAN_BUILD) $(CTEST_ARGS)
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir $(ASAN_BUILD) $(CTEST_ARGS) \
+	  -LE own-build
 
 # Everything built with Clang as well (its warnings are errors too).
 clang: deps
-	cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ $(WERROR)
+	cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ $(WERROR) $(LAUNCHER)
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 
 # The program alone, as packagers configure it: no tests, no benchmarks, none of their
-# libraries, and so only the packages that building and running need.
+# libraries, and so only the packages that building and running need. (After `make build`,
+# ccache gives it the objects of build/.)
 program-only: deps-run
-	cmake -S . -B $(PROGRAM_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTRIMBEL_PROGRAM_ONLY=ON $(WERROR)
+	cmake -S . -B $(PROGRAM_BUILD) -DCMAKE_BUILD_TYPE=Release -DSTRIMBEL_PROGRAM_ONLY=ON $(WERROR) $(LAUNCHER)
 	cmake --build $(PROGRAM_BUILD) -j $(JOBS)
 
 # The program as debian/rules builds it (build type None, the flags of dpkg-buildflags with
@@ -72,7 +84,7 @@ DISTRO_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all \
   DEB_CXXFLAGS_MAINT_APPEND="-fstack-clash-protection $(CF_PROTECTION)" dpkg-buildflags
 distro-flags: deps
 	cmake -S . -B $(DISTRO_BUILD) -DCMAKE_BUILD_TYPE=None -DSTRIMBEL_PROGRAM_ONLY=ON \
-	      -DSTRIMBEL_HARDENING=OFF $(WERROR) \
+	      -DSTRIMBEL_HARDENING=OFF $(WERROR) $(LAUNCHER) \
 	      -DCMAKE_CXX_FLAGS="$$($(DISTRO_FLAGS) --get CPPFLAGS) $$($(DISTRO_FLAGS) --get CXXFLAGS)" \
 	      -DCMAKE_EXE_LINKER_FLAGS="$$($(DISTRO_FLAGS) --get LDFLAGS)"
 	cmake --build $(DISTRO_BUILD) -j $(JOBS)

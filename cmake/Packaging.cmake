@@ -36,7 +36,10 @@ foreach(size IN LISTS STRIMBEL_ICON_SIZES)
     OUTPUT ${png}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}/${size}x${size}
     # The renderer is a build tool: leaks at its exit are no finding of a sanitizer build.
+    # Its caches (Fontconfig writes one where the system's is out of date, as on a freshly
+    # installed machine) stay in the build folder, not in the HOME of whoever builds.
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            XDG_CACHE_HOME=${PROJECT_BINARY_DIR}/tool-cache
             $<TARGET_FILE:render_icon> ${drawing} ${size} ${png}
     DEPENDS render_icon ${drawing}
     COMMENT "Drawing the ${size} px icon"
@@ -64,8 +67,31 @@ function(strimbel_gzip source output)
 endfunction()
 strimbel_gzip(${PROJECT_SOURCE_DIR}/assets/strimbel.1 ${PROJECT_BINARY_DIR}/doc/strimbel.1.gz)
 strimbel_gzip(${PROJECT_SOURCE_DIR}/debian/changelog ${PROJECT_BINARY_DIR}/doc/changelog.gz)
-add_custom_target(docs ALL DEPENDS ${PROJECT_BINARY_DIR}/doc/strimbel.1.gz
-                                   ${PROJECT_BINARY_DIR}/doc/changelog.gz)
+set(doc_outputs ${PROJECT_BINARY_DIR}/doc/strimbel.1.gz ${PROJECT_BINARY_DIR}/doc/changelog.gz)
+
+# The documents under /usr/share/doc/strimbel as dh_compress leaves them, so that `make
+# package` and the source package install the same files: a document larger than 4 KiB
+# compressed, a smaller one as it is. The reader's README (docs/user-readme.md: what the
+# program is, how to start it, where help is), not this developers' one, and the teacher's
+# guide. (Reconfigured when a document changes, should it cross the limit.)
+set(doc_files "")
+foreach(pair "docs/user-readme.md|README.md" "docs/teachers-guide.md|teachers-guide.md"
+             "docs/lesson-file.md|lesson-file.md")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 source)
+  list(GET pair 1 name)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${source})
+  file(SIZE ${PROJECT_SOURCE_DIR}/${source} size)
+  if(size GREATER 4096)
+    strimbel_gzip(${PROJECT_SOURCE_DIR}/${source} ${PROJECT_BINARY_DIR}/doc/${name}.gz)
+    list(APPEND doc_outputs ${PROJECT_BINARY_DIR}/doc/${name}.gz)
+    list(APPEND doc_files ${PROJECT_BINARY_DIR}/doc/${name}.gz)
+  else()
+    configure_file(${PROJECT_SOURCE_DIR}/${source} ${PROJECT_BINARY_DIR}/doc/${name} COPYONLY)
+    list(APPEND doc_files ${PROJECT_BINARY_DIR}/doc/${name})
+  endif()
+endforeach()
+add_custom_target(docs ALL DEPENDS ${doc_outputs})
 
 install(TARGETS strimbel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES assets/${STRIMBEL_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -78,9 +104,8 @@ install(FILES debian/strimbel.lintian-overrides RENAME strimbel
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 install(FILES ${PROJECT_BINARY_DIR}/doc/strimbel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The documents for the teacher under /usr/share/doc/strimbel, beside the package's copyright
-# and changelog. They stay uncompressed Markdown, as debian/rules keeps them too.
-install(FILES debian/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz README.md
-              docs/teachers-guide.md docs/lesson-file.md
+# and changelog.
+install(FILES debian/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz ${doc_files}
         DESTINATION ${STRIMBEL_DOCDIR})
 
 # The English translation is compiled into the program; a copy stands where AppStream looks for

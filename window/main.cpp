@@ -139,12 +139,15 @@ CommandLine ReadCommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
   const CommandLine commandLine = ReadCommandLine(argc, argv);
   if (commandLine.exitStatus) return *commandLine.exitStatus;
-  HeldDisplay checkedDisplay;
-  if (const auto why = WhyNoDisplay(commandLine.windowSystem, &checkedDisplay)) {
+  const auto noDisplay = [](const std::string& why) {
     std::fprintf(stderr,
                  "strimbel: no display to open the window on (%s); start it from a desktop "
                  "session\n",
-                 why->c_str());
+                 why.c_str());
+  };
+  WindowSystemStart windowSystem(commandLine.windowSystem, noDisplay);
+  if (const auto& why = windowSystem.WhyNoDisplay()) {
+    noDisplay(*why);
     return 1;
   }
   WithoutSessionBusIfNone();
@@ -167,7 +170,7 @@ int main(int argc, char** argv) {
   }
 
   TApplication application(argc, argv);
-  checkedDisplay.reset();  // the application holds a connection of its own now
+  windowSystem.Started();
   application.UseLanguage(language, ":/translations/strimbel");
   application.SetTitle(Text::ApplicationTitle);
   application.SetVersion(Version::Number);

@@ -7,12 +7,16 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
+#include <QtGlobal>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/core/printable.h"
 
@@ -52,22 +56,111 @@ Connection Connect(const std::string& display, int* screen) {
 // Beyond this, the window outgrows what X11 can address (32767 pixels).
 constexpr double LargestScaleFactor = 16;
 
-}  // namespace
+std::string CannotConnect(const std::string& display) {
+  return "cannot connect to the X display \"" + PrintableExcerpt(display) + "\"";
+}
 
-std::optional<std::string> WhyNoDisplay(const WindowSystemArguments& arguments, HeldDisplay* held) {
-  bool needsDisplay = true;
+// Whether the platforms Qt will try need a display (X11, or Wayland with X11 beside it).
+bool NeedsDisplay(const WindowSystemArguments& arguments) {
   for (const QByteArray& platform : Platforms(arguments))
-    if (platform != "xcb" && !platform.startsWith("wayland")) needsDisplay = false;
-  if (!needsDisplay || !Environment("WAYLAND_DISPLAY").empty()) return std::nullopt;
+    if (platform != "xcb" && !platform.startsWith("wayland")) return false;
+  return Environment("WAYLAND_DISPLAY").empty();
+}
+
+// Why no window can be opened; on success `held` (when given) keeps the connection made.
+std::optional<std::string> LookAtDisplay(const WindowSystemArguments& arguments, Connection* held) {
+  if (!NeedsDisplay(arguments)) return std::nullopt;
   const std::string display = XDisplay(arguments);
   if (display.empty()) return "neither DISPLAY nor WAYLAND_DISPLAY is set";
   int screen = 0;
   Connection connection = Connect(display, &screen);
-  if (!connection) return "cannot connect to the X display \"" + PrintableExcerpt(display) + "\"";
-  if (held != nullptr)
-    *held = HeldDisplay(connection.release(),
-                        [](void* open) { xcb_disconnect(static_cast<xcb_connection_t*>(open)); });
+  if (!connection) return CannotConnect(display);
+  if (held != nullptr) *held = std::move(connection);
   return std::nullopt;
+}
+
+// A message of Qt's, kept with its context to be passed on later.
+struct HeldMessage {
+  QtMsgType type;
+  std::optional<std::string> category, file, function;
+  int line;
+  QString text;
+};
+
+std::optional<std::string> Copy(const char* text) {
+  return text == nullptr ? std::nullopt : std::optional<std::string>(text);
+}
+const char* Text(const std::optional<std::string>& text) {
+  return text ? text->c_str() : nullptr;
+}
+
+}  // namespace
+
+// What lives while the window system starts: the look's connection, what Qt said meanwhile,
+// and the handler Qt's messages went to before.
+struct WindowSystemStart::Held {
+  Connection connection;
+  Report report = nullptr;
+  std::string whyIfFails;
+  QtMessageHandler before = nullptr;
+  std::mutex mutex;
+  std::vector<HeldMessage> messages;
+
+  static inline Held* active = nullptr;
+
+  static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    Held& held = *active;
+    if (type == QtFatalMsg) {
+      // Qt could not open the window system (the display refused it its connection, or the
+      // platform plugin would not load) while starting: one line instead of its several and an
+      // abort. Nothing is set up yet that needs an orderly end.
+      bool refused = false;
+      for (const HeldMessage& message : held.messages)
+        refused = refused || message.text.startsWith("could not connect to display");
+      held.report(refused && !held.whyIfFails.empty()
+                      ? held.whyIfFails
+                      : "the window system did not start: " +
+                            PrintableExcerpt(text.section('\n', 0, 0).toStdString()));
+      std::fflush(nullptr);
+      std::_Exit(1);
+    }
+    const std::lock_guard lock(held.mutex);
+    held.messages.push_back({type, Copy(context.category), Copy(context.file),
+                             Copy(context.function), context.line, text});
+  }
+};
+
+std::optional<std::string> WhyNoDisplay(const WindowSystemArguments& arguments) {
+  return LookAtDisplay(arguments, nullptr);
+}
+
+WindowSystemStart::WindowSystemStart(const WindowSystemArguments& arguments, Report report) {
+  Connection connection;
+  whyNot_ = LookAtDisplay(arguments, &connection);
+  if (whyNot_) return;
+  held_ = new Held;
+  held_->connection = std::move(connection);
+  held_->report = report;
+  if (NeedsDisplay(arguments)) held_->whyIfFails = CannotConnect(XDisplay(arguments));
+  Held::active = held_;
+  held_->before = qInstallMessageHandler(&Held::Handle);
+}
+
+void WindowSystemStart::Started() {
+  if (held_ == nullptr) return;
+  qInstallMessageHandler(held_->before);
+  Held::active = nullptr;
+  for (const HeldMessage& message : held_->messages) {
+    const QMessageLogContext context(Text(message.file), message.line, Text(message.function),
+                                     Text(message.category));
+    held_->before(message.type, context, message.text);
+  }
+  delete held_;  // and with it the look's connection, now that Qt has its own
+  held_ = nullptr;
+}
+
+WindowSystemStart::~WindowSystemStart() {
+  Started();
 }
 
 void WithoutSessionBusIfNone() {

@@ -7,7 +7,6 @@
 // Qt would abort without a display, hang for seconds autolaunching a bus without a session bus,
 // and leave the window unusable with a scale factor it cannot use.
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,16 +17,36 @@ struct WindowSystemArguments {
   std::string display;
 };
 
-// A connection to the display that is only held open; it is closed when the last copy goes.
-using HeldDisplay = std::shared_ptr<void>;
-
 // Why no window can be opened (no display set, or one that cannot be reached), in a few words
 // for a message; nothing when one can, or when the platform needs no display (offscreen, …).
-// The connection the check looked with is handed to `held`, to be let go only once the
-// application has connected: an X server that loses its last client resets itself (Xvfb
-// and a bare Xorg do), and a connection made meanwhile waits for the reset, 10 to 25 ms.
-std::optional<std::string> WhyNoDisplay(const WindowSystemArguments& arguments,
-                                        HeldDisplay* held = nullptr);
+std::optional<std::string> WhyNoDisplay(const WindowSystemArguments& arguments);
+
+// The start of the window system, from the look at the display until Qt has connected to it.
+// The look's connection stays open until then: an X server left with no client resets itself
+// (Xvfb does, as does any X server started without -noreset) and refuses the connections that
+// come while it does, so that a look that let go at once would leave Qt to connect in the
+// middle of the reset. Should Qt still fail to open the window system, which it would report in
+// several lines and then abort, `report` is told why in a few words and the program ends with
+// status 1. Qt's messages while it starts are held back, and passed on once it has started.
+class WindowSystemStart {
+ public:
+  using Report = void (*)(const std::string& why);
+  WindowSystemStart(const WindowSystemArguments& arguments, Report report);
+  ~WindowSystemStart();
+  WindowSystemStart(const WindowSystemStart&) = delete;
+  WindowSystemStart& operator=(const WindowSystemStart&) = delete;
+
+  // As WhyNoDisplay: nothing when the window can be opened.
+  const std::optional<std::string>& WhyNoDisplay() const { return whyNot_; }
+  // Qt has started (the application object is made): lets go of the look's connection, and
+  // Qt's messages pass as before.
+  void Started();
+
+ private:
+  std::optional<std::string> whyNot_;
+  struct Held;
+  Held* held_ = nullptr;
+};
 
 // Without a session bus (no DBUS_SESSION_BUS_ADDRESS), D-Bus would autolaunch a bus daemon that
 // takes seconds, outlives the program and writes under HOME. This turns that off: Qt's use of

@@ -16,13 +16,15 @@ import pyatspi
 
 
 def application(name):
-    for _ in range(100):
+    # The program registers on the bus as it starts; on a busy machine that can take a while.
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
             if app is not None and app.name.lower() == name.lower():
                 return app
         time.sleep(0.1)
-    sys.exit(f"no application named {name} on the accessibility bus")
+    sys.exit(f"no application named {name} on the accessibility bus within 60 s")
 
 
 def walk(node, depth=0, window=""):

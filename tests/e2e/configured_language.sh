@@ -15,6 +15,7 @@ capture_sound
 home="$E2E_DIR/home" machine="$E2E_DIR/xdg"
 mkdir -p "$home/.config/strimbel" "$machine/strimbel"
 export HOME="$home" XDG_CONFIG_HOME="$home/.config"
+unset XDG_CACHE_HOME XDG_DATA_HOME  # their places under HOME, where the check below looks
 
 # Whether this machine lets a test mount over /etc/xdg privately (root, or user namespaces).
 if unshare -m sh -c "mount --bind '$machine' /etc/xdg" 2>/dev/null; then
@@ -46,13 +47,11 @@ run() {
   fi
   # Under strace a sanitizer build's leak check cannot run (it needs ptrace itself), and it is
   # not what the traced run is about.
-  XDG_RUNTIME_DIR="$E2E_DIR" QT_QPA_PLATFORM=xcb \
+  launch_window "$E2E_DIR/app.log" '^Strimbel' 0.05 \
+    env XDG_RUNTIME_DIR="$E2E_DIR" QT_QPA_PLATFORM=xcb \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}${TRACE:+detect_leaks=0}" \
     ${TRACE:+strace -f -qq -e trace=%file -o "$TRACE"} \
-    "${prefix[@]}" "$STRIMBEL" "$@" >"$E2E_DIR/app.log" 2>&1 &
-  APP_PID=$!
-  WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Strimbel' | head -n1) ||
-    fail "no window appeared (user $user, machine $system, $*)"
+    "${prefix[@]}" "$STRIMBEL" "$@"
   sleep 0.5
   local name
   name=$(xdotool getwindowname "$WINDOW")

@@ -32,7 +32,7 @@ import -window "$CURVE" "$E2E_DIR/curve-open.png"
 expect_pixel "$E2E_DIR/curve-open.png" 41 70 "255 0 0"  # the bridge at the full length
 
 xdotool mousemove --window "$CURVE" 333 60 click 1  # 2 pixels right of the dip at 331, on its bottom
-wait_for_sound $((44100 + 66150)) 5
+wait_for_sound $((44100 + 66150)) 30
 sleep 3.5  # the tone sounds for three seconds
 
 expected_samples 2000 100 220 249 >"$E2E_DIR/expected.raw"

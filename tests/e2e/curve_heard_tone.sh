@@ -27,7 +27,7 @@ expect_pixel "$E2E_DIR/curve-440.png" 41 70 "255 0 0"  # the bridge at the full 
 xdotool mousemove --window "$CURVE" "$x" 60
 sleep 0.3
 xdotool click 1
-wait_for_sound $((44100 + 66150)) 5
+wait_for_sound $((44100 + 66150)) 30
 sleep 3.5  # the tone sounds for three seconds
 [ "$(captured_bytes)" -eq $((44100 + 66150)) ] || fail "the device received $(captured_bytes) bytes"
 captured_sound | tail -c 66150 >"$E2E_DIR/tone.raw"
@@ -35,11 +35,13 @@ captured_sound | tail -c 66150 >"$E2E_DIR/tone.raw"
 # The pointer leaves the curve: its why panel tells of the bridge's place again once the
 # program has the tone behind it.
 xdotool mousemove --window "$WINDOW" 300 30
-for _ in $(seq 20); do
+deadline=$((SECONDS + 30))
+while :; do
   sleep 0.25
   /usr/bin/python3 "$(dirname "$0")/atspi_tree.py" strimbel >"$E2E_DIR/tree" ||
     fail "could not read the accessibility tree"
   grep -q -P '^text\tPartialtoner der slår\t.*\tVed klodsen:' "$E2E_DIR/tree" && break
+  [ $SECONDS -lt $deadline ] || break
 done
 grep -q -P '^spin button\tGrundfrekvens\t440(\.0)?\t' "$E2E_DIR/tree" || fail "the base frequency is not 440 Hz"
 # The length the click took: the one under the pointer, or a dip's within its narrow reach.

@@ -62,17 +62,32 @@ control() {
       /Absolute upper-left Y/ { y = $NF } END { print x, y }')"
   echo "$1" $((x + $2)) $((y + $3)) "$4" "$5"
 }
-read -r main_x main_y main_w main_h <<<"$(frame "$WINDOW")"
+# WINDOW's frame once it has settled: the window manager has framed it (it says so in
+# _NET_FRAME_EXTENTS) and two looks a moment apart find it in the same place (a move the
+# program asked for is done). At most 30 s.
+settled_frame() {
+  local deadline=$((SECONDS + 30)) before="" now
+  while :; do
+    if xprop -id "$1" _NET_FRAME_EXTENTS | grep -q ' = '; then
+      now=$(frame "$1")
+      [ "$now" = "$before" ] && break
+      before=$now
+    fi
+    [ $SECONDS -lt $deadline ] || fail "the window manager did not settle window $1 within 30 s"
+    sleep 0.2
+  done
+  echo "$now"
+}
+read -r main_x main_y main_w main_h <<<"$(settled_frame "$WINDOW")"
 
 click_at 312 484  # START
 sleep 0.3
 xdotool key --window "$WINDOW" ctrl+k
-CURVE=$(timeout 10 xdotool search --sync --onlyvisible --name "$CURVE_NAME" | head -n1) ||
+CURVE=$(timeout 60 xdotool search --sync --onlyvisible --name "$CURVE_NAME" | head -n1) ||
   fail "no curve window appeared"
-sleep 1
 
-read -r moved_x moved_y _ moved_h <<<"$(frame "$WINDOW")"
-read -r curve_x curve_y curve_w curve_h <<<"$(frame "$CURVE")"
+read -r curve_x curve_y curve_w curve_h <<<"$(settled_frame "$CURVE")"
+read -r moved_x moved_y _ moved_h <<<"$(settled_frame "$WINDOW")"
 echo "main $main_x,$main_y ${main_w}x$main_h moved to $moved_x,$moved_y;" \
   "curve $curve_x,$curve_y ${curve_w}x$curve_h; work area $area_top..$area_bottom"
 [ "$moved_x" = "$main_x" ] || fail "the main window moved sideways, from $main_x to $moved_x"
@@ -96,20 +111,29 @@ else
 fi
 # Every control of the main window, where the screen reader finds it on the screen now, lies
 # outside the curve; there must be controls to check. The tree is read again until the
-# program has heard of its window's move from the X server: until the window's inside stands
-# where X has it.
+# program has heard of its window's move from the X server (the window's inside stands where
+# X has it) and has told all its controls of it: two reads a moment apart give the main
+# window's objects the same places. At most 30 s.
 inside=$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ { x = $NF }
     /Absolute upper-left Y/ { y = $NF } END { print x "," y }')
-for _ in $(seq 20); do
+main_places() {
+  awk -F'\t' -v curve="$CURVE_NAME" 'NF >= 8 && $8 !~ curve { print $1 "\t" $2 "\t" $7 }' "$1"
+}
+deadline=$((SECONDS + 30))
+: >"$E2E_DIR/places.before"
+while :; do
   /usr/bin/python3 "$(dirname "$0")/atspi_tree.py" strimbel >"$E2E_DIR/tree" ||
     fail "the accessibility tree could not be read"
+  main_places "$E2E_DIR/tree" >"$E2E_DIR/places"
   told=$(awk -F'\t' -v curve="$CURVE_NAME" '$1 == "filler" && $8 !~ curve {
       split($7, e, ","); print e[1] "," e[2]; exit }' "$E2E_DIR/tree")
-  [ "$told" = "$inside" ] && break
+  [ "$told" = "$inside" ] && cmp -s "$E2E_DIR/places" "$E2E_DIR/places.before" && break
+  [ $SECONDS -lt $deadline ] ||
+    fail "the accessibility tree has the main window's inside at $told, X at $inside, or its" \
+      "places kept changing: $(diff "$E2E_DIR/places.before" "$E2E_DIR/places" | head -n 6)"
+  cp "$E2E_DIR/places" "$E2E_DIR/places.before"
   sleep 0.25
 done
-[ "$told" = "$inside" ] ||
-  fail "the accessibility tree has the main window's inside at $told, X at $inside"
 covered=$(awk -F'\t' -v curve="$CURVE_NAME" -v x="$curve_x" -v y="$curve_y" -v w="$curve_w" \
   -v h="$curve_h" '
   # the main window'"'"'s objects with a place, but for its inside and the panels grouping controls
@@ -163,10 +187,22 @@ least=$([ "$room" = 1 ] && echo 100 || echo 40)
 echo "the curve's frame: $((white + 2)) pixels tall (at least $least)"
 [ $((white + 2)) -ge "$least" ] || fail "the curve's frame is $((white + 2)) pixels tall, not $least"
 
-# Escape closes the curve wherever the focus is in it; the main window goes back.
+# Escape closes the curve wherever the focus is in it; the main window goes back. The key
+# reaches the window that has the focus (Qt gives a key to its focus window, whichever window
+# X sent it to): the curve, once the window manager has given it the focus it asked for on
+# opening (on a busy machine that comes late).
+deadline=$((SECONDS + 30))
+until [ "$(xdotool getactivewindow 2>/dev/null)" = "$CURVE" ]; do
+  [ $SECONDS -lt $deadline ] || fail "the curve's window did not get the focus"
+  sleep 0.1
+done
 xdotool key --window "$CURVE" Escape
-sleep 1
-read -r back_x back_y _ _ <<<"$(frame "$WINDOW")"
+deadline=$((SECONDS + 30))
+until [ -z "$(xdotool search --onlyvisible --name "$CURVE_NAME")" ]; do
+  [ $SECONDS -lt $deadline ] || fail "Escape did not close the curve"
+  sleep 0.1
+done
+read -r back_x back_y _ _ <<<"$(settled_frame "$WINDOW")"
 [ "$back_x $back_y" = "$main_x $main_y" ] ||
   fail "the main window stands at $back_x,$back_y after the curve closed, not at $main_x,$main_y"
 

@@ -9,10 +9,8 @@ source "$(dirname "$0")/harness.sh"
 
 start_display
 capture_sound
-XDG_RUNTIME_DIR="$E2E_DIR" QT_QPA_PLATFORM=xcb "$STRIMBEL" --language en >"$E2E_DIR/app.log" 2>&1 &
-APP_PID=$!
-WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Strimbel off kilter!' | head -n1) ||
-  fail "no window named 'Strimbel off kilter!…' appeared"
+launch_window "$E2E_DIR/app.log" '^Strimbel off kilter!' 0.05 \
+  env XDG_RUNTIME_DIR="$E2E_DIR" QT_QPA_PLATFORM=xcb "$STRIMBEL" --language en
 wait_for_greeting
 
 name=$(xdotool getwindowname "$WINDOW")
@@ -31,7 +29,7 @@ click_at 644 228  # the length box of string 2
 sleep 0.3
 xdotool type --delay 50 "5000"
 click_at 528 340  # OK: out of range
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Strimbel$' | head -n1) ||
+box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Strimbel$' | head -n1) ||
   fail "no message box captioned 'Strimbel' appeared"
 sleep 0.3
 import -window "$box" "$E2E_DIR/refused.png"

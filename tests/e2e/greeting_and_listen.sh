@@ -17,7 +17,7 @@ cmp <(captured_sound) "$E2E_DIR/greeting.raw" || fail "the greeting did not arri
 click_at 312 484  # START
 sleep 0.3
 click_at 348 460  # "Lyt til de to strenge slået an samtidig!"
-wait_for_sound $((44100 + 66150)) 5  # the device takes the samples at once …
+wait_for_sound $((44100 + 66150)) 30  # the device takes the samples at once …
 shot=$(screenshot sounding)           # … and the tone sounds for three seconds
 sleep 3.5
 

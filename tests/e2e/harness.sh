@@ -8,6 +8,13 @@
 set -euo pipefail
 
 E2E_DIR=$(mktemp -d /tmp/strimbel-e2e-XXXXXX)
+# A HOME of this run's own: the window manager, the accessibility bus, the screen reader's
+# settings store (dconf) and the program keep their files there, not in the HOME of whoever
+# runs the tests, and scenarios running side by side never share them.
+export HOME="$E2E_DIR/user" XDG_CONFIG_HOME="$E2E_DIR/user/.config" \
+  XDG_CACHE_HOME="$E2E_DIR/user/.cache" XDG_DATA_HOME="$E2E_DIR/user/.local/share" \
+  XDG_RUNTIME_DIR="$E2E_DIR"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
 CAPTURE="$E2E_DIR/capture.raw"
 APP_PID=""
 XVFB_PID=""
@@ -32,18 +39,44 @@ fail() {
 }
 
 # A private X server on a free display number, chosen by the server itself; its screen is
-# 1280x1024 unless $1 gives another size (WIDTHxHEIGHTxDEPTH).
+# 1280x1024 unless $1 gives another size (WIDTHxHEIGHTxDEPTH). XVFB_ARGS holds the server's
+# other options: -noreset unless a scenario says otherwise. An X server whose last client
+# leaves resets itself, and refuses the connections that come while it does: before the
+# program or the window manager holds a connection, every xdotool that ends would let the next
+# client meet a reset ("Can't open display", "could not connect to display").
+XVFB_ARGS=(-noreset)
 start_display() {
   exec 3>"$E2E_DIR/display"
-  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp >"$E2E_DIR/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp "${XVFB_ARGS[@]}" \
+    >"$E2E_DIR/xvfb.log" 2>&1 &
   XVFB_PID=$!
-  for _ in $(seq 100); do
-    [ -s "$E2E_DIR/display" ] && break
+  exec 3>&-
+  local deadline=$((SECONDS + 60))
+  until [ -s "$E2E_DIR/display" ]; do
+    kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb ended: $(tail -n 3 "$E2E_DIR/xvfb.log")"
+    [ $SECONDS -lt $deadline ] || fail "Xvfb did not start within 60 s"
     sleep 0.05
   done
-  exec 3>&-
-  [ -s "$E2E_DIR/display" ] || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$E2E_DIR/display")"
+}
+
+# xdotool, tried again (at most three times, a moment apart) when it could not open the
+# display: that happens before it has sent anything, so that a key or a click is never sent
+# twice. Every scenario's xdotool goes through this.
+xdotool() {
+  local tries=0 status errors="$E2E_DIR/xdotool.$BASHPID.err"
+  while :; do
+    status=0
+    command xdotool "$@" 2>"$errors" || status=$?
+    if [ "$status" -ne 0 ] && grep -q "Can't open display" "$errors" && [ $tries -lt 3 ]; then
+      tries=$((tries + 1))
+      sleep 0.2
+      continue
+    fi
+    cat "$errors" >&2
+    rm -f "$errors"
+    return "$status"
+  done
 }
 
 # A private session bus with the accessibility bus on it, as a screen reader has; its socket
@@ -54,11 +87,19 @@ start_accessibility_bus() {
   BUS_PID=$(head -n1 "$E2E_DIR/bus.pid")
   export XDG_RUNTIME_DIR="$E2E_DIR"
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_DIR/at-spi.log" 2>&1 &
-  # The program asks for the accessibility bus as it starts: have it there by then.
-  for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-      >/dev/null 2>&1 && break
-    sleep 0.05
+  OTHER_PIDS+=($!)
+  # The program asks for the accessibility bus as it starts: have it there by then, the
+  # launcher answering with the bus's address and the bus itself answering at that address
+  # (on a busy machine the second comes seconds after the first).
+  local deadline=$((SECONDS + 60)) address=""
+  until address=$(dbus-send --session --print-reply=literal --reply-timeout=5000 \
+    --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null) &&
+    address=$(echo $address) && [ -n "$address" ] &&
+    dbus-send --bus="$address" --print-reply --reply-timeout=5000 --dest=org.freedesktop.DBus \
+      /org/freedesktop/DBus org.freedesktop.DBus.GetId >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] ||
+      fail "no answer from the accessibility bus within 60 s: $(tail -n 3 "$E2E_DIR/at-spi.log")"
+    sleep 0.1
   done
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 }
@@ -79,7 +120,7 @@ CONF
 }
 
 # Runs COMMAND… in the background, its output in LOG, and waits (polling every POLL seconds,
-# at most 20 s) until a window whose name matches NAME is on screen; sets APP_PID, WINDOW and
+# at most 60 s) until a window whose name matches NAME is on screen; sets APP_PID, WINDOW and
 # LAUNCHED_AT (when the start that showed the window began). With the machine busy the X
 # server now and then refuses a client's connection and the program ends at once (Qt: "could
 # not connect to display"; the instrument's own check: "cannot connect to the X display"):
@@ -92,11 +133,11 @@ launch_window() {
     LAUNCHED_AT=$(date +%s.%N)
     "$@" >"$log" 2>&1 &
     APP_PID=$!
-    local deadline=$((SECONDS + 20)) ended=0
+    local deadline=$((SECONDS + 60)) ended=0
     until WINDOW=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n1) &&
       [ -n "$WINDOW" ]; do
       kill -0 "$APP_PID" 2>/dev/null || { ended=1 && break; }
-      [ $SECONDS -lt $deadline ] || fail "no window named /$name/ within 20 s"
+      [ $SECONDS -lt $deadline ] || fail "no window named /$name/ within 60 s"
       sleep "$poll"
     done
     [ "$ended" = 1 ] || break
@@ -149,9 +190,9 @@ start_orca() {
   /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_logged.py" "$SPOKEN" \
     --user-prefs "$E2E_DIR/orca" >"$E2E_DIR/orca.out" 2>&1 &
   OTHER_PIDS+=($!)
-  local deadline=$((SECONDS + 30))
+  local deadline=$((SECONDS + 90))
   until grep -q "SPEECH OUTPUT" "$SPOKEN" 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] || fail "Orca did not start: $(tail -n 5 "$E2E_DIR/orca.out")"
+    [ $SECONDS -lt $deadline ] || fail "Orca did not start within 90 s: $(tail -n 5 "$E2E_DIR/orca.out")"
     sleep 0.2
   done
 }
@@ -166,12 +207,12 @@ spoken() {
 }
 
 # Presses keys in the active window, as the pupil does, and lets Orca speak: waits until it
-# has said something besides the keys' own names (which end in a blank), at most 4 s, and a
+# has said something besides the keys' own names (which end in a blank), at most 8 s, and a
 # moment more for what follows.
 press() {
   mark_spoken
   xdotool key --delay 150 "$@"
-  local deadline=$((SECONDS + 4))
+  local deadline=$((SECONDS + 8))
   until spoken | grep -q -v ' $'; do
     [ $SECONDS -lt $deadline ] || break
     sleep 0.1
@@ -179,9 +220,10 @@ press() {
   sleep 0.6
 }
 
-# Orca said a line that matches the Perl pattern $1 since the last press (waits up to 5 s).
+# Orca said a line that matches the Perl pattern $1 since the last press (waits up to 20 s:
+# on a busy machine Orca may take that long to speak).
 expect_spoken() {
-  local deadline=$((SECONDS + 5))
+  local deadline=$((SECONDS + 20))
   until spoken | grep -q -P -- "$1"; do
     [ $SECONDS -lt $deadline ] || fail "Orca did not say /$1/; it said: $(spoken | tr '\n' '|')"
     sleep 0.1
@@ -215,7 +257,8 @@ captured_bytes() {
   captured_sound | wc -c
 }
 
-# Waits until the capture holds at least $1 bytes (at most $2 seconds).
+# Waits until the capture holds at least $1 bytes (at most $2 seconds: a bound for a fault, not
+# a time the program is held to; on a busy machine a tone may start seconds late).
 wait_for_sound() {
   local deadline=$((SECONDS + $2))
   while [ "$(captured_bytes)" -lt "$1" ]; do
@@ -225,9 +268,10 @@ wait_for_sound() {
 }
 
 # The start-up greeting: a 2000 ms tone of 44100 samples, which the capture device takes at
-# once; the program is held for the two seconds, then draws the strings at rest.
+# once; the program is held for the two seconds, then draws the strings at rest. (60 s: a
+# start on a machine busy with other builds and tests, a sanitizer build's above all.)
 wait_for_greeting() {
-  wait_for_sound 44100 15
+  wait_for_sound 44100 60
   sleep 2.5
 }
 
@@ -274,7 +318,7 @@ open_curve() {
   sleep 0.3
   [ $# -eq 0 ] || xdotool key --window "$WINDOW" --delay 100 "$@"
   click_at 440 12  # "Konsonanskurve"
-  CURVE=$(timeout 10 xdotool search --sync --onlyvisible --name 'konsonanskurve$' | head -n1) ||
+  CURVE=$(timeout 60 xdotool search --sync --onlyvisible --name 'konsonanskurve$' | head -n1) ||
     fail "no window named 'Strimbel – konsonanskurve' appeared"
   sleep 0.5
 }

@@ -13,13 +13,12 @@ capture_sound
 home="$E2E_DIR/home"
 mkdir "$home"
 chmod 555 "$home"
-(
-  unset DBUS_SESSION_BUS_ADDRESS
-  XDG_RUNTIME_DIR="$E2E_DIR" HOME=$home QT_SCALE_FACTOR=0 "$STRIMBEL" >"$E2E_DIR/app.log" 2>&1
-) &
-APP_PID=$!
-WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Strimbel p' | head -n1) ||
-  fail "no window named 'Strimbel på fnasko!…' appeared"
+# Caches go where the harness's XDG_CACHE_HOME says, outside this HOME: Fontconfig, finding
+# the system's font cache out of date (as on a freshly installed machine), writes one of its
+# own, and with nowhere to write says so on stderr.
+launch_window "$E2E_DIR/app.log" '^Strimbel p' 0.05 \
+  env -u DBUS_SESSION_BUS_ADDRESS -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
+  XDG_RUNTIME_DIR="$E2E_DIR" HOME="$home" QT_SCALE_FACTOR=0 "$STRIMBEL"
 
 eval "$(xdotool getwindowgeometry --shell "$WINDOW" | grep -E '^(WIDTH|HEIGHT)=')"
 [ "$WIDTH x $HEIGHT" = "754 x 512" ] || fail "the window is $WIDTH x $HEIGHT, not 754 x 512"
@@ -27,7 +26,7 @@ sleep 2.5  # the greeting
 close_instrument
 
 for pid in $(pgrep -x dbus-daemon); do
-  if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -q -x -F "HOME=$home"; then
+  if tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -q -x -F "HOME=$home"; then
     kill "$pid"
     fail "a bus daemon was autolaunched and outlived the program"
   fi

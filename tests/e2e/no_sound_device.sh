@@ -18,7 +18,7 @@ pcm.!default { type hw card 31 }
 CONF
 export ALSA_CONFIG_PATH="$E2E_DIR/asound.conf"
 start_instrument
-NOTICE=$(timeout 10 xdotool search --sync --onlyvisible --name '^Strimbel$' | head -n1) ||
+NOTICE=$(timeout 60 xdotool search --sync --onlyvisible --name '^Strimbel$' | head -n1) ||
   fail "no notice titled 'Strimbel' appeared"
 sleep 2.5  # the greeting's two seconds, in silence
 # The notice leaves the keyboard with the instrument (START has the focus in the greeting).

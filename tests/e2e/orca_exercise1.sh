@@ -104,7 +104,7 @@ expect_spoken "$(say 'Længde 988, 222,7 Hz' 'Length 988, 222.7 Hz')"
 press ctrl+p
 sleep 3.5
 expect_not_spoken "$BUTTON"
-wait_for_sound $((44100 + 66150)) 10
+wait_for_sound $((44100 + 66150)) 30
 
 # Ctrl+L: the field's name and what to do, the number typed, LUK by Tab and pressed with
 # Enter, and the new length.

@@ -17,11 +17,9 @@ mapfile -t commands < <(sed -n 's/^Exec=//p' "$entry")
 for command in "${commands[@]}"; do
   read -r -a words <<<"$command"
   [ "${words[0]}" = strimbel ] || fail "the desktop entry runs '${words[0]}', not strimbel"
-  XDG_RUNTIME_DIR="$E2E_DIR" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.6 \
-    "$STRIMBEL" "${words[@]:1}" >"$E2E_DIR/app.log" 2>&1 &
-  APP_PID=$!
-  WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Strimbel' | head -n1) ||
-    fail "'$command' opened no window"
+  launch_window "$E2E_DIR/app.log" '^Strimbel' 0.05 \
+    env XDG_RUNTIME_DIR="$E2E_DIR" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.6 \
+    "$STRIMBEL" "${words[@]:1}"
   wait_for_greeting
   case "$command" in
     *--language\ en*) title='Strimbel off kilter!' ;;

@@ -143,7 +143,7 @@ magnified entry
 grep -q "^text: Ny længde" "$E2E_DIR/magnified" || fail "Ctrl+L did not focus the entry field"
 # The curve window's check boxes, texts and chart as well.
 click_at 880 24  # "Konsonanskurve"
-CURVE=$(timeout 10 xdotool search --sync --onlyvisible --name 'konsonanskurve$' | head -n1) ||
+CURVE=$(timeout 60 xdotool search --sync --onlyvisible --name 'konsonanskurve$' | head -n1) ||
   fail "no window named 'Strimbel – konsonanskurve' appeared"
 sleep 0.5
 for step in 1 2 3 4; do

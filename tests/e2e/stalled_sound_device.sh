@@ -12,7 +12,7 @@ source "$(dirname "$0")/harness.sh"
 start_display
 capture_sound
 FAILING_PCM_ERROR=STALL E2E_PRELOAD=$FAILING_PCM start_instrument
-wait_for_sound 1000 10  # the greeting has begun: it ends two seconds later
+wait_for_sound 1000 30  # the greeting has begun: it ends two seconds later
 sleep 2
 
 click_at 312 484  # START, at the greeting's end

@@ -14,7 +14,7 @@ click_at 644 228  # the length box of string 2
 sleep 0.3
 xdotool type --delay 50 "5000"
 click_at 528 340  # LUK: out of range
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Strimbel$' | head -n1) ||
+box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Strimbel$' | head -n1) ||
   fail "no message box captioned 'Strimbel' appeared"
 sleep 0.3
 xdotool mousemove --window "$box" 20 20 key Return  # its one button, OK, has the focus
@@ -31,7 +31,7 @@ expect_pixel "$shot" 314 240 "0 0 0"
 expect_pixel "$shot" 313 240 "240 240 240"
 
 click_at 348 460  # listen
-wait_for_sound $((44100 + 66150)) 5
+wait_for_sound $((44100 + 66150)) 30
 sleep 3.5
 expected_samples 2000 100 220 249 >"$E2E_DIR/expected.raw"
 expected_samples 3000 100 220 440 >>"$E2E_DIR/expected.raw"

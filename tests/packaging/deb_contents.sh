@@ -26,7 +26,7 @@ expected=$(
     echo "644 usr/share/doc/strimbel/copyright"
     echo "644 usr/share/doc/strimbel/lesson-file.md"
     echo "644 usr/share/doc/strimbel/README.md"
-    echo "644 usr/share/doc/strimbel/teachers-guide.md"
+    echo "644 usr/share/doc/strimbel/teachers-guide.md.gz"
     echo "644 usr/share/locale/en/LC_MESSAGES/strimbel.qm"
     echo "644 usr/share/lintian/overrides/strimbel"
     for size in $sizes; do echo "644 usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done
@@ -67,6 +67,22 @@ man -l "$tree/usr/share/man/man1/strimbel.1.gz" 2>/dev/null | grep -q 'strimbel'
   fail "the man page does not render"
 zcat "$tree/usr/share/doc/strimbel/changelog.gz" | head -n1 | grep -q "^strimbel ($version)" ||
   fail "the changelog does not start with $version"
+# The reader's README, not the developers' (which tells how to clone and build, and links to
+# pictures the package does not ship), and the teacher's guide, compressed as dh_compress
+# does (over 4 KiB): each the same text as in the sources.
+readme="$tree/usr/share/doc/strimbel/README.md"
+grep -q '^## Starting it' "$readme" || fail "the installed README does not say how to start it"
+! grep -q -E 'git clone|make test|\.png' "$readme" ||
+  fail "the installed README is the developers' (clone, build, pictures)"
+zcat "$tree/usr/share/doc/strimbel/teachers-guide.md.gz" | head -n1 |
+  grep -q "^# Strimbel: a teacher's guide" || fail "the teacher's guide does not read back"
+for doc in $(cd "$tree/usr/share/doc/strimbel" && ls); do
+  size=$(stat -c %s "$tree/usr/share/doc/strimbel/$doc")
+  case "$doc" in
+    copyright | *.gz) ;;
+    *) [ "$size" -le 4096 ] || fail "$doc is $size bytes and not compressed (dh_compress would)" ;;
+  esac
+done
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
   "$tree/usr/share/doc/strimbel/copyright" || fail "the copyright file is not machine-readable"
 

@@ -53,6 +53,13 @@ for file in "strimbel_${version}.dsc" "strimbel_${version}.tar.xz" "strimbel_${v
 done
 grep -q 'dh_auto_test' "$one.log" || fail "dh_auto_test did not run"
 grep -qE '100% tests passed' "$one.log" || fail "dh_auto_test ran no passing tests"
+# The unit tests and the window tests (on the offscreen platform) among them, not only the
+# command-line checks.
+ran=$(sed -n 's/^100% tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$one.log" | tail -n1)
+[ "${ran:-0}" -ge 100 ] || fail "dh_auto_test ran ${ran:-no} tests, not the unit and window tests"
+for test in packaging_command_line window_scale_1 'ToneImage\.' 'KeyboardTest\.'; do
+  grep -qE "Test +#[0-9]+: $test" "$one.log" || fail "dh_auto_test did not run $test"
+done
 
 lintian --fail-on error,warning,info --display-info "$one/strimbel_${version}_${arch}.changes" ||
   fail "lintian"
