@@ -24,7 +24,7 @@ expected=$(
     echo "644 usr/share/applications/$id.desktop"
     echo "644 usr/share/doc/strimbel/changelog.gz"
     echo "644 usr/share/doc/strimbel/copyright"
-    echo "644 usr/share/doc/strimbel/lesson-file.md"
+    echo "644 usr/share/doc/strimbel/lesson-file.md.gz"
     echo "644 usr/share/doc/strimbel/README.md"
     echo "644 usr/share/doc/strimbel/teachers-guide.md.gz"
     echo "644 usr/share/locale/en/LC_MESSAGES/strimbel.qm"
