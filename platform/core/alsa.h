@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/sound.h"
 
@@ -11,7 +14,9 @@ typedef struct _snd_pcm snd_pcm_t;
 
 // The ALSA "default" playback device behind the PcmDevice seam, opened non-blocking so that no
 // call on it waits longer than it is told. ALSA's own messages on stderr are silenced: the
-// program reports trouble once, on its own terms.
+// program reports trouble once, on its own terms. A drain watches the device's delay
+// (DrainWatch) and feeds it silence of its own format meanwhile, so that a sound server never
+// plays a starved stream's filler (zero bytes, the loudest negative value of unsigned 8-bit).
 class AlsaDevice final : public PcmDevice {
  public:
   // `latencyMicroseconds`: how much sound the device buffers ahead.
@@ -28,9 +33,19 @@ class AlsaDevice final : public PcmDevice {
   void Close() override;
 
  private:
+  // Fills whatever room the device has with silence; how many frames it took.
+  long FeedSilence();
+
   unsigned latency_;
   snd_pcm_t* pcm_ = nullptr;
   unsigned rate_ = 0;
+  std::size_t frameBytes_ = 1;
+  std::vector<std::uint8_t> silence_;  // a buffer of the format's silence
+  // Since the device was opened: when the first frame was taken, how many frames of sound,
+  // and the delay the device reported after the last of them.
+  std::chrono::steady_clock::time_point firstFrame_;
+  std::uint64_t written_ = 0;
+  long queued_ = 0;
 };
 
 // What a sound path says on stderr when the device is in trouble: the same words for the same

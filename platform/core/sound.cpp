@@ -4,6 +4,7 @@
 #include "platform/core/sound.h"
 
 #include "platform/core/alsa.h"
+#include "platform/core/drain.h"
 
 #include <alsa/asoundlib.h>
 
@@ -58,8 +59,9 @@ constexpr int RefusalsToGiveUp = 3;
 // How long to pause when a device said it had room and then took nothing, so that such a
 // device cannot keep a core busy.
 constexpr auto Pause = std::chrono::milliseconds(5);
-// How often a drain looks whether the device has played what it was given.
-constexpr auto StepOfDrain = std::chrono::milliseconds(20);
+// How long a drain sleeps between looks at the device at most, and at least.
+constexpr auto LongestStepOfDrain = std::chrono::milliseconds(20);
+constexpr auto ShortestStepOfDrain = std::chrono::milliseconds(1);
 
 }  // namespace
 
@@ -91,15 +93,33 @@ int AlsaDevice::Open(const WaveImage& wave) {
     pcm_ = nullptr;
     return error;
   }
-  error = snd_pcm_set_params(pcm_, AlsaFormat(wave), SND_PCM_ACCESS_RW_INTERLEAVED, wave.Channels,
+  const snd_pcm_format_t format = AlsaFormat(wave);
+  error = snd_pcm_set_params(pcm_, format, SND_PCM_ACCESS_RW_INTERLEAVED, wave.Channels,
                              wave.SamplesPerSecond, 1, latency_);
-  if (error < 0) Close();
+  if (error < 0) {
+    Close();
+    return error;
+  }
   rate_ = wave.SamplesPerSecond;
-  return error;
+  frameBytes_ = FrameBytes(wave);
+  snd_pcm_uframes_t buffer = 0, period = 0;
+  if (snd_pcm_get_params(pcm_, &buffer, &period) < 0 || buffer == 0) buffer = rate_ / 10;
+  // Silence of the stream's own format: the middle value for unsigned samples, 0 for signed.
+  silence_.assign(buffer * frameBytes_, format == SND_PCM_FORMAT_U8 ? 0x80 : 0x00);
+  written_ = 0;
+  queued_ = 0;
+  return 0;
 }
 
 long AlsaDevice::Write(const std::uint8_t* data, std::size_t frames) {
-  return snd_pcm_writei(pcm_, data, frames);
+  const long taken = snd_pcm_writei(pcm_, data, frames);
+  if (taken > 0) {
+    if (written_ == 0) firstFrame_ = std::chrono::steady_clock::now();
+    written_ += std::uint64_t(taken);
+    snd_pcm_sframes_t delay = 0;
+    queued_ = snd_pcm_delay(pcm_, &delay) == 0 ? long(delay) : 0;
+  }
+  return taken;
 }
 
 int AlsaDevice::Wait(int milliseconds) {
@@ -117,23 +137,52 @@ int AlsaDevice::Recover(int error) {
   return error;
 }
 
+long AlsaDevice::FeedSilence() {
+  const snd_pcm_sframes_t room = snd_pcm_avail_update(pcm_);
+  if (room <= 0) return 0;
+  const auto frames =
+      std::min<snd_pcm_uframes_t>(snd_pcm_uframes_t(room), silence_.size() / frameBytes_);
+  const long taken = snd_pcm_writei(pcm_, silence_.data(), frames);
+  return taken > 0 ? taken : 0;
+}
+
 int AlsaDevice::Drain(int milliseconds) {
-  // snd_pcm_drain can wait without bound; instead, watch what the device still has to play.
-  const Deadline until(Deadline::Clock::now() + std::chrono::milliseconds(milliseconds));
+  // snd_pcm_drain can wait without bound, and a sound server's delay may never reach 0;
+  // instead, watch what the device still has to play, and keep it fed with silence meanwhile.
+  using Clock = DrainWatch::Clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  const Clock::time_point soundEnd =
+      firstFrame_ + std::chrono::duration_cast<Clock::duration>(
+                        std::chrono::duration<double>(double(written_) / rate_));
+  DrainWatch watch(written_ > 0 ? soundEnd : Clock::now(), deadline, queued_,
+                   DrainWatch::ResidueFrames(rate_));
+  std::int64_t silence = 0;
   for (;;) {
     const snd_pcm_state_t state = snd_pcm_state(pcm_);
     if (state == SND_PCM_STATE_PREPARED) {  // a tone shorter than the start threshold
       if (const int error = snd_pcm_start(pcm_); error < 0) return error;
       continue;
     }
+    // An underrun after the last frame: everything has been played.
     if (state != SND_PCM_STATE_RUNNING && state != SND_PCM_STATE_DRAINING) return 0;
     snd_pcm_sframes_t delay = 0;
-    if (snd_pcm_delay(pcm_, &delay) < 0 || delay <= 0) return 0;
-    if (until.Passed()) return -EAGAIN;
-    const Deadline::Clock::duration playing = std::chrono::microseconds(delay * 1000000 / rate_);
-    std::this_thread::sleep_for(std::min({playing, Deadline::Clock::duration(StepOfDrain),
-                                          until.At() - Deadline::Clock::now()}) +
-                                std::chrono::microseconds(100));
+    if (snd_pcm_delay(pcm_, &delay) < 0) return 0;
+    const Clock::time_point now = Clock::now();
+    switch (watch.Look(now, delay, silence)) {
+      case DrainWatch::Verdict::Played:
+        return 0;
+      case DrainWatch::Verdict::Stalled:
+        return -EAGAIN;
+      case DrainWatch::Verdict::Playing:
+        break;
+    }
+    silence += FeedSilence();
+    // Half of what is left of the sound, so that its end is seen within a millisecond or two.
+    const Clock::duration left = std::chrono::microseconds(
+        std::max<std::int64_t>(0, std::int64_t(delay) - silence) * 1000000 / rate_);
+    std::this_thread::sleep_for(std::min({std::max<Clock::duration>(left / 2, ShortestStepOfDrain),
+                                          Clock::duration(LongestStepOfDrain),
+                                          std::max(deadline - now, Clock::duration::zero())}));
   }
 }
 
