@@ -97,9 +97,9 @@ void PcmStream::Play(StreamSource& source) {
     }
   }
   // The source has ended (a fade out, then silence): what the device still holds is played
-  // before it is let go, so that the fade is heard whole; a closing program does not wait.
-  if (!failed && !shut_.load())
-    device_.Drain(int(StreamTiming::BufferMicroseconds / 1000) + StreamTiming::WaitMilliseconds);
+  // before it is let go, so that the fade is heard whole (a sound server holds more than the
+  // stream's own buffer); a closing program does not wait.
+  if (!failed && !shut_.load()) device_.Drain(int(DeviceMargin.count()));
   device_.Close();
   open_.store(false);
   source.End();
