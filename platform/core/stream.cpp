@@ -8,12 +8,19 @@
 #include <cstdio>
 #include <vector>
 
+#include <pthread.h>
+
 #include "platform/core/alsa.h"
+#include "platform/core/realtime.h"
 #include "platform/core/trouble.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// How much later than the device's buffer the stream may be before it takes the device to have
+// run dry: a wake-up's usual lateness on a busy machine.
+constexpr auto LateMargin = std::chrono::milliseconds(2);
 
 Clock::duration FramesTime(std::int64_t frames, unsigned rate) {
   return std::chrono::duration_cast<Clock::duration>(
@@ -56,6 +63,10 @@ void PcmStream::Shut() {
 }
 
 void PcmStream::Run() {
+  // A block late is a gap in the sound: the thread renders ahead of every normal thread where
+  // the system allows it. Named so that a listener (and a test) can find it.
+  pthread_setname_np(pthread_self(), "strimbel-tone");
+  AskRealTimePriority();
   while (!shut_.load()) {
     const std::uint32_t seen = wakes_.load();
     StreamSource* source = source_.load();
@@ -75,6 +86,8 @@ void PcmStream::Play(StreamSource& source) {
     return;
   }
   open_.store(true);
+  refusals_ = 0;
+  underran_ = false;
   source.Begin(rate);
   // Blocks of 2.5 ms, half a period: what changes is in the next block handed over.
   const std::size_t blockFrames = rate / 400;
@@ -88,7 +101,15 @@ void PcmStream::Play(StreamSource& source) {
   for (; more && !shut_.load(); sent += blockFrames) {
     const Clock::time_point due =
         anchor + FramesTime(std::int64_t(sent + blockFrames), rate) - buffer;
-    if (Clock::now() < due) std::this_thread::sleep_until(due);
+    const Clock::time_point now = Clock::now();
+    if (now < due) std::this_thread::sleep_until(due);
+    // Everything handed over should have been played a buffer ago: the device has run dry
+    // meanwhile, reported or not (a sound server plays silence in its place).
+    const bool late = now > anchor + FramesTime(std::int64_t(sent), rate) + buffer + LateMargin;
+    if (std::exchange(underran_, false) || late) {
+      source.Underran();
+      anchor = now - FramesTime(std::int64_t(sent), rate);
+    }
     more = source.Fill(block);
     if (!Deliver(block, anchor, sent, rate)) {
       source.Abandon();
@@ -108,7 +129,6 @@ void PcmStream::Play(StreamSource& source) {
 bool PcmStream::Deliver(std::span<const std::int16_t> block, Clock::time_point& anchor,
                         std::uint64_t sent, unsigned rate) {
   std::size_t done = 0;
-  int refusals = 0;
   Clock::time_point lastTaken = Clock::now();
   while (done < block.size() && !shut_.load()) {
     long result = device_.Write(reinterpret_cast<const std::uint8_t*>(block.data() + done),
@@ -116,7 +136,7 @@ bool PcmStream::Deliver(std::span<const std::int16_t> block, Clock::time_point& 
     if (result > 0) {
       done += std::size_t(result);
       lastTaken = Clock::now();
-      refusals = 0;
+      refusals_ = 0;
       continue;
     }
     if (result == 0 || result == -EAGAIN) {
@@ -135,13 +155,18 @@ bool PcmStream::Deliver(std::span<const std::int16_t> block, Clock::time_point& 
       ReportDeviceTrouble(DeviceTroubleLine(DeviceTrouble::Failed, error));
       return false;
     }
-    if (++refusals >= StreamTiming::RefusalsToGiveUp ||
+    if (++refusals_ >= StreamTiming::RefusalsToGiveUp ||
         Clock::now() - lastTaken > StreamTiming::StallLimit) {
       ReportDeviceTrouble(DeviceTroubleLine(DeviceTrouble::KeepsFailing, error));
       return false;
     }
-    // After an underrun the device starts afresh: so does the clock.
+    // After an underrun the device starts afresh: so does the clock. The rest of the block,
+    // rendered as if nothing had happened, is dropped; the next fades in.
     anchor = Clock::now() - FramesTime(std::int64_t(sent + done), rate);
+    if (error == -EPIPE || error == -ESTRPIPE) {
+      underran_ = true;
+      return true;
+    }
   }
   return true;
 }

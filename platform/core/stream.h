@@ -33,6 +33,8 @@ class StreamSource {
   virtual bool Fill(std::span<std::int16_t> block) = 0;
   // The device failed: what was wanted is given up until the source is wanted anew.
   virtual void Abandon() = 0;
+  // The device ran dry before the next block (an underrun): what was playing broke off.
+  virtual void Underran() {}
   // The device is closed again.
   virtual void End() = 0;
 };
@@ -70,8 +72,10 @@ inline constexpr int RefusalsToGiveUp = 3;
 // handed over, so that a change reaches the device within a block; the device is asked for a
 // buffer of 20 ms in periods of 5 ms. A
 // device that takes samples faster than real time is paced by the clock: the stream is never
-// more than a buffer ahead of it. A device that fails, stops taking samples or vanishes ends
-// the stream with a warning on stderr (the first time for each cause) and the notice of
+// more than a buffer ahead of it. An underrun (reported by the device, or seen by the clock
+// when the stream was held up for longer than the device's buffer) is told to the source, whose
+// sound then fades back in rather than click. A device that fails, stops taking samples or vanishes
+// ends the stream with a warning on stderr (the first time for each cause) and the notice of
 // SetOnFirstSilence.
 class PcmStream final : public SoundStream {
  public:
@@ -92,7 +96,8 @@ class PcmStream final : public SoundStream {
   std::mutex shutting_;  // one Shut at a time
   // Opens the device at the first rate it takes: the rate, or 0 when it takes none.
   unsigned OpenDevice();
-  // Hands a block to the device; false when the device has to be given up.
+  // Hands a block to the device; false when the device has to be given up. After an underrun
+  // that the device reports, the rest of the block is dropped and `underran_` set.
   bool Deliver(std::span<const std::int16_t> block, std::chrono::steady_clock::time_point& anchor,
                std::uint64_t sent, unsigned rate);
 
@@ -103,6 +108,10 @@ class PcmStream final : public SoundStream {
   std::atomic<std::uint32_t> wakes_ = 0;
   std::atomic<bool> shut_ = false;
   std::atomic<bool> open_ = false;
+  // The stream's thread's: an underrun the device reported, and refused writes in a row
+  // (over blocks) without a frame taken.
+  bool underran_ = false;
+  int refusals_ = 0;
 };
 
 // The program's sound devices, chosen at start: the listen tones' player and the live tone's

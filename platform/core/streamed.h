@@ -13,6 +13,7 @@
 //   using Sound = …;                 a value with `bool Sounding` and ==
 //   explicit Renderer(unsigned rate); unsigned Rate() const;
 //   void Set(const Sound&);  void Render(std::span<std::int16_t>);  bool Silent() const;
+//   void Resume();                   the device ran dry before the next block
 
 #include <atomic>
 #include <cstdint>
@@ -82,6 +83,9 @@ class StreamedTone final : public StreamSource {
     return !hushed_.load() && double(quietFrames_) < LingerTime * renderer_->Rate();
   }
   void Abandon() override { abandoned_.store(starts_.load()); }
+  void Underran() override {
+    if (renderer_) renderer_->Resume();
+  }
   void End() override { open_.store(false); }
 
  private:

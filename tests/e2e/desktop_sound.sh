@@ -79,9 +79,12 @@ wait_for_stretches 5 10
 xdotool mousemove --window "$CURVE" 612 116 click 1  # "Hold tonen"
 sleep 0.5
 if chrt -f 1 true 2>/dev/null; then
-  # Allowed here: one of the program's threads renders at a real-time policy (FIFO 1 or RR 2).
-  policies=$(for task in /proc/"$APP_PID"/task/*; do awk '{print $41}' "$task/stat"; done)
-  echo "$policies" | grep -q -x -E '1|2' || fail "no thread of the program runs at real-time priority"
+  # Allowed here: the thread that renders the tone runs at a real-time policy (FIFO 1, RR 2).
+  policy=$(for task in /proc/"$APP_PID"/task/*; do
+    [ "$(cat "$task/comm")" != strimbel-tone ] || sed 's/^.*) //' "$task/stat" | awk '{print $39}'
+  done)
+  echo "$policy" | grep -q -x -E '1|2' ||
+    fail "the tone's thread runs at policy '${policy:-none}', not at real-time priority"
 fi
 xdotool mousemove --window "$CURVE" 300 60 mousedown 1
 for x in $(seq 302 2 362); do

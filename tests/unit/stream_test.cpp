@@ -5,14 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <atomic>
 #include <cerrno>
 #include <memory>
 #include <mutex>
+#include <numbers>
 #include <thread>
 #include <vector>
 
 #include "instrument/livetone.h"
+#include "instrument/tone.h"
+#include "platform/core/realtime.h"
 #include "platform/core/streamed.h"
 #include "platform/core/trouble.h"
 
@@ -27,7 +32,10 @@ using Clock = std::chrono::steady_clock;
 // them; or one that fails in the way `trouble` says from the `failFrom`th frame on.
 class FakeDevice final : public PcmDevice {
  public:
-  enum class Trouble { None, CannotOpen, Vanishes, KeepsRefusing, Blocks };
+  // Underruns: one underrun reported at `failFrom` (EPIPE), or the stream's thread held up
+  // there for longer than the device's buffer (Hiccup), the device run dry unreported. Marks()
+  // say where in the samples the sound broke off.
+  enum class Trouble { None, CannotOpen, Vanishes, KeepsRefusing, Blocks, Underruns, Hiccup };
   explicit FakeDevice(Trouble trouble = Trouble::None, std::size_t failFrom = 4800)
       : trouble_(trouble), failFrom_(failFrom) {}
 
@@ -52,6 +60,22 @@ class FakeDevice final : public PcmDevice {
           return -EPIPE;
         case Trouble::Blocks:
           return -EAGAIN;
+        case Trouble::Underruns:
+          if (!hiccuped_) {
+            hiccuped_ = true;
+            marks_.push_back(samples_.size());
+            return -EPIPE;
+          }
+          break;
+        case Trouble::Hiccup:
+          if (!hiccuped_) {
+            hiccuped_ = true;
+            samples_.insert(samples_.end(), samples, samples + frames);
+            marks_.push_back(samples_.size());
+            std::this_thread::sleep_for(60ms);  // the thread held up after it: 3 buffers' time
+            return long(frames);
+          }
+          break;
         default:
           break;
       }
@@ -81,6 +105,11 @@ class FakeDevice final : public PcmDevice {
     const std::lock_guard guard(lock_);
     return samples_;
   }
+  // Where in the samples the device ran dry.
+  std::vector<std::size_t> Marks() const {
+    const std::lock_guard guard(lock_);
+    return marks_;
+  }
   int Opens() const {
     const std::lock_guard guard(lock_);
     return opens_;
@@ -95,6 +124,8 @@ class FakeDevice final : public PcmDevice {
   std::size_t failFrom_;
   mutable std::mutex lock_;
   std::vector<std::int16_t> samples_;
+  std::vector<std::size_t> marks_;
+  bool hiccuped_ = false;
   int opens_ = 0;
   bool open_ = false;
 };
@@ -210,6 +241,46 @@ TEST(LiveStream, ADeviceInTroubleEndsTheToneWithOneWarning) {
   SetOnFirstSilence(nullptr);
 }
 
+// A device that runs dry, reported or not, gets the tone back faded in: the first samples after
+// it rise from silence, with no step a click would make; the tone goes on with no warning.
+TEST(LiveStream, AfterAnUnderrunTheToneFadesBackIn) {
+  for (FakeDevice::Trouble trouble :
+       {FakeDevice::Trouble::Underruns, FakeDevice::Trouble::Hiccup}) {
+    SCOPED_TRACE(trouble == FakeDevice::Trouble::Underruns ? "reported" : "unreported");
+    testing::internal::CaptureStderr();
+    FakeDevice device(trouble, 8820);
+    Live live(device);
+    live.tone->Sound(Strings);
+    ASSERT_TRUE(Eventually([&] { return device.Taken() > 8820 + 4410; }));
+    live.tone->Sound({});
+    ASSERT_TRUE(Eventually([&] { return live.tone->Quiet(); }, 4000ms));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const std::vector<std::int16_t> samples = device.Samples();
+    ASSERT_EQ(device.Marks().size(), 1u);
+    const std::size_t at = device.Marks()[0];
+    // Before: the tone at full strength; after: a fade from silence within a block (2.5 ms)
+    // and the resumption's 5 ms.
+    int before = 0, first = 0, later = 0;
+    for (std::size_t i = at - 441; i < at; ++i)
+      before = std::max(before, std::abs(int(samples[i])));
+    for (std::size_t i = at; i < at + 22; ++i) first = std::max(first, std::abs(int(samples[i])));
+    for (std::size_t i = at + 441; i < at + 882; ++i)
+      later = std::max(later, std::abs(int(samples[i])));
+    EXPECT_GT(before, 8000);
+    EXPECT_LT(first, before / 4) << "the tone came back at full strength";
+    EXPECT_GT(later, 8000);
+    LiveToneRenderer renderer(44100);
+    double steepest = 0;
+    for (double f : {Strings.Frequency1, Strings.Frequency2})
+      for (std::size_t k = 0; k < PartialCount; ++k)
+        steepest += Strings.Amplitudes[k] * 2 * std::numbers::pi * ToneFactors[k] * f / 44100;
+    steepest *= renderer.GainFor(Strings);
+    // (At the mark itself the sound broke off: the device played nothing in between.)
+    for (std::size_t i = at + 1; i < at + 882; ++i)
+      ASSERT_LE(std::abs(samples[i] - samples[i - 1]), steepest + 2) << "a click at " << i;
+  }
+}
+
 // Closing the program while the tone sounds ends the stream's thread at once.
 TEST(LiveStream, ShutEndsThePlayingStreamAtOnce) {
   FakeDevice device;
@@ -225,4 +296,43 @@ TEST(LiveStream, ShutEndsThePlayingStreamAtOnce) {
     EXPECT_FALSE(device.IsOpen());
   }
   SoundStreams::Install(previous);
+}
+
+// The kernel is asked first, RealtimeKit only where the kernel refuses; where both refuse the
+// thread goes on as it was, without a word.
+TEST(RealTime, AsksTheKernelFirstThenTheBrokerAndIsSilentWhereRefused) {
+  const struct {
+    bool direct, broker;
+    int brokerAsked;
+    bool granted;
+  } cases[] = {{true, true, 0, true}, {false, true, 1, true}, {false, false, 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kernel " << c.direct << ", broker " << c.broker);
+    int brokerAsked = 0;
+    testing::internal::CaptureStderr();
+    const bool granted = AskRealTimePriority(
+        [&](int priority) {
+          EXPECT_EQ(priority, RealTimePriority);
+          return c.direct;
+        },
+        [&](int priority) {
+          EXPECT_EQ(priority, RealTimePriority);
+          ++brokerAsked;
+          return c.broker;
+        });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(granted, c.granted);
+    EXPECT_EQ(brokerAsked, c.brokerAsked);
+  }
+}
+
+// The real request on a thread of its own, wherever this runs: it is granted exactly where the
+// thread then runs at SCHED_FIFO, and a refusal says nothing.
+TEST(RealTime, ARealRequestLeavesTheThreadAsItSays) {
+  std::thread([] {
+    testing::internal::CaptureStderr();
+    const bool granted = AskRealTimePriority();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ((sched_getscheduler(0) & ~SCHED_RESET_ON_FORK) == SCHED_FIFO, granted);
+  }).join();
 }
