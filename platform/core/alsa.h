@@ -50,5 +50,5 @@ class AlsaDevice final : public PcmDevice {
 
 // What a sound path says on stderr when the device is in trouble: the same words for the same
 // cause on every path (the listen tones, the live tone), so that each cause is told once a run.
-enum class DeviceTrouble { CannotOpen, Failed, KeepsFailing, Stalls };
+enum class DeviceTrouble { CannotOpen, Failed, KeepsFailing, Stalls, DidNotComeBack };
 std::string DeviceTroubleLine(DeviceTrouble trouble, int error = 0);

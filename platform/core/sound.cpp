@@ -79,6 +79,8 @@ std::string DeviceTroubleLine(DeviceTrouble trouble, int error) {
       break;
     case DeviceTrouble::Stalls:
       return "the sound device stalls; the rest of the tone is silent";
+    case DeviceTrouble::DidNotComeBack:
+      return "the sound device did not come back; the held tone is turned off";
   }
   char line[200];
   std::snprintf(line, sizeof line, format, snd_strerror(error));

@@ -71,19 +71,38 @@ void PcmStream::Run() {
     const std::uint32_t seen = wakes_.load();
     StreamSource* source = source_.load();
     if (source != nullptr && source->Wanted()) {
-      Play(*source);
+      if (!Play(*source)) continue;
+      // The device failed while the source wanted it: it is tried again after a pause, and
+      // the source given up after the last.
+      recovering_ = true;
+      if (retries_ < retryDelays_.size()) {
+        if (Pause(*source, retryDelays_[retries_++])) continue;
+      } else if (source->Wanted() && !shut_.load()) {
+        ReportDeviceTrouble(DeviceTroubleLine(DeviceTrouble::DidNotComeBack));
+        source->Abandon();
+      }
+      retries_ = 0;
       continue;
     }
     wakes_.wait(seen);
   }
 }
 
-void PcmStream::Play(StreamSource& source) {
+bool PcmStream::Pause(StreamSource& source, std::chrono::milliseconds pause) {
+  const Clock::time_point until = Clock::now() + pause;
+  while (Clock::now() < until) {
+    if (shut_.load() || source_.load() != &source || !source.Wanted()) return false;
+    std::this_thread::sleep_for(std::min<Clock::duration>(
+        std::chrono::milliseconds(StreamTiming::WaitMilliseconds), until - Clock::now()));
+  }
+  return true;
+}
+
+bool PcmStream::Play(StreamSource& source) {
   const unsigned rate = OpenDevice();
   if (rate == 0) {
-    source.Abandon();
     source.End();
-    return;
+    return true;
   }
   open_.store(true);
   refusals_ = 0;
@@ -112,9 +131,16 @@ void PcmStream::Play(StreamSource& source) {
     }
     more = source.Fill(block);
     if (!Deliver(block, anchor, sent, rate)) {
-      source.Abandon();
       failed = true;
       break;
+    }
+    // A device tried again that takes sound again has come back: its next failure is told
+    // anew, and the retries start from the first pause.
+    if (recovering_ &&
+        FramesTime(std::int64_t(sent + blockFrames), rate) >= StreamTiming::RecoveredAfter) {
+      recovering_ = false;
+      retries_ = 0;
+      ForgetDeviceTrouble();
     }
   }
   // The source has ended (a fade out, then silence): what the device still holds is played
@@ -124,6 +150,7 @@ void PcmStream::Play(StreamSource& source) {
   device_.Close();
   open_.store(false);
   source.End();
+  return failed;
 }
 
 bool PcmStream::Deliver(std::span<const std::int16_t> block, Clock::time_point& anchor,

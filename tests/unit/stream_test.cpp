@@ -41,7 +41,7 @@ class FakeDevice final : public PcmDevice {
 
   int Open(const WaveImage& format) override {
     const std::lock_guard guard(lock_);
-    if (trouble_ == Trouble::CannotOpen) return -ENOENT;
+    if (trouble_ == Trouble::CannotOpen || (down_ && trouble_ == Trouble::Vanishes)) return -ENOENT;
     // 16-bit mono at 44100 Hz is what this device offers.
     if (format.SamplesPerSecond != 44100 || format.BitsPerSample != 16 || format.Channels != 1)
       return -EINVAL;
@@ -52,7 +52,7 @@ class FakeDevice final : public PcmDevice {
   long Write(const std::uint8_t* data, std::size_t frames) override {
     const auto* samples = reinterpret_cast<const std::int16_t*>(data);
     const std::lock_guard guard(lock_);
-    if (samples_.size() >= failFrom_) {
+    if (samples_.size() >= failFrom_ || down_) {
       switch (trouble_) {
         case Trouble::Vanishes:
           return -ENODEV;
@@ -84,7 +84,7 @@ class FakeDevice final : public PcmDevice {
     return long(frames);
   }
   int Wait(int timeout) override {
-    if (trouble_ == Trouble::Blocks && Taken() >= failFrom_) {
+    if (trouble_ == Trouble::Blocks && (Taken() >= failFrom_ || down_)) {
       std::this_thread::sleep_for(std::chrono::milliseconds(timeout));
       return 0;
     }
@@ -105,6 +105,9 @@ class FakeDevice final : public PcmDevice {
     const std::lock_guard guard(lock_);
     return samples_;
   }
+  // From now on the device is in its trouble (a vanished one cannot be opened either), or out
+  // of it again: a device that comes back.
+  void SetDown(bool down) { down_.store(down); }
   // Where in the samples the device ran dry.
   std::vector<std::size_t> Marks() const {
     const std::lock_guard guard(lock_);
@@ -125,14 +128,21 @@ class FakeDevice final : public PcmDevice {
   mutable std::mutex lock_;
   std::vector<std::int16_t> samples_;
   std::vector<std::size_t> marks_;
+  std::atomic<bool> down_ = false;
   bool hiccuped_ = false;
   int opens_ = 0;
   bool open_ = false;
 };
 
+// Short pauses between a failed device's retries, so that the tests need not wait out the
+// program's.
+constexpr std::chrono::milliseconds ShortRetries[] = {5ms, 10ms};
+
 // The stream and the live tone, the stream in use for as long as it lives.
 struct Live {
-  explicit Live(FakeDevice& device) : stream(device), previous(SoundStreams::Install(&stream)) {}
+  explicit Live(FakeDevice& device,
+                std::span<const std::chrono::milliseconds> retries = ShortRetries)
+      : stream(device, retries), previous(SoundStreams::Install(&stream)) {}
   ~Live() {
     tone.reset();
     SoundStreams::Install(previous);
@@ -196,10 +206,11 @@ TEST(LiveStream, AHushLetsTheDeviceGoAfterTheFade) {
   EXPECT_EQ(samples.back(), 0);
 }
 
-// A device that cannot be opened, vanishes, keeps refusing or stops taking samples ends the
-// live tone: the device is closed, the start is given up (the window's further changes do not
-// bring it back until a new start), the warning is given once however often it recurs, and
-// the pupil's notice once in the run.
+// A device that cannot be opened, vanishes, keeps refusing or stops taking samples, and does
+// not come back when it is tried again, ends the live tone: the device is closed, the start is
+// given up (the window's further changes do not bring it back until a new start), the warning
+// is given once however often it recurs, with the line that the held tone is off, and the
+// pupil's notice once in the run.
 TEST(LiveStream, ADeviceInTroubleEndsTheToneWithOneWarning) {
   std::atomic<int> notices = 0;
   SetOnFirstSilence([&] { ++notices; });
@@ -232,10 +243,15 @@ TEST(LiveStream, ADeviceInTroubleEndsTheToneWithOneWarning) {
         ASSERT_TRUE(Eventually([&] { return live.tone->Quiet() && !device.IsOpen(); }));
         live.tone->Sound({});
       }
-      EXPECT_EQ(device.Opens(), c.trouble == FakeDevice::Trouble::CannotOpen ? 0 : 2);
+      // Each start: the first try and one a retry pause.
+      EXPECT_EQ(device.Opens(), c.trouble == FakeDevice::Trouble::CannotOpen ? 0 : 2 * 3);
     }
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(log, c.warning);  // once, though both starts met it
+    // Each once, though both starts met it; the line that the tone is off once in the run.
+    EXPECT_EQ(log, std::string(c.warning) +
+                       (&c == &cases[0] ? "strimbel: the sound device did not come back; the "
+                                          "held tone is turned off\n"
+                                        : ""));
   }
   EXPECT_EQ(notices.load(), 1);
   SetOnFirstSilence(nullptr);
@@ -278,6 +294,52 @@ TEST(LiveStream, AfterAnUnderrunTheToneFadesBackIn) {
     // (At the mark itself the sound broke off: the device played nothing in between.)
     for (std::size_t i = at + 1; i < at + 882; ++i)
       ASSERT_LE(std::abs(samples[i] - samples[i - 1]), steepest + 2) << "a click at " << i;
+  }
+}
+
+// A device in trouble while the tone is held is tried again, and when it comes back so does the
+// tone, without a new start; meanwhile the tone still counts as sounding (the window's caption
+// stays true). A failure after it came back is news: warned of and told to the pupil again.
+// Given up after the last retry, the tone is off and the window is told.
+TEST(LiveStream, TheToneComesBackWithTheDevice) {
+  const FakeDevice::Trouble troubles[] = {FakeDevice::Trouble::Vanishes,
+                                          FakeDevice::Trouble::KeepsRefusing,
+                                          FakeDevice::Trouble::Blocks};
+  constexpr std::chrono::milliseconds retries[] = {20ms, 20ms, 20ms, 20ms};
+  for (FakeDevice::Trouble trouble : troubles) {
+    SCOPED_TRACE(int(trouble));
+    ForgetDeviceTrouble();
+    std::atomic<int> notices = 0, givenUp = 0;
+    SetOnFirstSilence([&] { ++notices; });
+    testing::internal::CaptureStderr();
+    {
+      FakeDevice device(trouble, std::size_t(-1));
+      Live live(device, retries);
+      live.tone->SetOnGivenUp([&] { ++givenUp; });
+      live.tone->Sound(Strings);
+      for (int failure = 1; failure <= 2; ++failure) {
+        ASSERT_TRUE(Eventually([&] { return device.Taken() > 0 && device.IsOpen(); }));
+        const std::size_t before = device.Taken();
+        device.SetDown(true);
+        ASSERT_TRUE(Eventually([&] { return notices.load() == failure; }));
+        EXPECT_TRUE(live.tone->Sounding());
+        device.SetDown(false);
+        // Back: it takes sound again, past the time after which it counts as come back.
+        ASSERT_TRUE(Eventually([&] { return device.Taken() > before + 44100 / 2; }, 4000ms));
+        EXPECT_TRUE(live.tone->Sounding());
+      }
+      EXPECT_EQ(givenUp.load(), 0);
+      device.SetDown(true);
+      ASSERT_TRUE(Eventually([&] { return !live.tone->Sounding(); }, 4000ms));
+      EXPECT_EQ(givenUp.load(), 1);
+      ASSERT_TRUE(Eventually([&] { return live.tone->Quiet(); }));
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(notices.load(), 3);  // each failure after the device came back, as news
+    const std::string giveUp = "the held tone is turned off";
+    EXPECT_EQ(log.find(giveUp), log.rfind(giveUp)) << log;
+    EXPECT_NE(log.find(giveUp), std::string::npos) << log;
+    SetOnFirstSilence(nullptr);
   }
 }
 
