@@ -156,6 +156,7 @@ bool PcmStream::Play(StreamSource& source) {
 bool PcmStream::Deliver(std::span<const std::int16_t> block, Clock::time_point& anchor,
                         std::uint64_t sent, unsigned rate) {
   std::size_t done = 0;
+  bool saidReady = false;
   Clock::time_point lastTaken = Clock::now();
   while (done < block.size() && !shut_.load()) {
     long result = device_.Write(reinterpret_cast<const std::uint8_t*>(block.data() + done),
@@ -164,6 +165,7 @@ bool PcmStream::Deliver(std::span<const std::int16_t> block, Clock::time_point& 
       done += std::size_t(result);
       lastTaken = Clock::now();
       refusals_ = 0;
+      saidReady = false;
       continue;
     }
     if (result == 0 || result == -EAGAIN) {
@@ -173,7 +175,10 @@ bool PcmStream::Deliver(std::span<const std::int16_t> block, Clock::time_point& 
         ReportDeviceTrouble(DeviceTroubleLine(DeviceTrouble::Stalls));
         return false;
       }
+      // A device that said it had room and then took nothing must not keep a core busy.
+      if (saidReady) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       result = device_.Wait(StreamTiming::WaitMilliseconds);
+      saidReady = result > 0;
       if (result >= 0) continue;
     }
     const int error = int(result);

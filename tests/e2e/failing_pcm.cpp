@@ -8,6 +8,11 @@
 // hung sound server or a Bluetooth speaker gone out of reach does: a write then sleeps 20 s
 // when the device was opened blocking, and finds no room (EAGAIN) when it was opened
 // non-blocking.
+//
+// With FAILING_PCM_CONTROL naming a file, the device fails only while that file exists, and
+// comes back when it is removed, as a USB headset unplugged and plugged in again does: the file
+// holds the error (EPIPE, ESTRPIPE, EIO, STALL as above, or VANISHED: the device cannot even be
+// opened, and writes fail with ENODEV); without the file every call goes to the real device.
 
 #include <alsa/asoundlib.h>
 #include <dlfcn.h>
@@ -17,6 +22,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <thread>
 
 namespace {
@@ -34,12 +41,31 @@ bool Stalls() {
 
 // Whether the program opened its last device non-blocking.
 bool nonBlocking = false;
+
+// What the control file says now: nothing (no file, or no control file set), or an error.
+std::string Controlled() {
+  const char* path = std::getenv("FAILING_PCM_CONTROL");
+  if (path == nullptr) return "";
+  std::ifstream file(path);
+  if (!file) return "";
+  std::string trouble;
+  file >> trouble;
+  return trouble.empty() ? "EPIPE" : trouble;
+}
+
+int ErrorNamed(const std::string& name) {
+  if (name == "ESTRPIPE") return ESTRPIPE;
+  if (name == "EIO") return EIO;
+  if (name == "VANISHED") return ENODEV;
+  return EPIPE;
+}
 }  // namespace
 
 extern "C" int snd_pcm_open(snd_pcm_t** pcm, const char* name, snd_pcm_stream_t stream, int mode) {
   using Open = int (*)(snd_pcm_t**, const char*, snd_pcm_stream_t, int);
   static const auto real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "snd_pcm_open"));
   nonBlocking = (mode & SND_PCM_NONBLOCK) != 0;
+  if (Controlled() == "VANISHED") return -ENODEV;
   return real(pcm, name, stream, mode);
 }
 
@@ -47,6 +73,12 @@ extern "C" snd_pcm_sframes_t snd_pcm_writei(snd_pcm_t* pcm, const void* buffer,
                                             snd_pcm_uframes_t size) {
   using Write = snd_pcm_sframes_t (*)(snd_pcm_t*, const void*, snd_pcm_uframes_t);
   static const auto real = reinterpret_cast<Write>(dlsym(RTLD_NEXT, "snd_pcm_writei"));
+  if (std::getenv("FAILING_PCM_CONTROL") != nullptr) {
+    const std::string trouble = Controlled();
+    if (trouble.empty()) return real(pcm, buffer, size);
+    if (trouble == "STALL") return -EAGAIN;
+    return -ErrorNamed(trouble);
+  }
   static bool first = true;
   if (first) {
     first = false;
