@@ -39,7 +39,11 @@ class AlsaDevice final : public PcmDevice {
   unsigned latency_;
   snd_pcm_t* pcm_ = nullptr;
   unsigned rate_ = 0;
-  std::size_t frameBytes_ = 1;
+  unsigned channels_ = 1;
+  std::size_t frameBytes_ = 1;  // of the device's format
+  // Unsigned 8-bit samples handed to a sound server as 16-bit ones, through this buffer.
+  bool widen_ = false;
+  std::vector<std::int16_t> widened_;
   std::vector<std::uint8_t> silence_;  // a buffer of the format's silence
   // Since the device was opened: when the first frame was taken, how many frames of sound,
   // and the delay the device reported after the last of them.

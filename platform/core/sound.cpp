@@ -95,7 +95,12 @@ int AlsaDevice::Open(const WaveImage& wave) {
     pcm_ = nullptr;
     return error;
   }
-  const snd_pcm_format_t format = AlsaFormat(wave);
+  // A sound server's plugin (pulse, pipewire) may start its stream before the first frame is
+  // written, and pipewire-pulse fills what its unsigned 8-bit stream lacks with zero bytes, the
+  // loudest negative value: unsigned 8-bit samples go to a server as the same values in 16
+  // bits, whose filler is silence. Every other device gets the image's own bytes.
+  widen_ = AlsaFormat(wave) == SND_PCM_FORMAT_U8 && snd_pcm_type(pcm_) == SND_PCM_TYPE_IOPLUG;
+  const snd_pcm_format_t format = widen_ ? SND_PCM_FORMAT_S16_LE : AlsaFormat(wave);
   error = snd_pcm_set_params(pcm_, format, SND_PCM_ACCESS_RW_INTERLEAVED, wave.Channels,
                              wave.SamplesPerSecond, 1, latency_);
   if (error < 0) {
@@ -103,18 +108,28 @@ int AlsaDevice::Open(const WaveImage& wave) {
     return error;
   }
   rate_ = wave.SamplesPerSecond;
-  frameBytes_ = FrameBytes(wave);
+  channels_ = wave.Channels;
+  frameBytes_ = std::size_t(snd_pcm_format_physical_width(format) / 8) * wave.Channels;
   snd_pcm_uframes_t buffer = 0, period = 0;
   if (snd_pcm_get_params(pcm_, &buffer, &period) < 0 || buffer == 0) buffer = rate_ / 10;
   // Silence of the stream's own format: the middle value for unsigned samples, 0 for signed.
   silence_.assign(buffer * frameBytes_, format == SND_PCM_FORMAT_U8 ? 0x80 : 0x00);
+  if (widen_) widened_.assign(std::size_t(buffer) * channels_, 0);
   written_ = 0;
   queued_ = 0;
   return 0;
 }
 
 long AlsaDevice::Write(const std::uint8_t* data, std::size_t frames) {
-  const long taken = snd_pcm_writei(pcm_, data, frames);
+  long taken = 0;
+  if (widen_) {
+    // The same values, in 16 bits: (b − 128) × 256, exact.
+    const std::size_t samples = std::min(frames * channels_, widened_.size());
+    for (std::size_t i = 0; i < samples; ++i) widened_[i] = std::int16_t((data[i] - 128) * 256);
+    taken = snd_pcm_writei(pcm_, widened_.data(), samples / channels_);
+  } else {
+    taken = snd_pcm_writei(pcm_, data, frames);
+  }
   if (taken > 0) {
     if (written_ == 0) firstFrame_ = std::chrono::steady_clock::now();
     written_ += std::uint64_t(taken);

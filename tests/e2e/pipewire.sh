@@ -4,7 +4,8 @@
 # A desktop's sound server for the end-to-end scenarios, sourced after harness.sh: a headless
 # PipeWire (pipewire, WirePlumber and pipewire-pulse) on this run's own runtime folder, session
 # bus and HOME, with a 48 kHz mono null sink as the only output, its monitor recorded with
-# `parec` into $MONITOR (raw 16-bit mono at 48000 Hz). The program reaches it as a school's
+# `parec` into $MONITOR (raw 16-bit mono at 48000 Hz; with a large record buffer, so that a
+# busy machine does not make the recorder lose samples). The program reaches it as a school's
 # desktop does: through ALSA's "default" device, either pipewire-alsa or ALSA's pulse plugin.
 
 MONITOR="$E2E_DIR/monitor.raw"
@@ -44,7 +45,7 @@ start_sound_server() {
   wait_until pactl set-default-sink strimbel_null
   wait_until sh -c "pactl get-default-sink | grep -qx strimbel_null"
   parec --device=strimbel_null.monitor --raw --format=s16le --rate=48000 --channels=1 \
-    --latency-msec=10 >"$MONITOR" 2>"$E2E_DIR/parec.log" &
+    --latency-msec=200 >"$MONITOR" 2>"$E2E_DIR/parec.log" &
   OTHER_PIDS+=($!)
   wait_until sh -c "pactl list short source-outputs | grep -q ."
   case "$1" in
