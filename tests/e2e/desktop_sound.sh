@@ -10,7 +10,9 @@
 # end; then "Hold tonen" with a drag along the curve, string 2 gliding up through 462 Hz with no
 # gap and no click, faded in and out, rendered at real-time priority where the system allows
 # it. Nowhere in the recording a gap or a run of DC (a starved unsigned 8-bit stream's filler).
-STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3 LIVE_SAMPLES=$5
+# With SLOW_START set, the program is held up for that many milliseconds after each opening
+# of the device, before its first write (the server's stream has begun by then).
+STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3 FAILING_PCM=$4 LIVE_SAMPLES=$5
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/pipewire.sh"
 
@@ -37,6 +39,9 @@ at_rest() {
   [ "$(pixel "$(screenshot rest)" 315 146)" = "240 240 240" ]
 }
 
+if [ -n "${SLOW_START:-}" ]; then
+  export FAILING_PCM_SLOW_START=$SLOW_START E2E_PRELOAD=$FAILING_PCM
+fi
 for run in 1 2 3; do
   start_instrument
   wait_for_stretches "$run" 15

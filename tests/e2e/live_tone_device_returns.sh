@@ -25,8 +25,8 @@ toggle() {
 same() {
   [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]
 }
-notices() {
-  xdotool search --onlyvisible --name '^Strimbel$' 2>/dev/null | wc -l
+notices_are() {
+  [ "$(xdotool search --onlyvisible --name '^Strimbel$' 2>/dev/null | wc -l)" -eq "$1" ]
 }
 wait_for() {
   local what=$1 deadline=$((SECONDS + $2))
@@ -62,7 +62,7 @@ same "$off" "$held" && fail "ticking \"Hold tonen\" changed nothing on screen"
 echo EIO >"$control"
 wait_for "no warning of the failed device" 10 logged 'the sound device failed (Input/output error)' 1
 wait_for "the tone did not stop" 10 stops
-wait_for "no notice" 10 [ "$(notices)" -eq 1 ]
+wait_for "no notice" 10 notices_are 1
 same "$held" "$(toggle failed)" || fail "\"Hold tonen\" or its caption changed while the device was away"
 
 # Plugged in again: the tone comes back without a click on anything.
@@ -75,9 +75,9 @@ sleep 0.5  # past the time after which the device counts as back
 # given up: "Hold tonen" off, the caption the listen tones', a third notice.
 echo EPIPE >"$control"
 wait_for "no warning of the second failure" 10 logged 'the sound device keeps failing (Broken pipe)' 1
-wait_for "no second notice" 10 [ "$(notices)" -eq 2 ]
+wait_for "no second notice" 10 notices_are 2
 wait_for "the tone was not given up" 30 logged 'the sound device did not come back; the held tone is turned off' 1
-wait_for "no notice that the tone is off" 10 [ "$(notices)" -eq 3 ]
+wait_for "no notice that the tone is off" 10 notices_are 3
 wait_for "\"Hold tonen\" stayed on" 10 same "$off" "$(toggle given-up)"
 [ "$(grep -c strimbel: "$E2E_DIR/app.log")" -eq 3 ] || fail "more warnings than three: $(cat "$E2E_DIR/app.log")"
 
