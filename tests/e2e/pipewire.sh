@@ -34,6 +34,9 @@ start_sound_server() {
   pipewire >"$E2E_DIR/pipewire.log" 2>&1 &
   OTHER_PIDS+=($!)
   wait_until test -S "$E2E_DIR/pipewire-0"
+  # The graph runs in cycles of 1024 frames (21 ms), a desktop's default, whatever its clients
+  # ask for: the recorder's large buffer would otherwise lengthen them.
+  wait_until pw-metadata -n settings 0 clock.force-quantum 1024
   wireplumber >"$E2E_DIR/wireplumber.log" 2>&1 &
   OTHER_PIDS+=($!)
   pipewire-pulse >"$E2E_DIR/pipewire-pulse.log" 2>&1 &
