@@ -4,8 +4,7 @@
 # A desktop's sound server for the end-to-end scenarios, sourced after harness.sh: a headless
 # PipeWire (pipewire, WirePlumber and pipewire-pulse) on this run's own runtime folder, session
 # bus and HOME, with a 48 kHz mono null sink as the only output, its monitor recorded with
-# `parec` into $MONITOR (raw 16-bit mono at 48000 Hz; with a large record buffer, so that a
-# busy machine does not make the recorder lose samples). The program reaches it as a school's
+# `parec` into $MONITOR (raw 16-bit mono at 48000 Hz). The program reaches it as a school's
 # desktop does: through ALSA's "default" device, either pipewire-alsa or ALSA's pulse plugin.
 
 MONITOR="$E2E_DIR/monitor.raw"
@@ -34,9 +33,6 @@ start_sound_server() {
   pipewire >"$E2E_DIR/pipewire.log" 2>&1 &
   OTHER_PIDS+=($!)
   wait_until test -S "$E2E_DIR/pipewire-0"
-  # The graph runs in cycles of 1024 frames (21 ms), a desktop's default, whatever its clients
-  # ask for: the recorder's large buffer would otherwise lengthen them.
-  wait_until pw-metadata -n settings 0 clock.force-quantum 1024
   wireplumber >"$E2E_DIR/wireplumber.log" 2>&1 &
   OTHER_PIDS+=($!)
   pipewire-pulse >"$E2E_DIR/pipewire-pulse.log" 2>&1 &
@@ -47,8 +43,14 @@ start_sound_server() {
   # WirePlumber links new streams to the default sink once it knows the sink.
   wait_until pactl set-default-sink strimbel_null
   wait_until sh -c "pactl get-default-sink | grep -qx strimbel_null"
-  parec --device=strimbel_null.monitor --raw --format=s16le --rate=48000 --channels=1 \
-    --latency-msec=200 >"$MONITOR" 2>"$E2E_DIR/parec.log" &
+  # The recorder asks for fragments of 20 ms, no longer than the program's own stream's: the
+  # graph's cycle follows the shortest its clients ask for, and a recorder asking for more would
+  # lengthen it. Where the system allows it, it records at real-time priority, so that a busy
+  # machine does not make it lose samples.
+  local realtime=()
+  ! chrt -f 1 true 2>/dev/null || realtime=(chrt -f 20)
+  "${realtime[@]}" parec --device=strimbel_null.monitor --raw --format=s16le --rate=48000 \
+    --channels=1 --latency-msec=20 >"$MONITOR" 2>"$E2E_DIR/parec.log" &
   OTHER_PIDS+=($!)
   wait_until sh -c "pactl list short source-outputs | grep -q ."
   case "$1" in
