@@ -93,9 +93,11 @@ void TForm1::LiveFadeTimer() {
 
 void TForm1::LiveGivenUp() {
   liveDrag_ = false;
+  const bool held = consonance_->HoldTone->Checked();
   consonance_->HoldTone->SetChecked(false);
   SoundNow();
-  ::ShowNotice(Text::ApplicationTitle, Tr(Text::HoldToneGivenUp));
+  // (A drag given up was told of by the first notice; only the toggle has something to undo.)
+  if (held) ::ShowNotice(Text::ApplicationTitle, Tr(Text::HoldToneGivenUp));
 }
 
 TForm1::~TForm1() {
