@@ -43,7 +43,9 @@ bool Direct(int priority) {
   return pthread_setschedparam(pthread_self(), SCHED_FIFO, &param) == 0;
 }
 
-bool Broker(int priority) {
+}  // namespace
+
+bool AskRealtimeKit(int priority) {
   // Qt's bus connections need the application object; a program without one asks nothing.
   if (QCoreApplication::instance() == nullptr) return false;
   QDBusConnection bus = QDBusConnection::systemBus();
@@ -61,8 +63,6 @@ bool Broker(int priority) {
   return bus.call(make, QDBus::Block, BusMilliseconds).type() == QDBusMessage::ReplyMessage;
 }
 
-}  // namespace
-
 bool AskRealTimePriority(const std::function<bool(int)>& direct,
                          const std::function<bool(int)>& broker) {
   return direct(RealTimePriority) || broker(RealTimePriority);
@@ -70,5 +70,5 @@ bool AskRealTimePriority(const std::function<bool(int)>& direct,
 
 bool AskRealTimePriority() {
   LimitRealTime();
-  return AskRealTimePriority(Direct, Broker);
+  return AskRealTimePriority(Direct, AskRealtimeKit);
 }

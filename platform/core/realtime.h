@@ -18,6 +18,11 @@ inline constexpr int RealTimePriority = 10;
 // Makes the calling thread real-time if the system allows it; true when it now is.
 bool AskRealTimePriority();
 
+// Asks RealtimeKit on the system bus to make the calling thread real-time at `priority` (or
+// RealtimeKit's ceiling, where that is lower); true when it did. Needs the application object
+// (without one it asks nothing); waits at most half a second for each answer.
+bool AskRealtimeKit(int priority);
+
 // The two ways of asking, in turn: `direct` (the kernel) first, `broker` (RealtimeKit) where
 // the kernel refuses; each answers whether it succeeded. AskRealTimePriority asks with the
 // real ones.
