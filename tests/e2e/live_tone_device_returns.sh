@@ -71,15 +71,17 @@ wait_for "the tone did not come back with the device" 10 grows
 same "$held" "$(toggle back)" || fail "\"Hold tonen\" or its caption changed when the device came back"
 sleep 0.5  # past the time after which the device counts as back
 
-# Unplugged again: news again, on stderr and in a second notice; then it stays away and is
-# given up: "Hold tonen" off, the caption the listen tones', a third notice.
-echo EPIPE >"$control"
-wait_for "no warning of the second failure" 10 logged 'the sound device keeps failing (Broken pipe)' 1
+# Unplugged again, gone altogether this time (it cannot even be opened): news again, on stderr
+# and in a second notice; then it stays away and is given up: "Hold tonen" off, the caption the
+# listen tones', a third notice.
+echo VANISHED >"$control"
+wait_for "no warning of the second failure" 10 logged 'the sound device failed (No such device)' 1
+wait_for "no warning that it cannot be opened" 10 logged 'cannot open the sound device "default" (No such device)' 1
 wait_for "no second notice" 10 notices_are 2
 wait_for "the tone was not given up" 30 logged 'the sound device did not come back; the held tone is turned off' 1
 wait_for "no notice that the tone is off" 10 notices_are 3
 wait_for "\"Hold tonen\" stayed on" 10 same "$off" "$(toggle given-up)"
-[ "$(grep -c strimbel: "$E2E_DIR/app.log")" -eq 3 ] || fail "more warnings than three: $(cat "$E2E_DIR/app.log")"
+[ "$(grep -c strimbel: "$E2E_DIR/app.log")" -eq 4 ] || fail "more warnings than four: $(cat "$E2E_DIR/app.log")"
 
 close_instrument
 echo "live tone on a device that comes back: ok"

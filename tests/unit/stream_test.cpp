@@ -35,7 +35,17 @@ class FakeDevice final : public PcmDevice {
   // Underruns: one underrun reported at `failFrom` (EPIPE), or the stream's thread held up
   // there for longer than the device's buffer (Hiccup), the device run dry unreported. Marks()
   // say where in the samples the sound broke off.
-  enum class Trouble { None, CannotOpen, Vanishes, KeepsRefusing, Blocks, Underruns, Hiccup };
+  // Suspends: suspended (ESTRPIPE), and it does not resume.
+  enum class Trouble {
+    None,
+    CannotOpen,
+    Vanishes,
+    KeepsRefusing,
+    Suspends,
+    Blocks,
+    Underruns,
+    Hiccup
+  };
   explicit FakeDevice(Trouble trouble = Trouble::None, std::size_t failFrom = 4800)
       : trouble_(trouble), failFrom_(failFrom) {}
 
@@ -58,6 +68,8 @@ class FakeDevice final : public PcmDevice {
           return -ENODEV;
         case Trouble::KeepsRefusing:
           return -EPIPE;
+        case Trouble::Suspends:
+          return -ESTRPIPE;
         case Trouble::Blocks:
           return -EAGAIN;
         case Trouble::Underruns:
@@ -90,7 +102,10 @@ class FakeDevice final : public PcmDevice {
     }
     return 1;
   }
-  int Recover(int error) override { return error == -EPIPE ? 0 : error; }
+  int Recover(int error) override {
+    if (error == -ESTRPIPE) return -EAGAIN;  // not resumed yet
+    return error == -EPIPE ? 0 : error;
+  }
   int Drain(int) override { return 0; }
   void Close() override {
     const std::lock_guard guard(lock_);
@@ -225,6 +240,9 @@ TEST(LiveStream, ADeviceInTroubleEndsTheToneWithOneWarning) {
        "strimbel: the sound device failed (No such device); the rest of the tone is silent\n"},
       {FakeDevice::Trouble::KeepsRefusing,
        "strimbel: the sound device keeps failing (Broken pipe); the rest of the tone is silent\n"},
+      {FakeDevice::Trouble::Suspends,
+       "strimbel: the sound device keeps failing (Streams pipe error); the rest of the tone is "
+       "silent\n"},
       {FakeDevice::Trouble::Blocks,
        "strimbel: the sound device stalls; the rest of the tone is silent\n"},
   };
@@ -302,9 +320,9 @@ TEST(LiveStream, AfterAnUnderrunTheToneFadesBackIn) {
 // stays true). A failure after it came back is news: warned of and told to the pupil again.
 // Given up after the last retry, the tone is off and the window is told.
 TEST(LiveStream, TheToneComesBackWithTheDevice) {
-  const FakeDevice::Trouble troubles[] = {FakeDevice::Trouble::Vanishes,
-                                          FakeDevice::Trouble::KeepsRefusing,
-                                          FakeDevice::Trouble::Blocks};
+  const FakeDevice::Trouble troubles[] = {
+      FakeDevice::Trouble::Vanishes, FakeDevice::Trouble::KeepsRefusing,
+      FakeDevice::Trouble::Suspends, FakeDevice::Trouble::Blocks};
   constexpr std::chrono::milliseconds retries[] = {20ms, 20ms, 20ms, 20ms};
   for (FakeDevice::Trouble trouble : troubles) {
     SCOPED_TRACE(int(trouble));
