@@ -19,8 +19,11 @@ typedef struct _snd_pcm snd_pcm_t;
 // plays a starved stream's filler (zero bytes, the loudest negative value of unsigned 8-bit).
 class AlsaDevice final : public PcmDevice {
  public:
-  // `latencyMicroseconds`: how much sound the device buffers ahead.
-  explicit AlsaDevice(unsigned latencyMicroseconds = 50000) : latency_(latencyMicroseconds) {}
+  // `latencyMicroseconds`: how much sound the device buffers ahead. The listen tones are
+  // written from the window's thread, at normal priority: a fifth of a second ahead keeps them
+  // whole while a busy machine holds that thread up (a tone is written at once, so it starts
+  // as soon as with less).
+  explicit AlsaDevice(unsigned latencyMicroseconds = 200000) : latency_(latencyMicroseconds) {}
   ~AlsaDevice() override { Close(); }
   AlsaDevice(const AlsaDevice&) = delete;
   AlsaDevice& operator=(const AlsaDevice&) = delete;

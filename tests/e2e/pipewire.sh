@@ -30,12 +30,18 @@ start_sound_server() {
     export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_DIR/bus")
     BUS_PID=$(head -n1 "$E2E_DIR/bus.pid")
   fi
-  pipewire >"$E2E_DIR/pipewire.log" 2>&1 &
+  # The servers' data threads make themselves real-time; where the system allows it, their
+  # other threads (pipewire-pulse hands a client's samples to the graph on its main thread) and
+  # the recorder run at real-time priority too, so that a machine busy with other work tests
+  # the program, not the scheduling of the test's own server.
+  local realtime=()
+  ! chrt -f 1 true 2>/dev/null || realtime=(chrt -f 20)
+  "${realtime[@]}" pipewire >"$E2E_DIR/pipewire.log" 2>&1 &
   OTHER_PIDS+=($!)
   wait_until test -S "$E2E_DIR/pipewire-0"
   wireplumber >"$E2E_DIR/wireplumber.log" 2>&1 &
   OTHER_PIDS+=($!)
-  pipewire-pulse >"$E2E_DIR/pipewire-pulse.log" 2>&1 &
+  "${realtime[@]}" pipewire-pulse >"$E2E_DIR/pipewire-pulse.log" 2>&1 &
   OTHER_PIDS+=($!)
   wait_until pactl info
   pactl load-module module-null-sink sink_name=strimbel_null rate=48000 channels=1 \
@@ -45,10 +51,7 @@ start_sound_server() {
   wait_until sh -c "pactl get-default-sink | grep -qx strimbel_null"
   # The recorder asks for fragments of 20 ms, no longer than the program's own stream's: the
   # graph's cycle follows the shortest its clients ask for, and a recorder asking for more would
-  # lengthen it. Where the system allows it, it records at real-time priority, so that a busy
-  # machine does not make it lose samples.
-  local realtime=()
-  ! chrt -f 1 true 2>/dev/null || realtime=(chrt -f 20)
+  # lengthen it.
   "${realtime[@]}" parec --device=strimbel_null.monitor --raw --format=s16le --rate=48000 \
     --channels=1 --latency-msec=20 >"$MONITOR" 2>"$E2E_DIR/parec.log" &
   OTHER_PIDS+=($!)
