@@ -43,6 +43,9 @@ start_sound_server() {
   OTHER_PIDS+=($!)
   "${realtime[@]}" pipewire-pulse >"$E2E_DIR/pipewire-pulse.log" 2>&1 &
   OTHER_PIDS+=($!)
+  # No client before the server's socket is there: a client makes the socket's folder itself,
+  # and a server that finds it made between its look and its own mkdir gives up.
+  wait_until test -S "$E2E_DIR/pulse/native"
   wait_until pactl info
   pactl load-module module-null-sink sink_name=strimbel_null rate=48000 channels=1 \
     sink_properties=device.description=Strimbel >/dev/null
