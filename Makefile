@@ -94,6 +94,7 @@ bench: build
 	@echo "== start-up"; bench/startup.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window
 	@echo "== holding ▶▶"; bench/hold_bridge.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close
 	@echo "== slider key → new curve on screen"; bench/slider_curve.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/key_to_screen
+	@echo "== desktop sound paths"; bench/sound_path.sh $(BUILD)/bench/sound_path_probe
 
 # Every benchmark once, briefly, so that a broken one fails (CI); no time is judged.
 bench-once: build
@@ -106,6 +107,7 @@ bench-once: build
 	@echo "== start-up"; bench/startup.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/bare_window 1
 	@echo "== holding ▶▶"; bench/hold_bridge.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close 1 1
 	@echo "== slider key → new curve on screen"; bench/slider_curve.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/key_to_screen 5
+	@echo "== desktop sound paths"; bench/sound_path.sh $(BUILD)/bench/sound_path_probe --benchmark_min_time=0.01
 
 format:
 	clang-format -i $$(scripts/shipped-files | grep -E '\.(cpp|h)$$')

@@ -86,6 +86,13 @@ void LiveToneRenderer::Set(const LiveSound& sound) {
     envelope_.To(1.0, std::int32_t(std::ceil((1.0 - envelope_.Value) * fadeSamples_)));
 }
 
+void LiveToneRenderer::Resume() {
+  if (envelope_.Value == 0 && envelope_.Settled()) return;  // silent anyway
+  const double target = envelope_.Target;
+  envelope_.Jump(0.0);
+  if (target > 0) envelope_.To(target, Samples(LiveResumeTime, rate_));
+}
+
 void LiveToneRenderer::Render(std::span<std::int16_t> block) {
   // A chunk at a time: the envelope and the gain first, then each partial over the chunk.
   constexpr std::size_t Chunk = 256;

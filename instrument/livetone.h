@@ -32,6 +32,9 @@ struct LiveSound {
 
 inline constexpr double LiveRampTime = 0.012;  // seconds: a frequency or amplitude glide
 inline constexpr double LiveFadeTime = 0.030;  // seconds: fade in at a start, out at a stop
+// seconds: the fade in after the device ran dry (an underrun), where the sound broke off and
+// would otherwise come back at full strength with a click
+inline constexpr double LiveResumeTime = 0.005;
 inline constexpr double LiveBandLimit = 0.45;  // × the rate: partials above are left out
 // The rate the live tone is asked of the device at first (another where the device has not
 // that one).
@@ -57,6 +60,9 @@ class LiveToneRenderer {
   void Set(const LiveSound& sound);
   // The next block of 16-bit mono samples.
   void Render(std::span<std::int16_t> block);
+  // The device ran dry before the next block: the sound broke off there, so it comes back
+  // fading in from silence over LiveResumeTime, each partial's phase running on.
+  void Resume();
   // Nothing sounds and nothing is fading: the rest is silence until the next start.
   bool Silent() const { return !target_.Sounding && envelope_.Settled() && envelope_.Value == 0; }
 

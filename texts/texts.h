@@ -138,6 +138,13 @@ inline const std::string NoSound = QT_TRANSLATE_NOOP(
     "lydenheden virker (i Linux: ALSA-enheden \"default\"). Undervisningen fortsætter uden "
     "lyd.");
 
+// Told when the held tone's device has failed and did not come back while it was tried again:
+// "Hold tonen" has been turned off.
+inline const std::string HoldToneGivenUp = QT_TRANSLATE_NOOP(
+    "Text",
+    "Lyden kom ikke tilbage, så »Hold tonen« er slået fra. Slå den til igen, når lydenheden "
+    "virker.");
+
 // The consonance curve: its button in the main window, its window and what that shows.
 inline const std::string Consonance = QT_TRANSLATE_NOOP("Text", "Konsonanskurve");
 inline const std::string HintConsonance =

@@ -4,6 +4,9 @@
 // The main window's components in their initial layout, created in stacking order, and the
 // wiring of their events to the handlers.
 
+#include <QCoreApplication>
+#include <QPointer>
+
 #include "texts/translate.h"
 #include "window/form1.h"
 #include "window/pictures.h"
@@ -490,6 +493,15 @@ void TForm1::WireEvents() {
   consonance.OnDragEnd = [this] { ConsonanceDragEnd(); };
   consonance.OnHoldTone = [this] { HoldToneClick(); };
   LiveFade.OnTimer = [this] { LiveFadeTimer(); };
+  // From the stream's thread: handled on the window's.
+  live_.SetOnGivenUp([form = QPointer<TForm1>(this)] {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [form] {
+          if (form) form->LiveGivenUp();
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 TButton* TForm1::PresetButton(std::string_view name) const {

@@ -251,6 +251,8 @@ class TForm1 final : public TForm {
   void ConsonanceDragEnd();
   void HoldToneClick();
   void LiveFadeTimer();
+  // The live tone's device did not come back: "Hold tonen" goes off, and the pupil is told.
+  void LiveGivenUp();
   // A listen button pressed while the live tone sounds: true when the live tone fades out
   // first, and the button is clicked again once the device is free.
   bool ListenAfterLiveTone(TButton& button);

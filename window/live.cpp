@@ -10,6 +10,8 @@
 #include <QEvent>
 #include <utility>
 
+#include "platform/widgets/modalbox.h"
+#include "texts/translate.h"
 #include "window/form1.h"
 
 namespace {
@@ -87,6 +89,15 @@ void TForm1::LiveFadeTimer() {
   if (!live_.Quiet() && ++fadeTicks_ < FadeTicksAtMost) return;
   LiveFade.SetEnabled(false);
   std::exchange(listenAfterFade_, nullptr)->Click();
+}
+
+void TForm1::LiveGivenUp() {
+  liveDrag_ = false;
+  const bool held = consonance_->HoldTone->Checked();
+  consonance_->HoldTone->SetChecked(false);
+  SoundNow();
+  // (A drag given up was told of by the first notice; only the toggle has something to undo.)
+  if (held) ::ShowNotice(Text::ApplicationTitle, Tr(Text::HoldToneGivenUp));
 }
 
 TForm1::~TForm1() {

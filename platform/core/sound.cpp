@@ -4,6 +4,7 @@
 #include "platform/core/sound.h"
 
 #include "platform/core/alsa.h"
+#include "platform/core/drain.h"
 
 #include <alsa/asoundlib.h>
 
@@ -58,8 +59,9 @@ constexpr int RefusalsToGiveUp = 3;
 // How long to pause when a device said it had room and then took nothing, so that such a
 // device cannot keep a core busy.
 constexpr auto Pause = std::chrono::milliseconds(5);
-// How often a drain looks whether the device has played what it was given.
-constexpr auto StepOfDrain = std::chrono::milliseconds(20);
+// How long a drain sleeps between looks at the device at most, and at least.
+constexpr auto LongestStepOfDrain = std::chrono::milliseconds(20);
+constexpr auto ShortestStepOfDrain = std::chrono::milliseconds(1);
 
 }  // namespace
 
@@ -77,6 +79,8 @@ std::string DeviceTroubleLine(DeviceTrouble trouble, int error) {
       break;
     case DeviceTrouble::Stalls:
       return "the sound device stalls; the rest of the tone is silent";
+    case DeviceTrouble::DidNotComeBack:
+      return "the sound device did not come back; the held tone is turned off";
   }
   char line[200];
   std::snprintf(line, sizeof line, format, snd_strerror(error));
@@ -91,15 +95,48 @@ int AlsaDevice::Open(const WaveImage& wave) {
     pcm_ = nullptr;
     return error;
   }
-  error = snd_pcm_set_params(pcm_, AlsaFormat(wave), SND_PCM_ACCESS_RW_INTERLEAVED, wave.Channels,
+  // A sound server's plugin (pulse, pipewire) may start its stream before the first frame is
+  // written, and pipewire-pulse fills what its unsigned 8-bit stream lacks with zero bytes, the
+  // loudest negative value: unsigned 8-bit samples go to a server as the same values in 16
+  // bits, whose filler is silence. Every other device gets the image's own bytes.
+  widen_ = AlsaFormat(wave) == SND_PCM_FORMAT_U8 && snd_pcm_type(pcm_) == SND_PCM_TYPE_IOPLUG;
+  const snd_pcm_format_t format = widen_ ? SND_PCM_FORMAT_S16_LE : AlsaFormat(wave);
+  error = snd_pcm_set_params(pcm_, format, SND_PCM_ACCESS_RW_INTERLEAVED, wave.Channels,
                              wave.SamplesPerSecond, 1, latency_);
-  if (error < 0) Close();
+  if (error < 0) {
+    Close();
+    return error;
+  }
   rate_ = wave.SamplesPerSecond;
-  return error;
+  channels_ = wave.Channels;
+  frameBytes_ = std::size_t(snd_pcm_format_physical_width(format) / 8) * wave.Channels;
+  snd_pcm_uframes_t buffer = 0, period = 0;
+  if (snd_pcm_get_params(pcm_, &buffer, &period) < 0 || buffer == 0) buffer = rate_ / 10;
+  // Silence of the stream's own format: the middle value for unsigned samples, 0 for signed.
+  silence_.assign(buffer * frameBytes_, format == SND_PCM_FORMAT_U8 ? 0x80 : 0x00);
+  if (widen_) widened_.assign(std::size_t(buffer) * channels_, 0);
+  written_ = 0;
+  queued_ = 0;
+  return 0;
 }
 
 long AlsaDevice::Write(const std::uint8_t* data, std::size_t frames) {
-  return snd_pcm_writei(pcm_, data, frames);
+  long taken = 0;
+  if (widen_) {
+    // The same values, in 16 bits: (b − 128) × 256, exact.
+    const std::size_t samples = std::min(frames * channels_, widened_.size());
+    for (std::size_t i = 0; i < samples; ++i) widened_[i] = std::int16_t((data[i] - 128) * 256);
+    taken = snd_pcm_writei(pcm_, widened_.data(), samples / channels_);
+  } else {
+    taken = snd_pcm_writei(pcm_, data, frames);
+  }
+  if (taken > 0) {
+    if (written_ == 0) firstFrame_ = std::chrono::steady_clock::now();
+    written_ += std::uint64_t(taken);
+    snd_pcm_sframes_t delay = 0;
+    queued_ = snd_pcm_delay(pcm_, &delay) == 0 ? long(delay) : 0;
+  }
+  return taken;
 }
 
 int AlsaDevice::Wait(int milliseconds) {
@@ -117,23 +154,52 @@ int AlsaDevice::Recover(int error) {
   return error;
 }
 
+long AlsaDevice::FeedSilence() {
+  const snd_pcm_sframes_t room = snd_pcm_avail_update(pcm_);
+  if (room <= 0) return 0;
+  const auto frames =
+      std::min<snd_pcm_uframes_t>(snd_pcm_uframes_t(room), silence_.size() / frameBytes_);
+  const long taken = snd_pcm_writei(pcm_, silence_.data(), frames);
+  return taken > 0 ? taken : 0;
+}
+
 int AlsaDevice::Drain(int milliseconds) {
-  // snd_pcm_drain can wait without bound; instead, watch what the device still has to play.
-  const Deadline until(Deadline::Clock::now() + std::chrono::milliseconds(milliseconds));
+  // snd_pcm_drain can wait without bound, and a sound server's delay may never reach 0;
+  // instead, watch what the device still has to play, and keep it fed with silence meanwhile.
+  using Clock = DrainWatch::Clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  const Clock::time_point soundEnd =
+      firstFrame_ + std::chrono::duration_cast<Clock::duration>(
+                        std::chrono::duration<double>(double(written_) / rate_));
+  DrainWatch watch(written_ > 0 ? soundEnd : Clock::now(), deadline, queued_,
+                   DrainWatch::ResidueFrames(rate_));
+  std::int64_t silence = 0;
   for (;;) {
     const snd_pcm_state_t state = snd_pcm_state(pcm_);
     if (state == SND_PCM_STATE_PREPARED) {  // a tone shorter than the start threshold
       if (const int error = snd_pcm_start(pcm_); error < 0) return error;
       continue;
     }
+    // An underrun after the last frame: everything has been played.
     if (state != SND_PCM_STATE_RUNNING && state != SND_PCM_STATE_DRAINING) return 0;
     snd_pcm_sframes_t delay = 0;
-    if (snd_pcm_delay(pcm_, &delay) < 0 || delay <= 0) return 0;
-    if (until.Passed()) return -EAGAIN;
-    const Deadline::Clock::duration playing = std::chrono::microseconds(delay * 1000000 / rate_);
-    std::this_thread::sleep_for(std::min({playing, Deadline::Clock::duration(StepOfDrain),
-                                          until.At() - Deadline::Clock::now()}) +
-                                std::chrono::microseconds(100));
+    if (snd_pcm_delay(pcm_, &delay) < 0) return 0;
+    const Clock::time_point now = Clock::now();
+    switch (watch.Look(now, delay, silence)) {
+      case DrainWatch::Verdict::Played:
+        return 0;
+      case DrainWatch::Verdict::Stalled:
+        return -EAGAIN;
+      case DrainWatch::Verdict::Playing:
+        break;
+    }
+    silence += FeedSilence();
+    // Half of what is left of the sound, so that its end is seen within a millisecond or two.
+    const Clock::duration left = std::chrono::microseconds(
+        std::max<std::int64_t>(0, std::int64_t(delay) - silence) * 1000000 / rate_);
+    std::this_thread::sleep_for(std::min({std::max<Clock::duration>(left / 2, ShortestStepOfDrain),
+                                          Clock::duration(LongestStepOfDrain),
+                                          std::max(deadline - now, Clock::duration::zero())}));
   }
 }
 

@@ -8,12 +8,19 @@
 #include <cstdio>
 #include <vector>
 
+#include <pthread.h>
+
 #include "platform/core/alsa.h"
+#include "platform/core/realtime.h"
 #include "platform/core/trouble.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// How much later than the device's buffer the stream may be before it takes the device to have
+// run dry: a wake-up's usual lateness on a busy machine.
+constexpr auto LateMargin = std::chrono::milliseconds(2);
 
 Clock::duration FramesTime(std::int64_t frames, unsigned rate) {
   return std::chrono::duration_cast<Clock::duration>(
@@ -56,25 +63,50 @@ void PcmStream::Shut() {
 }
 
 void PcmStream::Run() {
+  // A block late is a gap in the sound: the thread renders ahead of every normal thread where
+  // the system allows it. Named so that a listener (and a test) can find it.
+  pthread_setname_np(pthread_self(), "strimbel-tone");
+  AskRealTimePriority();
   while (!shut_.load()) {
     const std::uint32_t seen = wakes_.load();
     StreamSource* source = source_.load();
     if (source != nullptr && source->Wanted()) {
-      Play(*source);
+      if (!Play(*source)) continue;
+      // The device failed while the source wanted it: it is tried again after a pause, and
+      // the source given up after the last.
+      recovering_ = true;
+      if (retries_ < retryDelays_.size()) {
+        if (Pause(*source, retryDelays_[retries_++])) continue;
+      } else if (source->Wanted() && !shut_.load()) {
+        ReportDeviceTrouble(DeviceTroubleLine(DeviceTrouble::DidNotComeBack));
+        source->Abandon();
+      }
+      retries_ = 0;
       continue;
     }
     wakes_.wait(seen);
   }
 }
 
-void PcmStream::Play(StreamSource& source) {
+bool PcmStream::Pause(StreamSource& source, std::chrono::milliseconds pause) {
+  const Clock::time_point until = Clock::now() + pause;
+  while (Clock::now() < until) {
+    if (shut_.load() || source_.load() != &source || !source.Wanted()) return false;
+    std::this_thread::sleep_for(std::min<Clock::duration>(
+        std::chrono::milliseconds(StreamTiming::WaitMilliseconds), until - Clock::now()));
+  }
+  return true;
+}
+
+bool PcmStream::Play(StreamSource& source) {
   const unsigned rate = OpenDevice();
   if (rate == 0) {
-    source.Abandon();
     source.End();
-    return;
+    return true;
   }
   open_.store(true);
+  refusals_ = 0;
+  underran_ = false;
   source.Begin(rate);
   // Blocks of 2.5 ms, half a period: what changes is in the next block handed over.
   const std::size_t blockFrames = rate / 400;
@@ -88,27 +120,43 @@ void PcmStream::Play(StreamSource& source) {
   for (; more && !shut_.load(); sent += blockFrames) {
     const Clock::time_point due =
         anchor + FramesTime(std::int64_t(sent + blockFrames), rate) - buffer;
-    if (Clock::now() < due) std::this_thread::sleep_until(due);
+    const Clock::time_point now = Clock::now();
+    if (now < due) std::this_thread::sleep_until(due);
+    // Everything handed over should have been played a buffer ago: the device has run dry
+    // meanwhile, reported or not (a sound server plays silence in its place).
+    const bool late = now > anchor + FramesTime(std::int64_t(sent), rate) + buffer + LateMargin;
+    if (std::exchange(underran_, false) || late) {
+      source.Underran();
+      anchor = now - FramesTime(std::int64_t(sent), rate);
+    }
     more = source.Fill(block);
     if (!Deliver(block, anchor, sent, rate)) {
-      source.Abandon();
       failed = true;
       break;
     }
+    // A device tried again that takes sound again has come back: its next failure is told
+    // anew, and the retries start from the first pause.
+    if (recovering_ &&
+        FramesTime(std::int64_t(sent + blockFrames), rate) >= StreamTiming::RecoveredAfter) {
+      recovering_ = false;
+      retries_ = 0;
+      ForgetDeviceTrouble();
+    }
   }
   // The source has ended (a fade out, then silence): what the device still holds is played
-  // before it is let go, so that the fade is heard whole; a closing program does not wait.
-  if (!failed && !shut_.load())
-    device_.Drain(int(StreamTiming::BufferMicroseconds / 1000) + StreamTiming::WaitMilliseconds);
+  // before it is let go, so that the fade is heard whole (a sound server holds more than the
+  // stream's own buffer); a closing program does not wait.
+  if (!failed && !shut_.load()) device_.Drain(int(DeviceMargin.count()));
   device_.Close();
   open_.store(false);
   source.End();
+  return failed;
 }
 
 bool PcmStream::Deliver(std::span<const std::int16_t> block, Clock::time_point& anchor,
                         std::uint64_t sent, unsigned rate) {
   std::size_t done = 0;
-  int refusals = 0;
+  bool saidReady = false;
   Clock::time_point lastTaken = Clock::now();
   while (done < block.size() && !shut_.load()) {
     long result = device_.Write(reinterpret_cast<const std::uint8_t*>(block.data() + done),
@@ -116,7 +164,8 @@ bool PcmStream::Deliver(std::span<const std::int16_t> block, Clock::time_point& 
     if (result > 0) {
       done += std::size_t(result);
       lastTaken = Clock::now();
-      refusals = 0;
+      refusals_ = 0;
+      saidReady = false;
       continue;
     }
     if (result == 0 || result == -EAGAIN) {
@@ -126,7 +175,10 @@ bool PcmStream::Deliver(std::span<const std::int16_t> block, Clock::time_point& 
         ReportDeviceTrouble(DeviceTroubleLine(DeviceTrouble::Stalls));
         return false;
       }
+      // A device that said it had room and then took nothing must not keep a core busy.
+      if (saidReady) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       result = device_.Wait(StreamTiming::WaitMilliseconds);
+      saidReady = result > 0;
       if (result >= 0) continue;
     }
     const int error = int(result);
@@ -135,13 +187,18 @@ bool PcmStream::Deliver(std::span<const std::int16_t> block, Clock::time_point& 
       ReportDeviceTrouble(DeviceTroubleLine(DeviceTrouble::Failed, error));
       return false;
     }
-    if (++refusals >= StreamTiming::RefusalsToGiveUp ||
+    if (++refusals_ >= StreamTiming::RefusalsToGiveUp ||
         Clock::now() - lastTaken > StreamTiming::StallLimit) {
       ReportDeviceTrouble(DeviceTroubleLine(DeviceTrouble::KeepsFailing, error));
       return false;
     }
-    // After an underrun the device starts afresh: so does the clock.
+    // After an underrun the device starts afresh: so does the clock. The rest of the block,
+    // rendered as if nothing had happened, is dropped; the next fades in.
     anchor = Clock::now() - FramesTime(std::int64_t(sent + done), rate);
+    if (error == -EPIPE || error == -ESTRPIPE) {
+      underran_ = true;
+      return true;
+    }
   }
   return true;
 }

@@ -5,17 +5,20 @@
 
 // A tone that sounds for as long as the caller wants it, rendered on a sound stream's thread:
 // the caller's thread only says what is to sound now (Sound) and never waits; the stream's
-// thread takes the newest wish before each block and has the renderer write it. A start after
-// a device failure is given up until the next start (the caller's further changes do not
-// bring it back).
+// thread takes the newest wish before each block and has the renderer write it. A device that
+// fails is tried again by the stream while the tone is wanted; when the stream gives it up,
+// the start is given up until the next start (the caller's further changes do not bring it
+// back) and the hook of SetOnGivenUp runs.
 //
 // The renderer is made on the stream's thread at the device's rate and must offer:
 //   using Sound = …;                 a value with `bool Sounding` and ==
 //   explicit Renderer(unsigned rate); unsigned Rate() const;
 //   void Set(const Sound&);  void Render(std::span<std::int16_t>);  bool Silent() const;
+//   void Resume();                   the device ran dry before the next block
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -56,6 +59,9 @@ class StreamedTone final : public StreamSource {
     this->Sound(Silence());
     hushed_.store(true);
   }
+  // Runs when the stream gives the tone up (the device did not come back), on the stream's
+  // thread. Set before the first Sound.
+  void SetOnGivenUp(std::function<void()> givenUp) { onGivenUp_ = std::move(givenUp); }
   // What the caller last asked for sounds, and has not been given up.
   bool Sounding() const { return Wanted(); }
   // The caller last asked for a sound (given up or not), and what it asked for.
@@ -81,7 +87,13 @@ class StreamedTone final : public StreamSource {
     quietFrames_ += block.size();
     return !hushed_.load() && double(quietFrames_) < LingerTime * renderer_->Rate();
   }
-  void Abandon() override { abandoned_.store(starts_.load()); }
+  void Abandon() override {
+    abandoned_.store(starts_.load());
+    if (onGivenUp_) onGivenUp_();
+  }
+  void Underran() override {
+    if (renderer_) renderer_->Resume();
+  }
   void End() override { open_.store(false); }
 
  private:
@@ -93,6 +105,7 @@ class StreamedTone final : public StreamSource {
 
   // The caller's side.
   SoundStream* stream_ = nullptr;  // the one woken last
+  std::function<void()> onGivenUp_;
   Latest<Wish> latest_;
   bool asked_ = false;
   Wish lastAsked_{};

@@ -41,13 +41,19 @@ void ReportDeviceTrouble(const std::string& line) {
   if (tell) tell();
 }
 
+void ForgetDeviceTrouble() {
+  Reports& reports = TheReports();
+  const std::lock_guard guard(reports.lock);
+  reports.told.clear();
+}
+
 void SetOnFirstSilence(std::function<void()> tell) {
   Reports& reports = TheReports();
   const std::lock_guard guard(reports.lock);
   reports.onFirstSilence = std::move(tell);
 }
 
-void ForgetDeviceTrouble() {
+void ResetDeviceTrouble() {
   Reports& reports = TheReports();
   const std::lock_guard guard(reports.lock);
   reports.told.clear();

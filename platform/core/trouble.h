@@ -39,6 +39,10 @@ class Deadline {
 // first report of the run, whatever its cause, also runs the hook of SetOnFirstSilence.
 void ReportDeviceTrouble(const std::string& line);
 
+// The device has come back after trouble: what was told is forgotten, so that its next trouble
+// is reported again (stderr, and the hook of SetOnFirstSilence), as news.
+void ForgetDeviceTrouble();
+
 // Runs the first time in a run that a sound cannot be played (no device, or one that fails or
 // stalls), besides the line on stderr: the window part tells the pupil there. It may run on
 // whichever thread reported the trouble.
@@ -46,4 +50,4 @@ void SetOnFirstSilence(std::function<void()> tell);
 
 // Forgets every report and the hook, as at the start of a run. For tests, which play many
 // runs in one process: each test starts with nothing reported yet.
-void ForgetDeviceTrouble();
+void ResetDeviceTrouble();

@@ -12,6 +12,14 @@
 //     the file is byte for byte the listen tone of both strings (3000 ms at full volume, the
 //     default partials) with string 1 at BASE and string 2 at a whole hertz in LOW … HIGH;
 //     prints that frequency.
+//   live_samples stretches FILE
+//     what a sound server's monitor recorded (the same format): each stretch of sound, apart
+//     from the next by at least 100 ms of silence, as a line "START_MS LENGTH_MS ended" (or
+//     "sounding" when the file ends in it); fails at a gap (5 ms of silence within a stretch)
+//     or a run of DC (2 ms at one value far from silence, as a starved stream's filler; the
+//     listen tones' own rest, one step of 8 bits below 0, is silence).
+//   live_samples cut FILE FROM_MS LENGTH_MS OUT
+//     writes that stretch of FILE to OUT.
 //
 // Exits 1 with the reason when a check fails.
 
@@ -148,6 +156,61 @@ int Listen(const char* path, double base, int low, int high) {
        " and " + std::to_string(high) + " Hz");
 }
 
+// Within this of 0 a sample is silence (a server's resampler leaves no more than that).
+constexpr int Quiet = 2;
+
+int Stretches(const char* path) {
+  const std::vector<std::int16_t> s = Samples(path);
+  // DC: 2 ms within ±Quiet of one value more than four steps of 8 bits away from 0.
+  for (std::size_t at = 0, run = 0; at < s.size(); ++at) {
+    run = at > 0 && std::abs(s[at] - s[at - 1]) <= Quiet && std::abs(s[at]) > 4 * 256 ? run + 1 : 0;
+    if (run >= 2 * Ms)
+      Fail("a run of DC at " + std::to_string(at / Ms) + " ms, value " + std::to_string(s[at]));
+  }
+  const auto silent = [](std::int16_t v) { return std::abs(int(v)) <= Quiet; };
+  std::size_t at = 0;
+  while (true) {
+    while (at < s.size() && silent(s[at])) ++at;
+    if (at >= s.size()) break;
+    const std::size_t start = at;
+    std::size_t end = at;  // one past the last sounding sample
+    bool ended = false;
+    while (at < s.size()) {
+      if (!silent(s[at])) {
+        end = ++at;
+        continue;
+      }
+      std::size_t quiet = at;
+      while (quiet < s.size() && silent(s[quiet])) ++quiet;
+      if (quiet - at >= 100 * Ms) {
+        ended = true;
+        at = quiet;
+        break;
+      }
+      if (quiet >= s.size()) {
+        at = quiet;
+        break;
+      }
+      if (quiet - at >= 5 * Ms)
+        Fail("a gap of " + std::to_string((quiet - at) / Ms) + " ms at " + std::to_string(at / Ms) +
+             " ms");
+      at = quiet;
+    }
+    std::printf("%zu %zu %s\n", start / Ms, (end - start + Ms / 2) / Ms,
+                ended ? "ended" : "sounding");
+  }
+  return 0;
+}
+
+int Cut(const char* path, std::size_t fromMs, std::size_t lengthMs, const char* out) {
+  const std::vector<std::uint8_t> bytes = Bytes(path);
+  const std::size_t from = std::min(bytes.size(), fromMs * Ms * 2);
+  const std::size_t to = std::min(bytes.size(), from + lengthMs * Ms * 2);
+  std::ofstream(out, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data() + from), std::streamsize(to - from));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,7 +219,11 @@ int main(int argc, char** argv) {
     return Glide(argv[2], std::atof(argv[3]), std::atof(argv[4]), std::atof(argv[5]));
   if (mode == "listen" && argc == 6)
     return Listen(argv[2], std::atof(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+  if (mode == "stretches" && argc == 3) return Stretches(argv[2]);
+  if (mode == "cut" && argc == 6)
+    return Cut(argv[2], std::size_t(std::atol(argv[3])), std::size_t(std::atol(argv[4])), argv[5]);
   std::fprintf(stderr,
-               "usage: live_samples glide FILE LOW HIGH THROUGH | listen FILE BASE LOW HIGH\n");
+               "usage: live_samples glide FILE LOW HIGH THROUGH | listen FILE BASE LOW HIGH | "
+               "stretches FILE | cut FILE FROM_MS LENGTH_MS OUT\n");
   return 2;
 }

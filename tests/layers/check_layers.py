@@ -9,7 +9,7 @@ of its includes checked against the house: a header is named from the project ro
 ("folder/file.h", never with `..`), and only from a folder that the includer's folder may see
 (MAY_INCLUDE); the model and the texts see no system header beyond the C++ standard library
 and Qt Core, no folder but platform/core sees ALSA, and platform/core sees no Qt module beyond
-Qt Core.
+Qt Core and Qt D-Bus (the desktop's services: RealtimeKit for the live tone's priority).
 
 And the build's include paths say the same: a file of each folder, compiled exactly as the
 build compiles it, can include a header of each folder it may see, and fails to build ("No
@@ -129,8 +129,9 @@ def include_faults(relative, text, qt_root, own_files):
         elif folder in CORE_ONLY and header not in STANDARD_HEADERS and module != "QtCore":
             faults.append("%s: %s/ sees the C++ standard library and Qt Core only" %
                           (where, folder))
-        elif folder == "platform/core" and module not in (None, "QtCore"):
-            faults.append("%s: platform/core sees Qt Core only of Qt (%s)" % (where, module))
+        elif folder == "platform/core" and module not in (None, "QtCore", "QtDBus"):
+            faults.append("%s: platform/core sees Qt Core and Qt D-Bus only of Qt (%s)" %
+                          (where, module))
     return faults
 
 

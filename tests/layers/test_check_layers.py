@@ -71,20 +71,21 @@ PLANTED = [
     ("instrument/state.cpp", "#include <QtGlobal>", None),
     ("instrument/state.cpp", "#include <cmath>", None),
     ("texts/translate.cpp", "#include <QCoreApplication>", None),
-    # The sound device is platform/core's, and it sees Qt Core alone of Qt.
+    # The sound device is platform/core's, and it sees Qt Core and Qt D-Bus alone of Qt.
     ("view/strings.cpp", "#include <alsa/asoundlib.h>", "only platform/core/ talks to"),
     ("window/live.cpp", "#include <alsa/pcm.h>", "only platform/core/ talks to"),
     ("platform/core/sound.cpp", "#include <alsa/asoundlib.h>", None),
-    ("platform/core/sound.cpp", "#include <QtGui/QColor>", "platform/core sees Qt Core only"),
+    ("platform/core/sound.cpp", "#include <QtGui/QColor>", "platform/core sees Qt Core and Qt D-Bus only"),
     ("platform/core/messagebox.cpp", "#include <QPushButton>",
-     "platform/core sees Qt Core only"),
+     "platform/core sees Qt Core and Qt D-Bus only"),
     ("platform/core/settings.cpp", "#include <QSettings>", None),
+    ("platform/core/realtime.cpp", "#include <QDBusMessage>", None),
     ("view/strings.cpp", "#include <QPushButton>", None),
 ]
 
 # A few of Qt's headers, by module, as Qt lays them out.
 QT_HEADERS = ["QtCore/QString", "QtCore/QtGlobal", "QtCore/QCoreApplication",
-              "QtCore/QSettings", "QtWidgets/QPushButton", "QtGui/QColor"]
+              "QtCore/QSettings", "QtWidgets/QPushButton", "QtGui/QColor", "QtDBus/QDBusMessage"]
 
 
 def write(path, text):

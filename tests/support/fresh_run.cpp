@@ -12,7 +12,7 @@
 namespace {
 
 class FreshRun final : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override { ForgetDeviceTrouble(); }
+  void OnTestStart(const testing::TestInfo&) override { ResetDeviceTrouble(); }
 };
 
 // Before main, so that it also holds under GoogleTest's own main.

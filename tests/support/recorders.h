@@ -42,6 +42,10 @@ class StreamRecorder final : public Installed<SoundStream> {
     }
   }
   void Shut() override { source_ = nullptr; }
+  // The device failed and did not come back: the stream gives the source up.
+  void GiveUp() {
+    if (source_ != nullptr) source_->Abandon();
+  }
   void PlayOut() {
     if (source_ == nullptr || !open) return;
     std::vector<std::int16_t> block(120);

@@ -239,3 +239,39 @@ TEST(LiveTone, LoudnessFollowsTheListenTone) {
     EXPECT_LT(Peak(samples, 0, samples.size()), 32767);
   }
 }
+
+// After an underrun the tone comes back as it would have gone on, only faded in from silence
+// over LiveResumeTime: each sample is the undisturbed tone's times a ramp, then the same tone.
+// A tone that was fading out, or silent, stays as quiet as it was.
+TEST(LiveTone, AfterAnUnderrunTheToneFadesBackIn) {
+  const unsigned rate = 48000;
+  const std::size_t resume = std::size_t(std::ceil(LiveResumeTime * rate));
+  const struct {
+    const char* what;
+    bool stop;  // the tone was told to stop just before the underrun
+  } cases[] = {{"a sounding tone", false}, {"a tone fading out", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LiveToneRenderer undisturbed(rate), resumed(rate);
+    for (LiveToneRenderer* renderer : {&undisturbed, &resumed}) {
+      renderer->Set(Sounding(220, 462));
+      Render(*renderer, 0.2);
+      if (c.stop) renderer->Set({});
+    }
+    resumed.Resume();
+    const std::vector<std::int16_t> expected = Render(undisturbed, 0.05);
+    const std::vector<std::int16_t> got = Render(resumed, 0.05);
+    if (c.stop) {
+      EXPECT_EQ(Peak(got, 0, got.size()), 0);  // a stop is not undone by a resumption
+      continue;
+    }
+    for (std::size_t i = 0; i < resume; ++i)
+      EXPECT_NEAR(got[i], expected[i] * double(i + 1) / double(resume), 1.0) << "sample " << i;
+    EXPECT_TRUE(std::equal(got.begin() + std::ptrdiff_t(resume), got.end(),
+                           expected.begin() + std::ptrdiff_t(resume)));
+    EXPECT_LE(LargestStep(got), SteepestStep(resumed, Sounding(220, 462)) + 2);
+  }
+  LiveToneRenderer silent(rate);
+  silent.Resume();
+  EXPECT_TRUE(silent.Silent());
+}

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 
@@ -16,6 +19,7 @@
 #include "instrument/state.h"
 #include "instrument/tone.h"
 #include "tests/support/window_fixture.h"
+#include "texts/translate.h"
 
 class LiveToneTest : public WindowTest {
  protected:
@@ -204,4 +208,29 @@ TEST_F(LiveToneTest, TheToggleByKeysAndScreenReaders) {
   EXPECT_FALSE(Live().LastAsked().Sounding);
   form_->BitBtn3->Click();
   EXPECT_FALSE(Live().LastAsked().Sounding);
+}
+
+// The held tone's device did not come back: "Hold tonen" goes off, the caption says the curve
+// is the listen tones' again, and the pupil is told why, in a notice that takes no focus.
+TEST_F(LiveToneTest, AToneGivenUpTurnsHoldToneOffAndSaysSo) {
+  Hold(true);
+  ASSERT_TRUE(Live().Sounding());
+  ASSERT_EQ(Curve().ToneShown->Caption(), Tr(Text::CurveOfLiveTone));
+  stream_.GiveUp();
+  QCoreApplication::processEvents();  // the stream's word reaches the window's thread …
+  EXPECT_FALSE(Curve().HoldTone->Checked());
+  QCoreApplication::processEvents();  // … and the notice it shows
+  EXPECT_FALSE(Live().Sounding());
+  EXPECT_EQ(Curve().ToneShown->Caption(), Tr(Text::CurveOfListenTones));
+  std::vector<QMessageBox*> notices;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(top); box != nullptr && box->isVisible())
+      notices.push_back(box);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0]->text().toStdString(), Text::HoldToneGivenUp);
+  EXPECT_TRUE(notices[0]->testAttribute(Qt::WA_ShowWithoutActivating));
+  notices[0]->button(QMessageBox::Ok)->click();
+  // A new start is heard again.
+  Hold(true);
+  EXPECT_TRUE(Live().Sounding());
 }

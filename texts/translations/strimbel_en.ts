@@ -459,6 +459,10 @@
         <translation>There is no sound: Strimbel cannot play through the computer&apos;s sound device. Check that the speakers or headphones are plugged in and switched on, that the sound is not muted, and that the sound device works (on Linux: the ALSA device &quot;default&quot;). The lesson carries on without sound.</translation>
     </message>
     <message>
+        <source>Lyden kom ikke tilbage, så »Hold tonen« er slået fra. Slå den til igen, når lydenheden virker.</source>
+        <translation>The sound did not come back, so “Hold the tone” has been turned off. Turn it on again once the sound device works.</translation>
+    </message>
+    <message>
         <source>Konsonanskurve</source>
         <translation>Consonance</translation>
     </message>
