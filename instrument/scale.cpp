@@ -9,11 +9,14 @@
 
 #include "instrument/curve.h"
 
+bool InScaleRange(double ratio) {
+  return ratio <= ScaleTop * std::exp2(FoundWithinCents / 1200.0);
+}
+
 std::vector<ScaleStep> DipScale(std::span<const DipAsPlayed> dips) {
-  const double top = ScaleTop * std::exp2(FoundWithinCents / 1200.0);
   std::vector<ScaleStep> steps;
   for (const DipAsPlayed& dip : dips)
-    if (dip.Ratio <= top)
+    if (InScaleRange(dip.Ratio))
       steps.push_back({dip.Ratio, 1200.0 * std::log2(dip.Ratio), dip.Length, dip.Frequency,
                        dip.Partial2, dip.Partial1, dip.Folded, dip.Steps});
   return steps;

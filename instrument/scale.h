@@ -22,6 +22,8 @@
 // The scale reaches two stretched octaves, and a dip within FoundWithinCents above it still
 // belongs to it (the whole-hertz curve may put the dip a little off).
 inline constexpr double ScaleTop = 4.41;
+// Whether a ratio lies within the scale's range: up to ScaleTop and FoundWithinCents above.
+bool InScaleRange(double ratio);
 
 struct ScaleStep {
   double Ratio;            // 1000 / Length

@@ -381,7 +381,7 @@ void TConsonanceWindow::RecomputeTimer() {
 void TConsonanceWindow::ScreenChange() {
   const CurveAccess access =
       CurveAccessOn({c_.START->Visible(), c_.MemoOpg1->Visible() || c_.MemoOpg2->Visible(),
-                     c_.fnaskoforklaring->Visible()});
+                     c_.fnaskoforklaring->Visible(), hunting_ && hunting_()});
   c_.Konsonanskurve->SetVisible(access.ButtonShown);
   if (!access.WindowShown && Visible()) {
     reopen_ = true;
@@ -692,6 +692,27 @@ void TConsonanceWindow::PlotPaint(QPainter& painter) {
   // The bridge: a red line as wide as its middle pixel and one either side.
   painter.fillRect(markerX_ - 1 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), 3,
                    rows_.FrameBottom - FrameTop - 2, clRed);
+  DrawPins(painter);
+}
+
+void TConsonanceWindow::SetPins(std::vector<CurvePin> pins) {
+  if (pins == pins_) return;
+  pins_ = std::move(pins);
+  Plot->Invalidate();
+}
+
+void TConsonanceWindow::DrawPins(QPainter& painter) {
+  const QColor pinColour(0x80, 0x00, 0x80);
+  painter.save();
+  painter.translate(-plotArea_.topLeft());
+  painter.setPen(pinColour);
+  for (const CurvePin& pin : pins_) {
+    const int x = CurveX(pin.Length);
+    painter.fillRect(x - 1, FrameTop + 1, 3, 9, pinColour);
+    painter.drawText(QRect(x + 3, FrameTop + 1, 60, RowHeight), Qt::AlignLeft | Qt::AlignTop,
+                     Q(pin.Label));
+  }
+  painter.restore();
 }
 
 void TConsonanceWindow::DrawPicture(QPainter& painter) {

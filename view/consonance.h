@@ -28,6 +28,14 @@
 #include "platform/widgets/placement.h"
 #include "platform/widgets/timer.h"
 
+// A place the window points out above the curve: one of the pupil's marks, or one of the
+// listening game's two places (view/teach.h).
+struct CurvePin {
+  double Length;
+  std::string Label;
+  bool operator==(const CurvePin&) const = default;
+};
+
 class TConsonanceWindow final : public TForm {
  public:
   // The main window's components the window goes by.
@@ -75,6 +83,12 @@ class TConsonanceWindow final : public TForm {
   // The live tone sounds, or has stopped: while it sounds the curve describes it (no folding,
   // the partials above its band left out), else the listen tones.
   void ShowLiveTone(bool sounding);
+  // The control that is shown while the pupil hunts the consonances by ear (lessons/
+  // answers.h): the window stays closed meanwhile.
+  void WatchHunt(std::function<bool()> hunting) { hunting_ = std::move(hunting); }
+  // The places pointed out above the curve, each a short purple tick with its label.
+  void SetPins(std::vector<CurvePin> pins);
+  const std::vector<CurvePin>& Pins() const { return pins_; }
 
   // The handlers.
   void KonsonanskurveClick();  // the main window's button and Ctrl+K: open the window
@@ -139,6 +153,7 @@ class TConsonanceWindow final : public TForm {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  void DrawPins(QPainter& painter);
   // What the curve is computed from.
   struct Timbre {
     double Base;
@@ -172,6 +187,8 @@ class TConsonanceWindow final : public TForm {
   Timbre timbre_{};
   QPolygonF line_, harmonicLine_;
   int markerX_ = 0;
+  std::vector<CurvePin> pins_;
+  std::function<bool()> hunting_;
   std::optional<std::size_t> highlighted_;
   std::vector<DrawnLabel> labels_, harmonicLabels_;
   bool reopen_ = false;  // hidden by an exercise, shown again after it

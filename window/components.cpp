@@ -488,6 +488,7 @@ void TForm1::WireEvents() {
   consonance.OnDragEnd = [this] { ConsonanceDragEnd(); };
   consonance.OnHoldTone = [this] { HoldToneClick(); };
   LiveFade.OnTimer = [this] { LiveFadeTimer(); };
+  WireTeaching();
 }
 
 TButton* TForm1::PresetButton(std::string_view name) const {
