@@ -124,8 +124,7 @@ TEST_F(TeachTest, TheHuntMarksWithMAndTheAnswerOpensTheCurve) {
   EXPECT_TRUE(form_->Konsonanskurve->Visible());
   ASSERT_TRUE(Teach().Visible());
   EXPECT_EQ(Teach().CurrentPage(), TTeachWindow::Page::Answer);
-  EXPECT_EQ(Curve().Pins(),
-            (std::vector<CurvePin>{{1000, "1"}, {500, "2"}, {476.2, "3"}}));
+  EXPECT_EQ(Curve().Pins(), (std::vector<CurvePin>{{1000, "1"}, {500, "2"}, {476.2, "3"}}));
   const std::vector<std::string> lines = Teach().AnswerList->Lines();
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[0], "Et mærke har fundet en dal, når det ligger højst 10 cent fra den.");
@@ -173,9 +172,9 @@ TEST_F(TeachTest, TheGameIsPlayedWithItsKeysAndSaysTheThreshold) {
     EXPECT_EQ(sound_.images[2], ListenTone(1000, double(r.B.Frequency)).Image);
     EXPECT_TRUE(std::all_of(sound_.images[1].begin() + WaveHeaderSize, sound_.images[1].end(),
                             [](std::uint8_t b) { return b == 127; }));
-    EXPECT_EQ(Teach().GameText->Lines().back(),
-              "Runde " + std::to_string(round + 1) + " af 10: hvilken lyder mest ru, A eller B? "
-              "(tast 1 eller 2)");
+    EXPECT_EQ(Teach().GameText->Lines().back(), "Runde " + std::to_string(round + 1) +
+                                                    " af 10: hvilken lyder mest ru, A eller B? "
+                                                    "(tast 1 eller 2)");
     // Right in the first seven rounds, wrong after: the key the pupil presses.
     const bool right = round < 7;
     const Rougher chosen = right == (r.Answer() == Rougher::A) ? Rougher::A : Rougher::B;
@@ -215,8 +214,9 @@ TEST_F(TeachTest, TheScaleIsPlayedUpAndDownAndSaved) {
   ASSERT_EQ(steps.size(), 10u);  // the default timbre at 220 Hz
   const std::vector<std::string> table = Teach().ScaleTable->Lines();
   ASSERT_EQ(table.size(), steps.size() + 1);
-  EXPECT_EQ(table[5], "2.10   1284.4 cent   længde 476.2   462 Hz   streng 2's 1. = streng 1's "
-                      "2.   pseudo-oktav");
+  EXPECT_EQ(table[5],
+            "2.10   1284.4 cent   længde 476.2   462 Hz   streng 2's 1. = streng 1's "
+            "2.   pseudo-oktav");
 
   QTest::mouseClick(Teach().PlayScale, Qt::LeftButton);
   EXPECT_EQ(Teach().PlayScale->Caption(), "Stop");
@@ -229,10 +229,9 @@ TEST_F(TeachTest, TheScaleIsPlayedUpAndDownAndSaved) {
     const std::size_t step = i < steps.size() ? i : 2 * steps.size() - 2 - i;
     EXPECT_EQ(sound_.images[i], ListenTone(ScaleNoteDuration, double(steps[step].Frequency)).Image)
         << i;
-    EXPECT_EQ(sound_.images[half + i],
-              ScaleNoteSound({steps[step].Frequency, true}, 220, Instrument().PartialAmplitudes,
-                             100)
-                  .Image)
+    EXPECT_EQ(sound_.images[half + i], ScaleNoteSound({steps[step].Frequency, true}, 220,
+                                                      Instrument().PartialAmplitudes, 100)
+                                           .Image)
         << i;
   }
   // Stop ends it at once.
