@@ -260,6 +260,11 @@ void TTeachWindow::ShowRound() {
 void TTeachWindow::PlayRound() {
   if (!game_ || game_->Finished()) return;
   const GameRound& round = game_->Current();
+  if (LiveHeld && LiveHeld()) {
+    QueueGlide(round.A.Length, PlaceDuration + Breath);
+    QueueGlide(round.B.Length, PlaceDuration);
+    return;
+  }
   for (const GamePlace* place : {&round.A, &round.B}) {
     Queue(model_.Sound({PlaceDuration, std::uint8_t(model_.ToneVolume), model_.BaseFrequency,
                         double(place->Frequency)}));
@@ -319,7 +324,12 @@ void TTeachWindow::PlayScaleClick() {
 }
 
 void TTeachWindow::Queue(const ToneSound& sound) {
-  queue_.push_back(sound);
+  queue_.push_back({sound});
+  Player.SetEnabled(true);
+}
+
+void TTeachWindow::QueueGlide(double length, std::int32_t hold) {
+  queue_.push_back({std::nullopt, length, hold});
   Player.SetEnabled(true);
 }
 
@@ -328,15 +338,22 @@ void TTeachWindow::PlayerTimer() {
     Player.SetEnabled(false);
     return;
   }
-  const ToneSound sound = std::move(queue_.front());
+  const Step step = std::move(queue_.front());
   queue_.pop_front();
   // A refused tone stops what was queued with it: the pupil is told once.
-  if (sound.Refused()) queue_.clear();
+  if (step.Sound && step.Sound->Refused()) queue_.clear();
+  // A tone returns once heard, so the next step may follow at once; a glide rests its time.
+  Player.SetInterval(step.Sound ? 0 : step.Hold);
   if (queue_.empty()) {
     Player.SetEnabled(false);
     PlayScale->SetCaption(Tr(Text::PlayScale));
   }
-  if (OnPlay) OnPlay(sound);
+  if (step.Sound) {
+    if (OnPlay) OnPlay(*step.Sound);
+  } else if (OnGlide) {
+    OnGlide(step.Length);
+  }
+  if (queue_.empty() && OnPlayed) OnPlayed();
 }
 
 void TTeachWindow::SaveFile(const QString& suggested, const QString& filter,

@@ -74,6 +74,12 @@ class TTeachWindow final : public TForm {
 
   // The tone to play, through the same player as the listen tones (or its refusal to tell).
   std::function<void(const ToneSound&)> OnPlay;
+  // Everything queued has been played.
+  std::function<void()> OnPlayed;
+  // While the live tone is held, the game's places are heard on it: the bridge glides to A,
+  // rests there, then glides to B.
+  std::function<bool()> LiveHeld;
+  std::function<void(double length)> OnGlide;
   // The places the curve window is to point out.
   std::function<void(const std::vector<CurvePin>&)> OnPins;
   // The curve window is to show (after an answer of the game: its two places).
@@ -89,6 +95,7 @@ class TTeachWindow final : public TForm {
   void PlayRound();
   void SaveFile(const QString& suggested, const QString& filter, const std::string& text);
   void Queue(const ToneSound& sound);
+  void QueueGlide(double length, std::int32_t hold);
   void Tell(const std::string& line, std::vector<std::string>& lines, TMemo& memo);
 
   InstrumentModel& model_;
@@ -98,5 +105,11 @@ class TTeachWindow final : public TForm {
   std::optional<ListeningGame> game_;
   std::vector<std::string> gameLines_;
   std::vector<ScaleStep> scale_;
-  std::deque<ToneSound> queue_;
+  // A tone to play, or a glide of the live tone to a length, held for some milliseconds.
+  struct Step {
+    std::optional<ToneSound> Sound;
+    double Length = 0;
+    std::int32_t Hold = 0;
+  };
+  std::deque<Step> queue_;
 };

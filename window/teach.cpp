@@ -67,6 +67,18 @@ void TForm1::WireTeaching() {
   });
 
   teach.OnPlay = [this](const ToneSound& sound) { PlayTeachingTone(sound); };
+  // A held tone sounds again once the tones are over; while it is held the game's places are
+  // heard on it, and the scale's tones wait for it to fade, as a listen button does.
+  teach.OnPlayed = [this] { SoundNow(); };
+  teach.LiveHeld = [this] { return live_.Asked(); };
+  teach.OnGlide = [this](double length) {
+    model_.String2Length = length;
+    RefreshBridge();
+    opdatersojler.Run();
+  };
+  teach.PlayScale->OnClick = [this, &teach] {
+    if (teach.Playing() || !ListenAfterLiveTone(*teach.PlayScale)) teach.PlayScaleClick();
+  };
   teach.OnPins = [&consonance](const std::vector<CurvePin>& pins) { consonance.SetPins(pins); };
   // After an answer of the game the curve shows both places, where it may be seen.
   teach.OnShowCurve = [this, &consonance, &teach] {

@@ -278,3 +278,40 @@ TEST_F(TeachTest, TheScaleIsPlayedUpAndDownAndSaved) {
   form_->PresetButton("BTsinus")->Click();
   EXPECT_LT(Teach().Scale().size(), steps.size() + 1);
 }
+
+// With "Hold tonen" on, the game's places are heard on the live tone: the bridge glides to A,
+// rests, glides to B, and no listen tone is played; the scale's listen tones wait for the live
+// tone to fade, and the held tone sounds again after them.
+TEST_F(TeachTest, OnTheHeldLiveToneTheGameGlidesAndTheScaleWaits) {
+  QTest::mouseClick(form_->Konsonanskurve, Qt::LeftButton);
+  QTest::mouseClick(Curve().HoldTone, Qt::LeftButton);
+  ASSERT_TRUE(form_->Live().Asked());
+  Teach().SetSeed(5);
+  Teach().ShowPage(TTeachWindow::Page::Game);
+  QTest::mouseClick(Teach().NewGame, Qt::LeftButton);
+  const GameRound round = Teach().Game()->Current();
+  sound_.images.clear();
+  Teach().Player.Fire();
+  EXPECT_EQ(Instrument().String2Length, round.A.Length);
+  EXPECT_EQ(form_->Live().LastAsked().Frequency2, double(round.A.Frequency));
+  EXPECT_EQ(Teach().Player.Interval(), 1400);  // A sounds a second, then a breath
+  Teach().Player.Fire();
+  EXPECT_EQ(Instrument().String2Length, round.B.Length);
+  EXPECT_EQ(form_->Live().LastAsked().Frequency2, double(round.B.Frequency));
+  EXPECT_FALSE(Teach().Playing());
+  EXPECT_TRUE(sound_.images.empty());
+  EXPECT_TRUE(form_->Live().Asked());
+
+  Teach().ShowPage(TTeachWindow::Page::Scale);
+  QTest::mouseClick(Teach().PlayScale, Qt::LeftButton);
+  EXPECT_FALSE(Teach().Playing());  // the live tone fades out first
+  EXPECT_FALSE(form_->Live().Asked());
+  form_->LiveFade.Fire();  // still fading: nothing yet
+  EXPECT_FALSE(Teach().Playing());
+  stream_.PlayOut();  // the fade has been played, the device let go
+  form_->LiveFade.Fire();
+  ASSERT_TRUE(Teach().Playing());
+  PlayQueued();
+  EXPECT_EQ(sound_.images.size(), 2 * (2 * Teach().Scale().size() - 1));
+  EXPECT_TRUE(form_->Live().Asked());  // held again
+}
