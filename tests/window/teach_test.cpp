@@ -124,6 +124,7 @@ TEST_F(TeachTest, TheHuntMarksWithMAndTheAnswerOpensTheCurve) {
   EXPECT_TRUE(form_->Konsonanskurve->Visible());
   ASSERT_TRUE(Teach().Visible());
   EXPECT_EQ(Teach().CurrentPage(), TTeachWindow::Page::Answer);
+  EXPECT_EQ(Teach().focusWidget(), Teach().AnswerList);  // a screen reader reads the answer
   EXPECT_EQ(Curve().Pins(), (std::vector<CurvePin>{{1000, "1"}, {500, "2"}, {476.2, "3"}}));
   const std::vector<std::string> lines = Teach().AnswerList->Lines();
   ASSERT_GE(lines.size(), 5u);
