@@ -318,6 +318,15 @@ void TConsonanceWindow::KonsonanskurveClick() {
   Plot->SetFocus();
 }
 
+void TConsonanceWindow::ShowWithoutFocus() {
+  if (!Visible()) {
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    PlaceAndShow();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+  }
+  RecomputeTimer();
+}
+
 void TConsonanceWindow::PlaceAndShow() {
   // Where the pupil has moved the window it stays, for the rest of the run.
   if (placedAt_ && pos() != *placedAt_) {

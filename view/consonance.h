@@ -92,8 +92,11 @@ class TConsonanceWindow final : public TForm {
 
   // The handlers.
   void KonsonanskurveClick();  // the main window's button and Ctrl+K: open the window
-  void opdatersojlerClick();   // the instrument changed: the bridge moved, the timbre changed
-  void ScreenChange();         // the main window's screen changed
+  // Opens the window (or keeps it open) without taking the focus from the window that asks:
+  // the answer and the game show their places on it while the pupil stays where they are.
+  void ShowWithoutFocus();
+  void opdatersojlerClick();  // the instrument changed: the bridge moved, the timbre changed
+  void ScreenChange();        // the main window's screen changed
   void RecomputeTimer();
   void ExplainTimer();
   void OrdinaryStringClick();

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QSaveFile>
+#include <QScreen>
 #include <cmath>
 #include <random>
 
@@ -14,6 +15,7 @@
 #include "instrument/numbers.h"
 #include "platform/core/messagebox.h"
 #include "platform/core/regional.h"
+#include "platform/widgets/placement.h"
 #include "texts/translate.h"
 
 namespace {
@@ -49,7 +51,7 @@ std::string DipWords(const DipAsPlayed& dip, char separator) {
 
 }  // namespace
 
-TTeachWindow::TTeachWindow(TForm& main, InstrumentModel& model) : model_(model) {
+TTeachWindow::TTeachWindow(TForm& main, InstrumentModel& model) : main_(main), model_(model) {
   SetCaption(Tr(Text::TeachTitle));
   SetWidth(WindowWidth + FrameWidth);
   SetHeight(WindowHeight + FrameHeight);
@@ -81,7 +83,6 @@ TTeachWindow::TTeachWindow(TForm& main, InstrumentModel& model) : model_(model) 
   const auto memo = [](TPanel& parent, const char* name, const std::string& accessible) {
     auto* m = new TMemo(parent, name);
     m->SetBounds(8, MemoTop, WindowWidth - 16, MemoHeight);
-    m->setReadOnly(true);
     m->SetScrollBar(true);
     m->SetAccessibleName(accessible);
     return m;
@@ -152,10 +153,25 @@ void TTeachWindow::ShowPage(Page page) {
                         : page == Page::Game ? GamePage
                                              : ScalePage;
   radio->SetChecked(true);
-  if (!Visible()) Show();
+  if (!Visible()) {
+    // Beside the main window where there is room, as the keyboard help stands.
+    const QScreen* display = main_.screen();
+    move(PlaceBeside(main_.frameGeometry(), QSize(Width(), Height()),
+                     display != nullptr ? display->availableGeometry() : main_.frameGeometry()));
+    Show();
+  }
   raise();
   activateWindow();
-  radio->SetFocus();
+  // The focus goes to what the page is about, so that a screen reader reads it first: the
+  // answer's lines, the game's next answer or its start, the scale's play button.
+  if (page == Page::Answer) {
+    ShowAnswer();  // the marks on the curve again, in place of the game's places
+    AnswerList->SetFocus();
+  } else if (page == Page::Game) {
+    (ButtonA->Enabled() ? ButtonA : NewGame)->SetFocus();
+  } else {
+    PlayScale->SetFocus();
+  }
 }
 
 TTeachWindow::Page TTeachWindow::CurrentPage() const {
@@ -226,11 +242,14 @@ void TTeachWindow::ShowAnswer() {
   if (OnPins && CurrentPage() == Page::Answer) OnPins(pins);
 }
 
+// A line added to the game's text; a screen reader hears it with what was told before it in the
+// same step (a notice told right after another would take its place).
 void TTeachWindow::Tell(const std::string& line, std::vector<std::string>& lines, TMemo& memo) {
   lines.push_back(line);
   memo.SetLines(lines);
   memo.moveCursor(QTextCursor::End);
-  Announce(line);
+  told_ += (told_.empty() ? "" : " ") + line;
+  Announce(told_);
 }
 
 void TTeachWindow::NewGameClick() {
@@ -243,6 +262,7 @@ void TTeachWindow::NewGameClick() {
   }
   game_.emplace(CurveNow().Roughness(), seed);
   gameLines_.clear();
+  told_.clear();
   HearAgain->SetEnabled(true);
   ButtonA->SetEnabled(true);
   ButtonB->SetEnabled(true);
@@ -282,6 +302,7 @@ void TTeachWindow::Answer(Rougher chosen) {
   const char separator = DecimalSeparator();
   const GameRound round = game_->Current();
   const bool right = game_->Answer(chosen);
+  told_.clear();
   Tell(Q(Tr(right ? Text::GameRight : Text::GameWrong))
            .arg(Q(LengthText(round.A.Length, separator)), Q(Percent(round.A.Level, separator)),
                 Q(LengthText(round.B.Length, separator)), Q(Percent(round.B.Level, separator)))

@@ -98,12 +98,14 @@ class TTeachWindow final : public TForm {
   void QueueGlide(double length, std::int32_t hold);
   void Tell(const std::string& line, std::vector<std::string>& lines, TMemo& memo);
 
+  TForm& main_;
   InstrumentModel& model_;
   std::vector<double> marks_;
   std::optional<std::uint32_t> seed_;
   std::uint32_t nextSeed_ = 0;
   std::optional<ListeningGame> game_;
   std::vector<std::string> gameLines_;
+  std::string told_;  // what this step of the game has told a screen reader
   std::vector<ScaleStep> scale_;
   // A tone to play, or a glide of the live tone to a length, held for some milliseconds.
   struct Step {

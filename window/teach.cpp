@@ -58,7 +58,7 @@ void TForm1::WireTeaching() {
   answers.OnMarksChanged = [&answers, &teach] { teach.SetMarks(answers.Marks().Lengths()); };
   answers.OnShowAnswer = [&answers, &teach, &consonance] {
     teach.SetMarks(answers.Marks().Lengths());
-    consonance.KonsonanskurveClick();
+    consonance.ShowWithoutFocus();
     teach.ShowPage(TTeachWindow::Page::Answer);
   };
   // From the curve window the pupil goes on marking.
@@ -81,11 +81,8 @@ void TForm1::WireTeaching() {
   };
   teach.OnPins = [&consonance](const std::vector<CurvePin>& pins) { consonance.SetPins(pins); };
   // After an answer of the game the curve shows both places, where it may be seen.
-  teach.OnShowCurve = [this, &consonance, &teach] {
-    if (!Konsonanskurve->Visible()) return;
-    consonance.KonsonanskurveClick();
-    teach.raise();
-    teach.activateWindow();
+  teach.OnShowCurve = [this, &consonance] {
+    if (Konsonanskurve->Visible()) consonance.ShowWithoutFocus();
   };
 
   // The game and the scale from the main window and the curve's, once START has been pressed.

@@ -125,6 +125,10 @@ TEST_F(TeachTest, TheHuntMarksWithMAndTheAnswerOpensTheCurve) {
   ASSERT_TRUE(Teach().Visible());
   EXPECT_EQ(Teach().CurrentPage(), TTeachWindow::Page::Answer);
   EXPECT_EQ(Teach().focusWidget(), Teach().AnswerList);  // a screen reader reads the answer
+  // The answer is read a line at a time with the arrow keys, from its first line on.
+  EXPECT_EQ(Teach().AnswerList->textCursor().blockNumber(), 0);
+  QTest::keyClick(Teach().AnswerList, Qt::Key_Down);
+  EXPECT_EQ(Teach().AnswerList->textCursor().blockNumber(), 1);
   EXPECT_EQ(Curve().Pins(), (std::vector<CurvePin>{{1000, "1"}, {500, "2"}, {476.2, "3"}}));
   const std::vector<std::string> lines = Teach().AnswerList->Lines();
   ASSERT_GE(lines.size(), 5u);
