@@ -279,6 +279,7 @@ void TTeachWindow::ShowRound() {
 
 void TTeachWindow::PlayRound() {
   if (!game_ || game_->Finished()) return;
+  queue_.clear();  // an answer given before B was heard: the next round follows at once
   const GameRound& round = game_->Current();
   if (LiveHeld && LiveHeld()) {
     QueueGlide(round.A.Length, PlaceDuration + Breath);
@@ -331,11 +332,21 @@ void TTeachWindow::Answer(Rougher chosen) {
   NewGame->SetFocus();
 }
 
+void TTeachWindow::StopPlaying() {
+  queue_.clear();
+  Player.SetEnabled(false);
+  PlayScale->SetCaption(Tr(Text::PlayScale));
+}
+
+// A closed window plays nothing more.
+void TTeachWindow::hideEvent(QHideEvent* event) {
+  StopPlaying();
+  TForm::hideEvent(event);
+}
+
 void TTeachWindow::PlayScaleClick() {
   if (Playing()) {
-    queue_.clear();
-    Player.SetEnabled(false);
-    PlayScale->SetCaption(Tr(Text::PlayScale));
+    StopPlaying();
     return;
   }
   for (const ScaleNote& note : ScalePlayOrder(scale_))

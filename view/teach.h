@@ -71,6 +71,7 @@ class TTeachWindow final : public TForm {
 
   void PlayerTimer();
   bool Playing() const { return !queue_.empty(); }
+  void StopPlaying();
 
   // The tone to play, through the same player as the listen tones (or its refusal to tell).
   std::function<void(const ToneSound&)> OnPlay;
@@ -87,6 +88,9 @@ class TTeachWindow final : public TForm {
   // Asks where to save (a suggested file name, a filter): none when the pupil cancels. By
   // default Qt's save dialog; tests answer it themselves.
   std::function<std::optional<QString>(const QString&, const QString&)> AskSavePath;
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
 
  private:
   ConsonanceCurve CurveNow() const;

@@ -320,3 +320,29 @@ TEST_F(TeachTest, OnTheHeldLiveToneTheGameGlidesAndTheScaleWaits) {
   EXPECT_EQ(sound_.images.size(), 2 * (2 * Teach().Scale().size() - 1));
   EXPECT_TRUE(form_->Live().Asked());  // held again
 }
+
+// Closing the window ends what it plays; an answer given before B was heard moves on to the
+// next round's tones at once.
+TEST_F(TeachTest, ClosingStopsThePlayingAndAnEarlyAnswerMovesOn) {
+  Teach().ShowPage(TTeachWindow::Page::Scale);
+  QTest::mouseClick(Teach().PlayScale, Qt::LeftButton);
+  Teach().Player.Fire();
+  ASSERT_TRUE(Teach().Playing());
+  QApplication::setActiveWindow(&Teach());
+  QTest::keyClick(Teach().PlayScale, Qt::Key_Escape);
+  EXPECT_FALSE(Teach().Visible());
+  EXPECT_FALSE(Teach().Playing());
+  EXPECT_EQ(Teach().PlayScale->Caption(), "Spil skalaen");
+
+  Teach().SetSeed(3);
+  Teach().ShowPage(TTeachWindow::Page::Game);
+  QTest::mouseClick(Teach().NewGame, Qt::LeftButton);
+  sound_.images.clear();
+  Teach().Player.Fire();  // A only
+  QTest::mouseClick(Teach().ButtonA, Qt::LeftButton);
+  const GameRound next = Teach().Game()->Current();
+  PlayQueued();
+  ASSERT_EQ(sound_.images.size(), 4u);  // A of round 1, then round 2's A, breath and B
+  EXPECT_EQ(sound_.images[1], ListenTone(1000, double(next.A.Frequency)).Image);
+  EXPECT_EQ(sound_.images[3], ListenTone(1000, double(next.B.Frequency)).Image);
+}
