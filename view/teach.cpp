@@ -137,7 +137,6 @@ TTeachWindow::TTeachWindow(TForm& main, InstrumentModel& model) : main_(main), m
   HearAgain->SetEnabled(false);
   ButtonA->SetEnabled(false);
   ButtonB->SetEnabled(false);
-  InstrumentChanged();
 }
 
 ConsonanceCurve TTeachWindow::CurveNow() const {
@@ -153,6 +152,7 @@ void TTeachWindow::ShowPage(Page page) {
                         : page == Page::Game ? GamePage
                                              : ScalePage;
   radio->SetChecked(true);
+  if (stale_) Refresh();
   if (!Visible()) {
     // Beside the main window where there is room, as the keyboard help stands.
     const QScreen* display = main_.screen();
@@ -178,7 +178,16 @@ TTeachWindow::Page TTeachWindow::CurrentPage() const {
   return GamePanel->Visible() ? Page::Game : ScalePanel->Visible() ? Page::Scale : Page::Answer;
 }
 
+// The pages are worked out when they are seen: at start-up the instrument has no base
+// frequency yet, and the window may never be opened.
 void TTeachWindow::InstrumentChanged() {
+  stale_ = true;
+  if (Visible()) Refresh();
+}
+
+void TTeachWindow::Refresh() {
+  if (!(model_.BaseFrequency > 0)) return;
+  stale_ = false;
   const char separator = DecimalSeparator();
   const ConsonanceCurve curve = CurveNow();
   scale_ = DipScale(DipsAsPlayed(curve));
@@ -205,6 +214,7 @@ void TTeachWindow::SetMarks(const std::vector<double>& lengths) {
 }
 
 void TTeachWindow::ShowAnswer() {
+  if (!(model_.BaseFrequency > 0)) return;
   const char separator = DecimalSeparator();
   const std::vector<DipAsPlayed> dips = DipsAsPlayed(CurveNow());
   const LessonAnswer answer = AnswerMarks(marks_, dips);

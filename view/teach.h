@@ -66,7 +66,8 @@ class TTeachWindow final : public TForm {
   void ExportScalaClick();
   void ExportCsvClick();
   const std::vector<ScaleStep>& Scale() const { return scale_; }
-  // The instrument changed (the base frequency, the amplitudes): the pages follow.
+  // The instrument changed (the base frequency, the amplitudes): the pages follow, at once
+  // while the window is open, else when it opens.
   void InstrumentChanged();
 
   void PlayerTimer();
@@ -94,6 +95,7 @@ class TTeachWindow final : public TForm {
 
  private:
   ConsonanceCurve CurveNow() const;
+  void Refresh();
   void ShowAnswer();
   void ShowRound();
   void PlayRound();
@@ -111,6 +113,7 @@ class TTeachWindow final : public TForm {
   std::vector<std::string> gameLines_;
   std::string told_;  // what this step of the game has told a screen reader
   std::vector<ScaleStep> scale_;
+  bool stale_ = true;
   // A tone to play, or a glide of the live tone to a length, held for some milliseconds.
   struct Step {
     std::optional<ToneSound> Sound;
