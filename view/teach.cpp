@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QSaveFile>
-#include <QScreen>
 #include <cmath>
 #include <random>
 
@@ -15,7 +14,6 @@
 #include "instrument/numbers.h"
 #include "platform/core/messagebox.h"
 #include "platform/core/regional.h"
-#include "platform/widgets/placement.h"
 #include "texts/translate.h"
 
 namespace {
@@ -51,7 +49,7 @@ std::string DipWords(const DipAsPlayed& dip, char separator) {
 
 }  // namespace
 
-TTeachWindow::TTeachWindow(TForm& main, InstrumentModel& model) : main_(main), model_(model) {
+TTeachWindow::TTeachWindow(TForm& main, InstrumentModel& model) : model_(model) {
   SetCaption(Tr(Text::TeachTitle));
   SetWidth(WindowWidth + FrameWidth);
   SetHeight(WindowHeight + FrameHeight);
@@ -153,13 +151,9 @@ void TTeachWindow::ShowPage(Page page) {
                                              : ScalePage;
   radio->SetChecked(true);
   if (stale_) Refresh();
-  if (!Visible()) {
-    // Beside the main window where there is room, as the keyboard help stands.
-    const QScreen* display = main_.screen();
-    move(PlaceBeside(main_.frameGeometry(), QSize(Width(), Height()),
-                     display != nullptr ? display->availableGeometry() : main_.frameGeometry()));
-    Show();
-  }
+  // The window manager places it where it covers least: directly below the main window
+  // stands the curve, which the answer and the game point at.
+  if (!Visible()) Show();
   raise();
   activateWindow();
   // The focus goes to what the page is about, so that a screen reader reads it first: the

@@ -104,7 +104,6 @@ class TTeachWindow final : public TForm {
   void QueueGlide(double length, std::int32_t hold);
   void Tell(const std::string& line, std::vector<std::string>& lines, TMemo& memo);
 
-  TForm& main_;
   InstrumentModel& model_;
   std::vector<double> marks_;
   std::optional<std::uint32_t> seed_;
