@@ -431,6 +431,8 @@ inline const std::string GameRound =
     QT_TRANSLATE_NOOP("Text", "Runde %1 af %2: hvilken lyder mest ru, A eller B? (tast 1 eller 2)");
 // After an answer: %1 A's length, %2 A's roughness, %3 B's length, %4 B's roughness (per cent
 // of the curve's highest).
+// A place of the game above the curve: %1 A or B, %2 its roughness in per cent.
+inline const std::string GamePin = QT_TRANSLATE_NOOP("Text", "%1 %2 %");
 inline const std::string GameRight =
     QT_TRANSLATE_NOOP("Text", "Rigtigt! A: længde %1, ruhed %2 %. B: længde %3, ruhed %4 %.");
 inline const std::string GameWrong =

@@ -314,8 +314,12 @@ void TTeachWindow::Answer(Rougher chosen) {
            .toStdString(),
        gameLines_, *GameText);
   if (OnPins)
-    OnPins({{round.A.Length, Tr(Text::AnswerA) + " " + Percent(round.A.Level, separator) + " %"},
-            {round.B.Length, Tr(Text::AnswerB) + " " + Percent(round.B.Level, separator) + " %"}});
+    OnPins({{round.A.Length, Q(Tr(Text::GamePin))
+                                 .arg(Q(Tr(Text::AnswerA)), Q(Percent(round.A.Level, separator)))
+                                 .toStdString()},
+            {round.B.Length, Q(Tr(Text::GamePin))
+                                 .arg(Q(Tr(Text::AnswerB)), Q(Percent(round.B.Level, separator)))
+                                 .toStdString()}});
   if (OnShowCurve) OnShowCurve();
   if (!game_->Finished()) {
     ShowRound();

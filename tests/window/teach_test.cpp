@@ -195,6 +195,8 @@ TEST_F(TeachTest, TheGameIsPlayedWithItsKeysAndSaysTheThreshold) {
     ASSERT_EQ(Curve().Pins().size(), 2u);
     EXPECT_EQ(Curve().Pins()[0].Length, r.A.Length);
     EXPECT_EQ(Curve().Pins()[1].Length, r.B.Length);
+    EXPECT_EQ(Curve().Pins()[0].Label,
+              "A " + GeneralFormat(RoundToTenths(r.A.Level * 100), '.') + " %");
   }
   ASSERT_TRUE(Teach().Game()->Finished());
   const std::string last = Teach().GameText->Lines().back();

@@ -1198,5 +1198,9 @@
         <source>streng 1&apos;s partialtone</source>
         <translation>string 1&apos;s partial</translation>
     </message>
+    <message>
+        <source>%1 %2 %</source>
+        <translation>%1 %2%</translation>
+    </message>
 </context>
 </TS>
