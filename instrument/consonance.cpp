@@ -241,7 +241,7 @@ double LabelRank(const RoughnessDip& dip, double largest) {
 }
 
 CurveAccess CurveAccessOn(const MainScreen& screen) {
-  const bool instrument = !screen.StartScreen && !screen.ExerciseOpen;
+  const bool instrument = !screen.StartScreen && !screen.ExerciseOpen && !screen.Hunting;
   return {instrument && !screen.ExplanationOpen, instrument};
 }
 

@@ -180,10 +180,12 @@ struct MainScreen {
   bool StartScreen = false;
   bool ExerciseOpen = false;
   bool ExplanationOpen = false;
+  bool Hunting = false;  // the pupil hunts the consonances by ear: the curve would give them away
 };
 struct CurveAccess {
   bool ButtonShown;  // the button (and with it Ctrl+K); the explanation panel would lie under it
-  bool WindowShown;  // the window may show; an exercise hides it, since it gives the answer away
+  bool WindowShown;  // the window may show; an exercise or the hunt after exercise 1 hides it,
+                     // since it gives the answer away
 };
 CurveAccess CurveAccessOn(const MainScreen& screen);
 

@@ -50,6 +50,10 @@ const std::vector<KeyRow>& KeyRows(HelpScreen screen) {
       {QT_TRANSLATE_NOOP("Text", "Ctrl+K"), QT_TRANSLATE_NOOP("Text", "konsonanskurven")},
       Files,
       FileMenu,
+      {QT_TRANSLATE_NOOP("Text", "M (efter opgave 1)"),
+       QT_TRANSLATE_NOOP("Text", "Marker her: sæt et mærke ved klodsen, eller fjern det")},
+      {QT_TRANSLATE_NOOP("Text", "Ctrl+G / Ctrl+D"),
+       QT_TRANSLATE_NOOP("Text", "Hvilken lyder mest ru? / dippenes skala")},
       ReadText,
       Help,
       Quit};
@@ -100,6 +104,10 @@ const std::vector<KeyRow>& KeyRows(HelpScreen screen) {
       {QT_TRANSLATE_NOOP("Text", "Escape"), QT_TRANSLATE_NOOP("Text", "lukker kurven")},
       Files,
       FileMenu,
+      {QT_TRANSLATE_NOOP("Text", "M"),
+       QT_TRANSLATE_NOOP("Text", "Marker her: sæt et mærke ved klodsen, eller fjern det")},
+      {QT_TRANSLATE_NOOP("Text", "1 / 2 i Hvilken lyder mest ru?"),
+       QT_TRANSLATE_NOOP("Text", "svar A / B")},
       Help};
   switch (screen) {
     case HelpScreen::Start:

@@ -9,6 +9,7 @@
 // language; a memo is translated line by line, so that each line keeps to its box.
 
 #include <QtGlobal>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -436,4 +437,107 @@ inline const std::vector<std::string> ExplanationInWords = {
         "tolvtedele er 1, 2,10, 3,24, 4,41, 5,65, 6,80, 8,18 og 9,26; frekvenserne 220, 462,00, "
         "712,20, 970,2, 1242,42, 1495,62, 1800,43 og 2037,42 Hz."),
 };
+
+// The lessons that answer back: the pupil's marks and the curve's answer, the listening game
+// and the scale of the dips (lessons/answers.h, view/teach.h).
+inline const std::string MarkHere = QT_TRANSLATE_NOOP("Text", "Marker her");
+inline const std::string HintMarkHere = QT_TRANSLATE_NOOP(
+    "Text", "Sæt et mærke, hvor strengene klinger godt sammen (eller fjern mærket her)");
+inline const std::string ShowAnswer = QT_TRANSLATE_NOOP("Text", "Vis svar");
+inline const std::string HintShowAnswer =
+    QT_TRANSLATE_NOOP("Text", "Se dine mærker på konsonanskurven");
+// A mark under the board, for a screen reader: %1 its number, %2 its length.
+inline const std::string NameMark = QT_TRANSLATE_NOOP("Text", "Mærke %1: længde %2");
+// What "Marker her" tells after a press: %1 the length; %2 how many marks there are.
+inline const std::string MarkSet = QT_TRANSLATE_NOOP("Text", "Mærke sat ved længde %1 (%2 i alt)");
+inline const std::string MarkRemoved =
+    QT_TRANSLATE_NOOP("Text", "Mærket ved længde %1 er fjernet (%2 i alt)");
+inline const std::string MarksFull =
+    QT_TRANSLATE_NOOP("Text", "Der er allerede otte mærker: fjern et først");
+inline const std::string TeachTitle = QT_TRANSLATE_NOOP("Text", "Strimbel – lyt og lær");
+inline const std::string PageAnswer = QT_TRANSLATE_NOOP("Text", "Svar");
+inline const std::string PageGame = QT_TRANSLATE_NOOP("Text", "Hvilken lyder mest ru?");
+inline const std::string PageScale = QT_TRANSLATE_NOOP("Text", "Dippenes skala");
+inline const std::string NameAnswerList = QT_TRANSLATE_NOOP("Text", "Svar på dine mærker");
+// The answer, a line each: the tolerance first (%1 cents).
+inline const std::string AnswerHead =
+    QT_TRANSLATE_NOOP("Text", "Et mærke har fundet en dal, når det ligger højst %1 cent fra den.");
+inline const std::string AnswerNoMarks = QT_TRANSLATE_NOOP(
+    "Text", "Du har ikke sat nogen mærker. Tryk på \"Marker her\" (M), hvor det klinger godt.");
+inline const std::string AnswerNoDips = QT_TRANSLATE_NOOP("Text", "Kurven har ingen dale.");
+// %1 the mark's number, %2 its length, %3 the cents, %4 "over"/"under", %5 the dip (its ratio
+// and name), %6 the partials that meet there.
+inline const std::string AnswerFound =
+    QT_TRANSLATE_NOOP("Text", "Mærke %1 ved længde %2: fundet! %3 cent %4 dalen ved %5, hvor %6");
+inline const std::string AnswerMissed = QT_TRANSLATE_NOOP(
+    "Text", "Mærke %1 ved længde %2: ikke fundet – %3 cent %4 den nærmeste dal ved %5, hvor %6");
+inline const std::string AnswerAbove = QT_TRANSLATE_NOOP("Text", "over");
+inline const std::string AnswerBelow = QT_TRANSLATE_NOOP("Text", "under");
+// A dip: %1 its ratio, %2 its name; and one nobody marked: %1 the dip, %2 its length, %3 the
+// partials that meet there.
+inline const std::string AnswerDip = QT_TRANSLATE_NOOP("Text", "%1 (%2)");
+inline const std::string AnswerUnmarked =
+    QT_TRANSLATE_NOOP("Text", "Ikke markeret: dalen ved %1, længde %2, hvor %3");
+// The dips beyond two pseudo-octaves are counted, not listed: %1 how many.
+inline const std::string AnswerShorter = QT_TRANSLATE_NOOP(
+    "Text", "Ved kortere længder (over to pseudo-oktaver) har kurven %1 dale mere.");
+inline const std::string AnswerSource = QT_TRANSLATE_NOOP(
+    "Text",
+    "10 cent er lidt under den mindste tonehøjdeforskel, øret hører her (Zwicker og Fastl, "
+    "Psychoacoustics, kapitel 7).");
+// The listening game.
+inline const std::string NewGame = QT_TRANSLATE_NOOP("Text", "Nyt spil");
+inline const std::string HearAgain = QT_TRANSLATE_NOOP("Text", "Hør igen");
+inline const std::string AnswerA = QT_TRANSLATE_NOOP("Text", "A");
+inline const std::string AnswerB = QT_TRANSLATE_NOOP("Text", "B");
+inline const std::string NameAnswerA = QT_TRANSLATE_NOOP("Text", "A lyder mest ru");
+inline const std::string NameAnswerB = QT_TRANSLATE_NOOP("Text", "B lyder mest ru");
+inline const std::string NameGameText = QT_TRANSLATE_NOOP("Text", "Spillets forløb");
+inline const std::string GameIntro = QT_TRANSLATE_NOOP(
+    "Text",
+    "To steder på broen spilles efter hinanden, A og så B. Hvilket lyder mest ru? Ti runder; "
+    "forskellen bliver mindre, når du svarer rigtigt. Tryk på \"Nyt spil\".");
+// %1 the round, %2 how many rounds.
+inline const std::string GameRound =
+    QT_TRANSLATE_NOOP("Text", "Runde %1 af %2: hvilken lyder mest ru, A eller B? (tast 1 eller 2)");
+// After an answer: %1 A's length, %2 A's roughness, %3 B's length, %4 B's roughness (per cent
+// of the curve's highest).
+// A place of the game above the curve: %1 A or B, %2 its roughness in per cent.
+inline const std::string GamePin = QT_TRANSLATE_NOOP("Text", "%1 %2 %");
+inline const std::string GameRight =
+    QT_TRANSLATE_NOOP("Text", "Rigtigt! A: længde %1, ruhed %2 %. B: længde %3, ruhed %4 %.");
+inline const std::string GameWrong =
+    QT_TRANSLATE_NOOP("Text", "Forkert. A: længde %1, ruhed %2 %. B: længde %3, ruhed %4 %.");
+// At the end: %1 the threshold in per cent, %2 right answers, %3 rounds (without a
+// threshold: %1 right answers, %2 rounds).
+inline const std::string GameThreshold = QT_TRANSLATE_NOOP(
+    "Text", "Du kan høre forskel ned til %1 % af kurvens højeste ruhed (%2 rigtige af %3).");
+inline const std::string GameNoThreshold =
+    QT_TRANSLATE_NOOP("Text", "Ingen rigtige svar denne gang (%1 af %2). Prøv et nyt spil.");
+// The scale of the dips.
+inline const std::string NameScaleTable = QT_TRANSLATE_NOOP("Text", "Dippenes skala");
+inline const std::string ScaleIntro = QT_TRANSLATE_NOOP(
+    "Text", "Dalene fra primen til to pseudo-oktaver (2,10 × 2,10), grundtone %1:");
+// A row: %1 ratio, %2 cents, %3 length, %4 frequency, %5 the pair that meets, %6 the name.
+inline const std::string ScaleRow =
+    QT_TRANSLATE_NOOP("Text", "%1   %2 cent   længde %3   %4 Hz   %5   %6");
+inline const std::string PlayScale = QT_TRANSLATE_NOOP("Text", "Spil skalaen");
+inline const std::string StopScale = QT_TRANSLATE_NOOP("Text", "Stop");
+inline const std::string HintPlayScale = QT_TRANSLATE_NOOP(
+    "Text", "Op og ned på instrumentets klang, så på en almindelig klang (1 … 8)");
+inline const std::string ExportScala = QT_TRANSLATE_NOOP("Text", "Gem som Scala (.scl)");
+inline const std::string ExportCsv = QT_TRANSLATE_NOOP("Text", "Gem som CSV");
+inline const std::string ScalaFilter = QT_TRANSLATE_NOOP("Text", "Scala-skala (*.scl)");
+inline const std::string CsvFilter = QT_TRANSLATE_NOOP("Text", "Regneark, CSV (*.csv)");
+// The Scala file's description line: %1 the base frequency.
+inline const std::string ScalaDescription =
+    QT_TRANSLATE_NOOP("Text", "Strimbel: dalene i konsonanskurven, grundtone %1");
+inline const std::string ExportFailed = QT_TRANSLATE_NOOP("Text", "Filen kunne ikke gemmes: %1");
+inline const std::array<std::string, 6> CsvHeader = {
+    QT_TRANSLATE_NOOP("Text", "forhold"),
+    QT_TRANSLATE_NOOP("Text", "cent"),
+    QT_TRANSLATE_NOOP("Text", "længde"),
+    QT_TRANSLATE_NOOP("Text", "frekvens"),
+    QT_TRANSLATE_NOOP("Text", "streng 2's partialtone"),
+    QT_TRANSLATE_NOOP("Text", "streng 1's partialtone")};
 }  // namespace Text

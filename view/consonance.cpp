@@ -391,6 +391,15 @@ void TConsonanceWindow::KonsonanskurveClick() {
   Plot->SetFocus();
 }
 
+void TConsonanceWindow::ShowWithoutFocus() {
+  if (!Visible()) {
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    PlaceAndShow();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+  }
+  RecomputeTimer();
+}
+
 void TConsonanceWindow::PlaceAndShow() {
   // Where the pupil has moved the window it stays, for the rest of the run.
   if (placedAt_ && pos() != *placedAt_) {
@@ -455,7 +464,7 @@ void TConsonanceWindow::RecomputeTimer() {
 void TConsonanceWindow::ScreenChange() {
   const CurveAccess access =
       CurveAccessOn({c_.START->Visible(), c_.MemoOpg1->Visible() || c_.MemoOpg2->Visible(),
-                     c_.fnaskoforklaring->Visible()});
+                     c_.fnaskoforklaring->Visible(), hunting_ && hunting_()});
   c_.Konsonanskurve->SetVisible(access.ButtonShown);
   if (!access.WindowShown && Visible()) {
     reopen_ = true;
@@ -853,6 +862,7 @@ void TConsonanceWindow::PlotPaint(QPainter& painter) {
   }
   painter.drawPixmap(0, 0, picture_);
   if (!curve_) return;
+  DrawPins(painter);
   // The bridge: a red line as wide as its middle pixel and one either side, where the axis
   // shows its place.
   if (markerX_ < LongestX() || markerX_ > ShortestX()) return;
@@ -866,6 +876,27 @@ void TConsonanceWindow::PlotPaint(QPainter& painter) {
         QRect(markerX_ + 3 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), 200, RowHeight),
         Qt::AlignLeft | Qt::AlignVCenter, Q(Tr(Text::BridgeMarker)));
   }
+}
+
+void TConsonanceWindow::SetPins(std::vector<CurvePin> pins) {
+  if (pins == pins_) return;
+  pins_ = std::move(pins);
+  Plot->Invalidate();
+}
+
+void TConsonanceWindow::DrawPins(QPainter& painter) {
+  const QColor pinColour(0x80, 0x00, 0x80);
+  painter.save();
+  painter.translate(-plotArea_.topLeft());
+  painter.setPen(pinColour);
+  for (const CurvePin& pin : pins_) {
+    const int x = CurveX(pin.Length);
+    if (x < LongestX() || x > ShortestX()) continue;  // outside what the axis shows
+    painter.fillRect(x - 1, FrameTop + 1, 3, 9, pinColour);
+    painter.drawText(QRect(x + 3, FrameTop + 1, 60, RowHeight), Qt::AlignLeft | Qt::AlignTop,
+                     Q(pin.Label));
+  }
+  painter.restore();
 }
 
 void TConsonanceWindow::DrawPicture(QPainter& painter) {

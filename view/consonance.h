@@ -28,6 +28,14 @@
 #include "platform/widgets/placement.h"
 #include "platform/widgets/timer.h"
 
+// A place the window points out above the curve: one of the pupil's marks, or one of the
+// listening game's two places (view/teach.h).
+struct CurvePin {
+  double Length;
+  std::string Label;
+  bool operator==(const CurvePin&) const = default;
+};
+
 class TConsonanceWindow final : public TForm {
  public:
   // The main window's components the window goes by.
@@ -75,6 +83,12 @@ class TConsonanceWindow final : public TForm {
   // The live tone sounds, or has stopped: while it sounds the curve describes it (no folding,
   // the partials above its band left out), else the listen tones.
   void ShowLiveTone(bool sounding);
+  // The control that is shown while the pupil hunts the consonances by ear (lessons/
+  // answers.h): the window stays closed meanwhile.
+  void WatchHunt(std::function<bool()> hunting) { hunting_ = std::move(hunting); }
+  // The places pointed out above the curve, each a short purple tick with its label.
+  void SetPins(std::vector<CurvePin> pins);
+  const std::vector<CurvePin>& Pins() const { return pins_; }
 
   // What a screen reader tells of the bridge's new place, after its length and frequency,
   // while the window is open: the roughness there and, at a dip, the dip's name
@@ -83,8 +97,11 @@ class TConsonanceWindow final : public TForm {
 
   // The handlers.
   void KonsonanskurveClick();  // the main window's button and Ctrl+K: open the window
-  void opdatersojlerClick();   // the instrument changed: the bridge moved, the timbre changed
-  void ScreenChange();         // the main window's screen changed
+  // Opens the window (or keeps it open) without taking the focus from the window that asks:
+  // the answer and the game show their places on it while the pupil stays where they are.
+  void ShowWithoutFocus();
+  void opdatersojlerClick();  // the instrument changed: the bridge moved, the timbre changed
+  void ScreenChange();        // the main window's screen changed
   void RecomputeTimer();
   void ExplainTimer();
   void OrdinaryStringClick();
@@ -158,6 +175,7 @@ class TConsonanceWindow final : public TForm {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void DrawPins(QPainter& painter);
   // What the curve is computed from.
   struct Timbre {
     double Base;
@@ -202,6 +220,8 @@ class TConsonanceWindow final : public TForm {
   Timbre timbre_{};
   QPolygonF line_, harmonicLine_;
   int markerX_ = 0;
+  std::vector<CurvePin> pins_;
+  std::function<bool()> hunting_;
   std::optional<std::size_t> highlighted_;
   std::vector<DrawnLabel> labels_, harmonicLabels_;
   bool reopen_ = false;  // hidden by an exercise, shown again after it

@@ -502,6 +502,7 @@ void TForm1::WireEvents() {
         },
         Qt::QueuedConnection);
   });
+  WireTeaching();
 }
 
 TButton* TForm1::PresetButton(std::string_view name) const {

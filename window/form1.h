@@ -16,6 +16,7 @@
 #include "editor/partials.h"
 #include "instrument/livetone.h"
 #include "instrument/model.h"
+#include "lessons/answers.h"
 #include "lessons/lessons.h"
 #include "platform/core/streamed.h"
 #include "platform/widgets/action.h"
@@ -24,6 +25,7 @@
 #include "view/columns.h"
 #include "view/consonance.h"
 #include "view/strings.h"
+#include "view/teach.h"
 #include "window/help.h"
 
 // The live tone: the renderer's sound, played through the stream.
@@ -241,6 +243,14 @@ class TForm1 final : public TForm {
   // The consonance curve (window/consonance.cpp).
   bool ConsonanceLengthChosen(double length);
 
+  // The lessons that answer back (window/teach.cpp): exercise 1's marks and answer, the
+  // listening game and the scale of the dips.
+  TAnswers& Answers() { return *answers_; }
+  TTeachWindow& Teach() { return *teach_; }
+  void WireTeaching();
+  // A tone of the game or the scale: played as the listen tones are, or its refusal told.
+  void PlayTeachingTone(const ToneSound& sound);
+
   // The live tone (window/live.cpp): both strings sounding while the pupil drags on the curve
   // or holds the tone, following every change.
   const LiveTone& Live() const { return live_; }
@@ -346,6 +356,10 @@ class TForm1 final : public TForm {
   std::optional<TLessons> lessons_;
   std::optional<TConsonanceWindow> consonance_;
   std::optional<THelpWindow> help_;
+  std::optional<TAnswers> answers_;
+  std::optional<TTeachWindow> teach_;
+  PartialValues taughtAmplitudes_{};  // the timbre and base the teaching window shows
+  double taughtBase_ = 0;
   LiveTone live_;
   bool liveDrag_ = false;   // the pupil drags on the curve
   bool liveDrawn_ = false;  // the strings are drawn vibrating for the live tone
@@ -361,6 +375,10 @@ class TForm2 final : public TForm {
  public:
   TForm2();
 };
+
+// The listening game's seed from the command line (--seed): every game of the run is drawn
+// from it. Set before the window is made.
+void UseGameSeed(std::uint32_t seed);
 
 // From now on the first tone of the run that cannot be played brings a notice that says so.
 void TellOfSilence();

@@ -56,6 +56,7 @@ struct CommandLine {
   std::optional<std::string> language{};
   WindowSystemArguments windowSystem;
   QString lesson{};  // a lesson to open when START is pressed
+  std::optional<std::uint32_t> seed{};
 };
 
 // Writes the help or the version text: the exit status, 1 (with a message) when the text did
@@ -94,6 +95,12 @@ CommandLine ReadCommandLine(int argc, char** argv) {
   parser.addOption(language);
   parser.addPositionalArgument("LESSON", "A lesson file (.strimbel) to open when START is pressed.",
                                "[LESSON]");
+  const QCommandLineOption seed(
+      "seed",
+      "Draw every listening game from SEED (0 to 4294967295): the same game on every machine, "
+      "for a whole class or a test.",
+      "SEED");
+  parser.addOption(seed);
   for (const ToolkitOption& option : ToolkitOptions) {
     QCommandLineOption toolkit(option.name);
     if (option.takes_value) toolkit.setValueName("value");
@@ -118,6 +125,11 @@ CommandLine ReadCommandLine(int argc, char** argv) {
              !WindowLanguage(parser.value(language).toStdString())) {
     error = QString("Unknown language '%1': use da or en.").arg(quoted(parser.value(language)));
   }
+  bool seedRead = true;
+  const uint seedValue = parser.isSet(seed) ? parser.value(seed).toUInt(&seedRead) : 0;
+  if (error.isEmpty() && !seedRead)
+    error = QString("Unknown seed '%1': use a whole number from 0 to 4294967295.")
+                .arg(quoted(parser.value(seed)));
   if (!error.isEmpty()) {
     std::fprintf(stderr, "strimbel: %s\nTry 'strimbel --help' for more information.\n",
                  qPrintable(error));
@@ -131,7 +143,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
       {parser.value("platform").toStdString(), parser.value("display").toStdString()},
       parser.positionalArguments().isEmpty()
           ? QString()
-          : QFileInfo(parser.positionalArguments().first()).absoluteFilePath()};
+          : QFileInfo(parser.positionalArguments().first()).absoluteFilePath(),
+      parser.isSet(seed) ? std::optional<std::uint32_t>(seedValue) : std::nullopt};
 }
 
 }  // namespace
@@ -168,6 +181,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "strimbel: %s\n", warning.c_str());
     language = configured.language;
   }
+
+  if (commandLine.seed) UseGameSeed(*commandLine.seed);
 
   TApplication application(argc, argv);
   windowSystem.Started();

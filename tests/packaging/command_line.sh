@@ -72,6 +72,18 @@ done
 run --language fr --version
 [ $status -eq 2 ] || fail "--language fr exits with $status"
 
+# The listening game's seed: a whole number from 0 to 2^32 − 1, or a mistake that is named.
+for seed in 0 7 4294967295; do
+  run --seed "$seed" --version
+  [ $status -eq 0 ] || fail "--seed $seed is refused"
+done
+for seed in -1 4294967296 x 1.5; do
+  run --seed "$seed" --version
+  [ $status -eq 2 ] || fail "--seed $seed exits with $status"
+  grep -q -F -- "seed '$seed'" "$err" || fail "the error does not name the seed $seed"
+done
+grep -q -- '--seed' <("$strimbel" --help) || fail "--help does not list --seed"
+
 # An unknown option of 100 kB with a terminal's escape codes is quoted short and escaped.
 long="--$(head -c 100000 /dev/zero | tr '\0' 'x')"
 run "$(printf -- '--\033[2J\033]0;owned\007')$long"

@@ -231,6 +231,9 @@ TEST(ConsonanceAccess, TheButtonAndTheWindowOnEachScreen) {
       {{false, true, false}, false, false},  // an exercise: it would give the answer away
       {{false, false, true}, false, true},   // the explanation panel would lie under the button
       {{false, true, true}, false, false},
+      // The hunt after exercise 1: the pupil listens first, on the instrument screen.
+      {{false, false, false, true}, false, false},
+      {{false, false, true, true}, false, false},
   };
   for (const auto& c : cases) {
     const CurveAccess access = CurveAccessOn(c.screen);

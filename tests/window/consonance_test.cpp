@@ -128,7 +128,19 @@ TEST_F(ConsonanceTest, AnExerciseHidesTheWindowUntilItCloses) {
     PressCtrlK();
     EXPECT_FALSE(Window().Visible());
     QTest::mouseClick(c.close, Qt::LeftButton);
-    EXPECT_EQ(Window().Visible(), c.openBefore);
+    if (c.open == form_->Opg1) {
+      // After exercise 1 the pupil hunts by ear: the curve stays closed until "Vis svar",
+      // which opens it with the answer.
+      EXPECT_FALSE(Window().Visible());
+      EXPECT_FALSE(form_->Konsonanskurve->Visible());
+      PressCtrlK();
+      EXPECT_FALSE(Window().Visible());
+      QTest::mouseClick(form_->Answers().VisSvar, Qt::LeftButton);
+      EXPECT_TRUE(Window().Visible());
+      form_->Teach().close();
+    } else {
+      EXPECT_EQ(Window().Visible(), c.openBefore);
+    }
     EXPECT_TRUE(form_->Konsonanskurve->Visible());
     Window().close();
   }

@@ -109,7 +109,13 @@ std::vector<Row> ArrangedWindow() {
       {"Konsonanskurve", "Form1", 396, 3, 89, 19, hidden, on, "Konsonanskurve"},
       // The keyboard help's button, in the top right corner.
       {"Hjaelp", "Form1", 728, 3, 21, 19, shown, on, "?"},
+      // Exercise 1's hunt: its two buttons right of the listen buttons, and the marks' ticks
+      // under the board (their places come with the marks).
+      {"MarkerHer", "Form1", 528, 448, 97, 25, hidden, on, "Marker her"},
+      {"VisSvar", "Form1", 528, 480, 97, 25, hidden, on, "Vis svar"},
   };
+  for (const char* tick : {"Mark1", "Mark2", "Mark3", "Mark4", "Mark5", "Mark6", "Mark7", "Mark8"})
+    rows.push_back({tick, "Form1", 0, 261, 3, 8, hidden, on, none});
 
   // The families.
   const char* sliderValues[] = {"100", "50", "30", "25", "20", "13", "10", "0"};

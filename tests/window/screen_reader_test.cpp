@@ -219,6 +219,8 @@ TEST_F(ScreenReaderTest, TheKeyboardHelpListsTheKeysOfTheScreen) {
   }
   // The "?" button is reached by Tab, in the top right corner: first in reading order.
   f.LukOpg1->Click();
+  f.Answers().VisSvar->Click();  // the hunt after exercise 1 ends, the curve's button is back
+  f.Teach().close();
   EXPECT_EQ(f.KeyboardChain().front()->Name(), "Konsonanskurve");
   EXPECT_NE(std::find(f.KeyboardChain().begin(), f.KeyboardChain().end(), f.Hjaelp),
             f.KeyboardChain().end());

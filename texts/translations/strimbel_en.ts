@@ -1231,8 +1231,20 @@
         <translation>F10 or the menu key</translation>
     </message>
     <message>
-        <source>filmenuen: gem lektionen, lyden, kurven, billeder og et arbejdsark</source>
-        <translation>the file menu: save the lesson, the sound, the curve, pictures and a worksheet</translation>
+        <source>M (efter opgave 1)</source>
+        <translation>M (after exercise 1)</translation>
+    </message>
+    <message>
+        <source>Marker her: sæt et mærke ved klodsen, eller fjern det</source>
+        <translation>Mark here: set a mark at the block, or remove it</translation>
+    </message>
+    <message>
+        <source>Ctrl+G / Ctrl+D</source>
+        <translation>Ctrl+G / Ctrl+D</translation>
+    </message>
+    <message>
+        <source>Hvilken lyder mest ru? / dippenes skala</source>
+        <translation>Which sounds rougher? / the scale of the dips</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
@@ -1317,6 +1329,234 @@
     <message>
         <source>holdt-tone</source>
         <translation>held-tone</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>1 / 2 i Hvilken lyder mest ru?</source>
+        <translation>1 / 2 in Which sounds rougher?</translation>
+    </message>
+    <message>
+        <source>svar A / B</source>
+        <translation>answer A / B</translation>
+    </message>
+    <message>
+        <source>Marker her</source>
+        <translation>Mark here</translation>
+    </message>
+    <message>
+        <source>Sæt et mærke, hvor strengene klinger godt sammen (eller fjern mærket her)</source>
+        <translation>Set a mark where the strings sound good together (or remove the mark here)</translation>
+    </message>
+    <message>
+        <source>Vis svar</source>
+        <translation>Show answer</translation>
+    </message>
+    <message>
+        <source>Se dine mærker på konsonanskurven</source>
+        <translation>See your marks on the consonance curve</translation>
+    </message>
+    <message>
+        <source>Mærke %1: længde %2</source>
+        <translation>Mark %1: length %2</translation>
+    </message>
+    <message>
+        <source>Mærke sat ved længde %1 (%2 i alt)</source>
+        <translation>Mark set at length %1 (%2 in all)</translation>
+    </message>
+    <message>
+        <source>Mærket ved længde %1 er fjernet (%2 i alt)</source>
+        <translation>The mark at length %1 is removed (%2 in all)</translation>
+    </message>
+    <message>
+        <source>Der er allerede otte mærker: fjern et først</source>
+        <translation>There are eight marks already: remove one first</translation>
+    </message>
+    <message>
+        <source>Strimbel – lyt og lær</source>
+        <translation>Strimbel – listen and learn</translation>
+    </message>
+    <message>
+        <source>Svar</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Hvilken lyder mest ru?</source>
+        <translation>Which sounds rougher?</translation>
+    </message>
+    <message>
+        <source>Dippenes skala</source>
+        <translation>The scale of the dips</translation>
+    </message>
+    <message>
+        <source>Svar på dine mærker</source>
+        <translation>The answer to your marks</translation>
+    </message>
+    <message>
+        <source>Et mærke har fundet en dal, når det ligger højst %1 cent fra den.</source>
+        <translation>A mark has found a dip when it lies at most %1 cents from it.</translation>
+    </message>
+    <message>
+        <source>Du har ikke sat nogen mærker. Tryk på &quot;Marker her&quot; (M), hvor det klinger godt.</source>
+        <translation>You have set no marks. Press &quot;Mark here&quot; (M) where it sounds good.</translation>
+    </message>
+    <message>
+        <source>Kurven har ingen dale.</source>
+        <translation>The curve has no dips.</translation>
+    </message>
+    <message>
+        <source>Mærke %1 ved længde %2: fundet! %3 cent %4 dalen ved %5, hvor %6</source>
+        <translation>Mark %1 at length %2: found! %3 cents %4 the dip at %5, where %6</translation>
+    </message>
+    <message>
+        <source>Mærke %1 ved længde %2: ikke fundet – %3 cent %4 den nærmeste dal ved %5, hvor %6</source>
+        <translation>Mark %1 at length %2: not found – %3 cents %4 the nearest dip at %5, where %6</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>above</translation>
+    </message>
+    <message>
+        <source>under</source>
+        <translation>below</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Ikke markeret: dalen ved %1, længde %2, hvor %3</source>
+        <translation>Not marked: the dip at %1, length %2, where %3</translation>
+    </message>
+    <message>
+        <source>Ved kortere længder (over to pseudo-oktaver) har kurven %1 dale mere.</source>
+        <translation>At shorter lengths (above two pseudo-octaves) the curve has %1 more dips.</translation>
+    </message>
+    <message>
+        <source>10 cent er lidt under den mindste tonehøjdeforskel, øret hører her (Zwicker og Fastl, Psychoacoustics, kapitel 7).</source>
+        <translation>10 cents is a little under the smallest difference in pitch the ear hears here (Zwicker and Fastl, Psychoacoustics, chapter 7).</translation>
+    </message>
+    <message>
+        <source>Nyt spil</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Hør igen</source>
+        <translation>Hear again</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A lyder mest ru</source>
+        <translation>A sounds rougher</translation>
+    </message>
+    <message>
+        <source>B lyder mest ru</source>
+        <translation>B sounds rougher</translation>
+    </message>
+    <message>
+        <source>Spillets forløb</source>
+        <translation>The game so far</translation>
+    </message>
+    <message>
+        <source>To steder på broen spilles efter hinanden, A og så B. Hvilket lyder mest ru? Ti runder; forskellen bliver mindre, når du svarer rigtigt. Tryk på &quot;Nyt spil&quot;.</source>
+        <translation>Two places of the bridge are played one after the other, A and then B. Which sounds rougher? Ten rounds; the difference gets smaller when you answer right. Press &quot;New game&quot;.</translation>
+    </message>
+    <message>
+        <source>Runde %1 af %2: hvilken lyder mest ru, A eller B? (tast 1 eller 2)</source>
+        <translation>Round %1 of %2: which sounds rougher, A or B? (key 1 or 2)</translation>
+    </message>
+    <message>
+        <source>Rigtigt! A: længde %1, ruhed %2 %. B: længde %3, ruhed %4 %.</source>
+        <translation>Right! A: length %1, roughness %2%. B: length %3, roughness %4%.</translation>
+    </message>
+    <message>
+        <source>Forkert. A: længde %1, ruhed %2 %. B: længde %3, ruhed %4 %.</source>
+        <translation>Wrong. A: length %1, roughness %2%. B: length %3, roughness %4%.</translation>
+    </message>
+    <message>
+        <source>Du kan høre forskel ned til %1 % af kurvens højeste ruhed (%2 rigtige af %3).</source>
+        <translation>You can hear a difference down to %1% of the curve&apos;s highest roughness (%2 right of %3).</translation>
+    </message>
+    <message>
+        <source>Ingen rigtige svar denne gang (%1 af %2). Prøv et nyt spil.</source>
+        <translation>No right answers this time (%1 of %2). Try a new game.</translation>
+    </message>
+    <message>
+        <source>Dalene fra primen til to pseudo-oktaver (2,10 × 2,10), grundtone %1:</source>
+        <translation>The dips from the unison to two pseudo-octaves (2.10 × 2.10), base %1:</translation>
+    </message>
+    <message>
+        <source>%1   %2 cent   længde %3   %4 Hz   %5   %6</source>
+        <translation>%1   %2 cents   length %3   %4 Hz   %5   %6</translation>
+    </message>
+    <message>
+        <source>Spil skalaen</source>
+        <translation>Play the scale</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Op og ned på instrumentets klang, så på en almindelig klang (1 … 8)</source>
+        <translation>Up and down on the instrument&apos;s timbre, then on an ordinary timbre (1 … 8)</translation>
+    </message>
+    <message>
+        <source>Gem som Scala (.scl)</source>
+        <translation>Save as Scala (.scl)</translation>
+    </message>
+    <message>
+        <source>Gem som CSV</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>Scala-skala (*.scl)</source>
+        <translation>Scala scale (*.scl)</translation>
+    </message>
+    <message>
+        <source>Regneark, CSV (*.csv)</source>
+        <translation>Spreadsheet, CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Strimbel: dalene i konsonanskurven, grundtone %1</source>
+        <translation>Strimbel: the dips of the consonance curve, base %1</translation>
+    </message>
+    <message>
+        <source>Filen kunne ikke gemmes: %1</source>
+        <translation>The file could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>forhold</source>
+        <translation>ratio</translation>
+    </message>
+    <message>
+        <source>cent</source>
+        <translation>cents</translation>
+    </message>
+    <message>
+        <source>frekvens</source>
+        <translation>frequency</translation>
+    </message>
+    <message>
+        <source>streng 2&apos;s partialtone</source>
+        <translation>string 2&apos;s partial</translation>
+    </message>
+    <message>
+        <source>streng 1&apos;s partialtone</source>
+        <translation>string 1&apos;s partial</translation>
+    </message>
+    <message>
+        <source>filmenuen: gem lektionen, lyden, kurven, billeder og et arbejdsark</source>
+        <translation>the file menu: save the lesson, the sound, the curve, pictures and a worksheet</translation>
     </message>
     <message>
         <source>Ikke nu: luk først det, der er åbent, med Escape.</source>
