@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "platform/core/alsa.h"
+#ifdef _WIN32
+#include "platform/core/sound_win.h"
+#endif
 #include "platform/core/trouble.h"
 
 namespace {
@@ -22,8 +25,13 @@ Clock::duration FramesTime(std::int64_t frames, unsigned rate) {
 
 }  // namespace
 
+#ifdef _WIN32
+PcmStream::PcmStream()
+    : own_(std::make_unique<WaveOutDevice>(StreamTiming::BufferMicroseconds)), device_(*own_) {}
+#else
 PcmStream::PcmStream()
     : own_(std::make_unique<AlsaDevice>(StreamTiming::BufferMicroseconds)), device_(*own_) {}
+#endif
 
 unsigned PcmStream::OpenDevice() {
   int error = 0;
@@ -147,7 +155,11 @@ bool PcmStream::Deliver(std::span<const std::int16_t> block, Clock::time_point& 
 }
 
 void UseSoundDevices() {
+#ifdef _WIN32
+  static WinmmPlayer player;
+#else
   static AlsaPlayer player;
+#endif
   static PcmStream stream;
   SoundPlayers::SetDefault(player);
   SoundStreams::SetDefault(stream);

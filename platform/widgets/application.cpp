@@ -3,8 +3,10 @@
 
 #include "platform/widgets/application.h"
 
+#ifndef _WIN32
 #include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
+#endif
 
 #include <QAbstractNativeEventFilter>
 #include <QLibraryInfo>
@@ -16,6 +18,7 @@
 #include "platform/widgets/look.h"
 #include "platform/widgets/modalbox.h"
 
+#ifndef _WIN32
 namespace {
 
 // Ends the run when the main window is destroyed from outside (on X11, by another client),
@@ -38,6 +41,7 @@ class MainWindowWatch final : public QAbstractNativeEventFilter {
 };
 
 }  // namespace
+#endif
 
 void UseWidgetServices() {
   static ModalMessageBox box;
@@ -72,7 +76,12 @@ void TApplication::SetTitle(std::string title) {
 // Fontconfig reads its configuration, dozens of XML files, when the first text is laid out.
 // It does so here on a thread of its own while Qt connects to the display, which takes longer,
 // and the first text finds it ready.
+#ifdef _WIN32
+// (Windows' own font database is read by Qt: nothing to set up ahead.)
+TApplication::TApplication(int& argc, char** argv) : fontSetUp_([] {}), qt_(argc, argv) {
+#else
 TApplication::TApplication(int& argc, char** argv) : fontSetUp_([] { FcInit(); }), qt_(argc, argv) {
+#endif
   fontSetUp_.join();
   ApplyToolkitLook();
   UseWidgetServices();
@@ -94,10 +103,15 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
 
 int TApplication::Run() {
   if (forms_.empty()) return 0;
+#ifdef _WIN32
+  forms_.front()->Show();
+  return QApplication::exec();
+#else
   MainWindowWatch watch(*forms_.front());
   qt_.installNativeEventFilter(&watch);
   forms_.front()->Show();
   const int status = QApplication::exec();
   qt_.removeNativeEventFilter(&watch);
   return status;
+#endif
 }

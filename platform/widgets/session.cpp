@@ -3,7 +3,9 @@
 
 #include "platform/widgets/session.h"
 
+#ifndef _WIN32  // session_win.cpp: a Windows desktop has no display to look for
 #include <xcb/xcb.h>
+#endif
 
 #include <QByteArray>
 #include <QList>
@@ -18,6 +20,7 @@
 
 namespace {
 
+#ifndef _WIN32
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
   return value == nullptr ? std::string() : std::string(value);
@@ -48,12 +51,14 @@ Connection Connect(const std::string& display, int* screen) {
   if (xcb_connection_has_error(connection.get())) return nullptr;
   return connection;
 }
+#endif
 
 // Beyond this, the window outgrows what X11 can address (32767 pixels).
 constexpr double LargestScaleFactor = 16;
 
 }  // namespace
 
+#ifndef _WIN32
 std::optional<std::string> WhyNoDisplay(const WindowSystemArguments& arguments) {
   bool needsDisplay = true;
   for (const QByteArray& platform : Platforms(arguments))
@@ -72,6 +77,7 @@ void WithoutSessionBusIfNone() {
   // An address that no bus answers at: a connection fails at once instead of autolaunching.
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
+#endif
 
 void DropUnusableScaleFactor() {
   const char* value = std::getenv("QT_SCALE_FACTOR");
@@ -86,5 +92,9 @@ void DropUnusableScaleFactor() {
                                          : "is larger than any screen needs";
   std::fprintf(stderr, "strimbel: QT_SCALE_FACTOR=%s %s; the window starts at scale 1\n",
                PrintableExcerpt(value).c_str(), why);
+#ifdef _WIN32
+  _putenv("QT_SCALE_FACTOR=");
+#else
   unsetenv("QT_SCALE_FACTOR");
+#endif
 }

@@ -1,0 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Strimbel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/widgets/session.h"
+
+// A program on a Windows desktop always has its window system: there is no display to reach.
+std::optional<std::string> WhyNoDisplay(const WindowSystemArguments&) {
+  return std::nullopt;
+}
+
+// The Windows Qt has no D-Bus.
+void WithoutSessionBusIfNone() {}
