@@ -40,26 +40,24 @@ if(STRIMBEL_HARDENING AND NOT STRIMBEL_SANITIZE)
   endforeach()
 endif()
 
-# The pictures as PNGs at the scales a window is shown at (Windows' display scales of 100 to
-# 200 %, and 300 % for the glyphs), drawn by a small program built for this machine with its
-# own Qt SVG. STRIMBEL_PICTURE_RENDERER names one already built; else it is built here.
+# The build machine's own tools (packaging/windows/host), built with its own compiler and
+# Qt: render_pictures draws the pictures as PNGs at the scales a window is shown at (Windows'
+# display scales of 100 to 200 %, and 300 % for the glyphs) with this machine's Qt SVG, and
+# tone_samples gives the listen tones' samples as the Linux build makes them, for the tests.
 set(STRIMBEL_PICTURE_SCALES 1 1.25 1.5 1.75 2 3)
-set(STRIMBEL_PICTURE_RENDERER "" CACHE FILEPATH
-    "render_pictures built for the build machine (built here when empty)")
-if(NOT STRIMBEL_PICTURE_RENDERER)
-  include(ExternalProject)
-  set(host_dir ${PROJECT_BINARY_DIR}/host-tools)
-  ExternalProject_Add(host_tools
-    SOURCE_DIR ${PROJECT_SOURCE_DIR}/packaging/windows/host
-    BINARY_DIR ${host_dir}
-    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
-    INSTALL_COMMAND ""
-    BUILD_BYPRODUCTS ${host_dir}/render_pictures
-    # The Linux compilers, not MinGW's.
-    CMAKE_CACHE_ARGS -DCMAKE_TOOLCHAIN_FILE:FILEPATH= -DCMAKE_CXX_COMPILER:FILEPATH=c++)
-  set(STRIMBEL_PICTURE_RENDERER ${host_dir}/render_pictures)
-  set(STRIMBEL_PICTURE_RENDERER_TARGET host_tools)
-endif()
+include(ExternalProject)
+set(host_dir ${PROJECT_BINARY_DIR}/host-tools)
+ExternalProject_Add(host_tools
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}/packaging/windows/host
+  BINARY_DIR ${host_dir}
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+  # The Linux compiler, not MinGW's.
+  CMAKE_CACHE_ARGS -DCMAKE_TOOLCHAIN_FILE:FILEPATH= -DCMAKE_CXX_COMPILER:FILEPATH=c++
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON
+  BUILD_BYPRODUCTS ${host_dir}/render_pictures ${host_dir}/tone_samples)
+set(STRIMBEL_PICTURE_RENDERER ${host_dir}/render_pictures)
+set(STRIMBEL_LINUX_TONE_SAMPLES ${host_dir}/tone_samples)
 
 # Draws every SVG of `files` at every scale into `folder`, as <name>.svg@<scale>x.png, and
 # puts the list of PNGs in `output`.
@@ -76,7 +74,7 @@ function(strimbel_drawn_pictures output folder)
       COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
       COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${STRIMBEL_PICTURE_RENDERER}
               ${svg} ${folder} ${STRIMBEL_PICTURE_SCALES}
-      DEPENDS ${svg} ${STRIMBEL_PICTURE_RENDERER_TARGET}
+      DEPENDS ${svg} host_tools ${STRIMBEL_PICTURE_RENDERER}
       COMMENT "Drawing ${name} for Windows"
       VERBATIM)
     list(APPEND pngs ${these})

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <windows.h>
+// (need windows.h first)
 #include <knownfolders.h>
 #include <shlobj.h>
 

@@ -4,6 +4,7 @@
 #include "platform/core/sound_win.h"
 
 #include <windows.h>
+// (needs windows.h first)
 #include <mmsystem.h>
 
 #include <algorithm>
@@ -72,13 +73,15 @@ void WinmmPlayer::Play(std::span<const std::uint8_t> image) {
     });
     const Deadline deadline = Deadline::AfterSound(start, length);
     std::unique_lock wait(playing->lock);
-    const bool done = playing->finished.wait_until(wait, deadline.At(), [&] { return playing->done; });
+    const bool done =
+        playing->finished.wait_until(wait, deadline.At(), [&] { return playing->done; });
     const bool played = playing->played;
     wait.unlock();
     if (done) {
       player.join();
       if (!played) {
-        const int error = WaveOutError(waveOutGetNumDevs() == 0 ? MMSYSERR_NODRIVER : MMSYSERR_ERROR);
+        const int error =
+            WaveOutError(waveOutGetNumDevs() == 0 ? MMSYSERR_NODRIVER : MMSYSERR_ERROR);
         ReportDeviceTrouble(DeviceTroubleLine(DeviceTrouble::CannotOpen, error));
       }
     } else {
@@ -87,7 +90,8 @@ void WinmmPlayer::Play(std::span<const std::uint8_t> image) {
       ReportDeviceTrouble(DeviceTroubleLine(DeviceTrouble::Stalls));
     }
   }
-  std::this_thread::sleep_until(start + length);
+  // (One sleep may end a little early on Windows, whose sleeps count whole milliseconds.)
+  while (Clock::now() < start + length) std::this_thread::sleep_until(start + length);
 }
 
 // --- WaveOutDevice
@@ -152,8 +156,8 @@ int WaveOutDevice::Open(const WaveImage& wave) {
   format.nAvgBytesPerSec = DWORD(wave.SamplesPerSecond * queue->frameBytes);
   queue->played = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   if (queue->played == nullptr) return -ENOMEM;
-  const MMRESULT result = waveOutOpen(&queue->out, WAVE_MAPPER, &format,
-                                      DWORD_PTR(queue->played), 0, CALLBACK_EVENT);
+  const MMRESULT result =
+      waveOutOpen(&queue->out, WAVE_MAPPER, &format, DWORD_PTR(queue->played), 0, CALLBACK_EVENT);
   if (result != MMSYSERR_NOERROR) {
     CloseHandle(queue->played);
     return WaveOutError(result);

@@ -11,6 +11,7 @@
 #include "platform/core/alsa.h"
 #ifdef _WIN32
 #include "platform/core/sound_win.h"
+#include "platform/core/wait_win.h"
 #endif
 #include "platform/core/trouble.h"
 
@@ -21,6 +22,23 @@ using Clock = std::chrono::steady_clock;
 Clock::duration FramesTime(std::int64_t frames, unsigned rate) {
   return std::chrono::duration_cast<Clock::duration>(
       std::chrono::duration<double>(double(frames) / rate));
+}
+
+// The stream's thread sleeps until it is woken.
+void WaitForWake(const std::atomic<std::uint32_t>& wakes, std::uint32_t seen) {
+#ifdef _WIN32
+  WaitWhileEqual(wakes, seen);
+#else
+  wakes.wait(seen);
+#endif
+}
+void WakeThread(std::atomic<std::uint32_t>& wakes) {
+  wakes.fetch_add(1);
+#ifdef _WIN32
+  WakeOneWaiter(wakes);
+#else
+  wakes.notify_one();
+#endif
 }
 
 }  // namespace
@@ -50,15 +68,13 @@ unsigned PcmStream::OpenDevice() {
 void PcmStream::Wake(StreamSource& source) {
   source_.store(&source);
   if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
-  wakes_.fetch_add(1);
-  wakes_.notify_one();
+  WakeThread(wakes_);
 }
 
 void PcmStream::Shut() {
   const std::lock_guard guard(shutting_);
   shut_.store(true);
-  wakes_.fetch_add(1);
-  wakes_.notify_one();
+  WakeThread(wakes_);
   if (thread_.joinable()) thread_.join();
   shut_.store(false);
 }
@@ -71,7 +87,7 @@ void PcmStream::Run() {
       Play(*source);
       continue;
     }
-    wakes_.wait(seen);
+    WaitForWake(wakes_, seen);
   }
 }
 
