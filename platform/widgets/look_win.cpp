@@ -19,16 +19,15 @@ QString FontFamily(const std::string& name) {
 }
 
 QFont ToQFont(const TFont& font) {
-  const QString family = FontFamily(font.Name);
-  QFont q(family);
+  QFont q(FontFamily(font.Name));
   q.setPixelSize(font.Height);
   q.setBold(font.Bold);
   q.setStyleHint(font.Name == "MS Serif" ? QFont::Serif : QFont::SansSerif);
   // Liberation Sans standing in for MS Sans Serif's narrow screen font is set a little
-  // tighter, as on Linux; Microsoft Sans Serif has the narrow blanks itself.
-  if (font.Name == "MS Sans Serif" && family == "Liberation Sans") {
-    q.setStretch(94);
+  // tighter, as on Linux, by its spacing alone: Windows' font engine narrows the glyphs of a
+  // stretched font further than FreeType does. Microsoft Sans Serif has the narrow blanks
+  // itself.
+  if (font.Name == "MS Sans Serif" && q.family() == "Liberation Sans")
     q.setLetterSpacing(QFont::AbsoluteSpacing, -0.03 * font.Height);
-  }
   return q;
 }
