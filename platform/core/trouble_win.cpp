@@ -33,6 +33,10 @@ void KeepWarningsInLogFile() {
   const QString log = folder + "/strimbel.log";
   const bool fresh = QFileInfo(log).size() > LargestLog;
   const std::wstring path = QDir::toNativeSeparators(log).toStdWString();
-  if (_wfreopen(path.c_str(), fresh ? L"w" : L"a", stderr) == nullptr) return;
+  // A program without a console has a stderr that freopen cannot reopen: the stream is taken
+  // over as Microsoft's C library describes for such programs (its FILE is a plain struct).
+  FILE* file = _wfopen(path.c_str(), fresh ? L"w" : L"a");
+  if (file == nullptr) return;
+  *stderr = *file;
   std::setvbuf(stderr, nullptr, _IONBF, 0);
 }
