@@ -8,10 +8,12 @@ BUILD      ?= build
 ASAN_BUILD ?= build-sanitize
 CLANG_BUILD ?= build-clang
 PROGRAM_BUILD ?= build-program
+# The Windows build's folder is the `windows` preset's (CMakePresets.json).
+WINDOWS_BUILD = build-windows
 JOBS       ?= $(shell nproc)
 CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 
-.PHONY: all deps deps-run configure build run test package sanitize clang program-only bench bench-once format clean
+.PHONY: all deps deps-run configure build run test package sanitize clang program-only bench bench-once format clean windows windows-test
 
 all: build
 
@@ -75,8 +77,22 @@ bench-once: build
 	@echo "== holding ▶▶"; bench/hold_bridge.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close 1 1
 	@echo "== slider key → new curve on screen"; bench/slider_curve.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/key_to_screen 5
 
+# The Windows program, strimbel.exe, and its installers (NSIS and MSI) in $(WINDOWS_BUILD):
+# cross-built with MinGW-w64 against a static Qt that scripts/build-windows-qt builds once from
+# Debian's own source into ~/.cache/strimbel (about 4 min on 6 cores) and reuses after.
+windows:
+	@bash scripts/install-deps windows
+	qt=$$(JOBS=$(JOBS) scripts/build-windows-qt | tail -n 1) && \
+	  STRIMBEL_WINDOWS_QT=$$qt cmake --preset windows
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+# Its tests under wine: the unit tests, the program on a private X display, the installers.
+windows-test: windows
+	@bash scripts/install-deps windows-test
+	ctest --test-dir $(WINDOWS_BUILD) $(CTEST_ARGS)
+
 format:
 	clang-format -i $$(scripts/shipped-files | grep -E '\.(cpp|h)$$')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(PROGRAM_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(PROGRAM_BUILD) $(WINDOWS_BUILD)
