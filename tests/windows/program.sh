@@ -4,18 +4,26 @@
 
 # The Windows program under wine, on a private X display with openbox, its sound going through
 # wine's own sound driver into ALSA's "default" device, which writes it into a file:
-#   program.sh STRIMBEL.EXE TONE_SAMPLES
+#   program.sh STRIMBEL.EXE TONE_SAMPLES [SETUP.exe]
+# With SETUP, the program that the setup program installs for the user is the one run.
 # TONE_SAMPLES is the Linux build's: the greeting and a listen tone must arrive byte for byte
 # as the Linux program makes them. The window comes up whole in Danish and with --language en,
-# and a number in it follows the separator of the user's Windows regional settings.
-# KEEP_E2E=1 keeps the screenshots (danish.png, english.png, point.png).
-STRIMBEL_EXE=$1 TONE_SAMPLES=$2
+# a number in it follows the separator of the user's Windows regional settings, and on a
+# screen of 144 dpi (Windows' 150 %) the window is one and a half times as large.
+# KEEP_E2E=1 keeps the screenshots (danish.png, english.png, point.png, scaled.png).
+STRIMBEL_EXE=$1 TONE_SAMPLES=$2 SETUP=${3:-}
 source "$(dirname "$0")/../e2e/harness.sh"
 source "$(dirname "$0")/wine.sh"
 
 export WINEPREFIX=$E2E_DIR/prefix WINEDEBUG=-all
 wine_private_prefix "$WINEPREFIX"
 trap 'wine_end "$WINEPREFIX"; cleanup' EXIT
+
+if [ -n "$SETUP" ]; then
+  wine "$SETUP" /S /CurrentUser
+  STRIMBEL_EXE='C:\users\'"${USER:-$(id -un)}"'\AppData\Local\Programs\Strimbel\strimbel.exe'
+  [ -f "$(winepath -u "$STRIMBEL_EXE")" ] || fail "the setup program installed no $STRIMBEL_EXE"
+fi
 
 start_display
 start_window_manager
@@ -96,5 +104,17 @@ shot=$(screenshot point)
 point=$(frequency_box "$shot" point)
 ! compare -metric AE "$comma" "$point" null: 2>/dev/null ||
   fail "the frequency box is the same with a comma and with a point as the separator"
+close_windows_program
+
+# Windows' display scale of 150 % (144 dpi): the window and everything in it one and a half
+# times as large, the pictures drawn from their PNGs for that scale.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+wineserver --wait
+start_windows_program '^Strimbel på fnasko!'
+sleep 2.5
+shot=$(screenshot scaled)
+[ "$(identify -format '%wx%h' "$shot")" = 1131x768 ] ||
+  fail "at 150 % the window is $(identify -format '%wx%h' "$shot"), not 1131x768"
+expect_pixel "$shot" 157 360 "255 0 0"  # the block of string 2, at 1.5 times its place
 close_windows_program
 echo "the Windows program under wine: ok"
