@@ -45,7 +45,7 @@ void WakeThread(std::atomic<std::uint32_t>& wakes) {
 
 #ifdef _WIN32
 PcmStream::PcmStream()
-    : own_(std::make_unique<WaveOutDevice>(StreamTiming::BufferMicroseconds)), device_(*own_) {}
+    : own_(std::make_unique<WaveOutDevice>(StreamTiming::BufferMicroseconds, 8)), device_(*own_) {}
 #else
 PcmStream::PcmStream()
     : own_(std::make_unique<AlsaDevice>(StreamTiming::BufferMicroseconds)), device_(*own_) {}

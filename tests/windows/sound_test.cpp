@@ -120,8 +120,12 @@ TEST_F(WindowsSound, TheLiveToneStreamsWithoutAGap) {
     renderer.Set(strings);
     renderer.Render(std::span(expected).subspan(at, std::min<std::size_t>(120, Sounding - at)));
   }
-  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), samples.begin()))
-      << "the first quarter second differs from the renderer's";
+  const auto [wrong, _] = std::mismatch(expected.begin(), expected.end(), samples.begin());
+  const std::size_t at = std::size_t(wrong - expected.begin());
+  std::size_t zeros = 0;
+  while (at + zeros < samples.size() && samples[at + zeros] == 0) ++zeros;
+  EXPECT_EQ(at, expected.size()) << "the capture differs from the renderer's from sample " << at
+                                 << " on, with " << zeros << " samples of silence there";
   EXPECT_EQ(samples.back(), 0);
 }
 
