@@ -7,6 +7,18 @@
 # the pictures are drawn into PNGs at build time (Debian has no Qt SVG source for 6.4 to build
 # for Windows), by the Linux build's own Qt SVG.
 
+# Given another Qt prefix than before (a new cache key of scripts/build-windows-qt), this build
+# folder forgets where it found Qt's packages in the old one.
+if(DEFINED CACHE{STRIMBEL_WINDOWS_QT_USED} AND
+   NOT "${STRIMBEL_WINDOWS_QT}" STREQUAL "${STRIMBEL_WINDOWS_QT_USED}")
+  get_cmake_property(cached CACHE_VARIABLES)
+  foreach(variable IN LISTS cached)
+    if(variable MATCHES "_DIR$" AND "${${variable}}" MATCHES "^${STRIMBEL_WINDOWS_QT_USED}/")
+      unset(${variable} CACHE)
+    endif()
+  endforeach()
+endif()
+set(STRIMBEL_WINDOWS_QT_USED "${STRIMBEL_WINDOWS_QT}" CACHE INTERNAL "")
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Test LinguistTools)
 if(NOT QT_FEATURE_static)
   message(FATAL_ERROR "The Windows build links a static Qt (scripts/build-windows-qt)")
