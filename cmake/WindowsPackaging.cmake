@@ -34,7 +34,7 @@ set_source_files_properties(${PROJECT_BINARY_DIR}/windows/strimbel.rc PROPERTIES
 target_sources(strimbel PRIVATE ${PROJECT_BINARY_DIR}/windows/strimbel.rc)
 
 # The installation folder: the program, its licence and the documents for the teacher.
-install(PROGRAMS $<TARGET_FILE:strimbel> DESTINATION .)
+install(TARGETS strimbel RUNTIME DESTINATION .)
 install(FILES LICENSE RENAME COPYING.txt DESTINATION .)
 install(FILES README.md docs/teachers-guide.md DESTINATION .)
 
