@@ -83,7 +83,7 @@ wait_for_sound $((44100 + 66150)) 30
 "$TONE_SAMPLES" 3000 100 220 220 >>"$E2E_DIR/expected.raw"
 cmp <(captured_sound) "$E2E_DIR/expected.raw" || fail "the listen tone did not arrive byte for byte"
 sleep 3.5
-comma=$(frequency_box "$shot" comma)
+comma=$(frequency_box "$shot" comma_box)
 close_windows_program
 
 # English, the same separator: the same number, the English title.
@@ -91,7 +91,7 @@ start_windows_program '^Strimbel off kilter!' --language en
 sleep 2.5
 shot=$(screenshot english)
 expect_pixel "$shot" 105 240 "255 0 0"
-same=$(frequency_box "$shot" comma_en)
+same=$(frequency_box "$shot" comma_box_en)
 compare -metric AE "$comma" "$same" null: 2>/dev/null ||
   fail "the frequency box differs between the languages with the same separator"
 close_windows_program
@@ -101,7 +101,7 @@ regional_separator "."
 start_windows_program '^Strimbel på fnasko!'
 sleep 2.5
 shot=$(screenshot point)
-point=$(frequency_box "$shot" point)
+point=$(frequency_box "$shot" point_box)
 ! compare -metric AE "$comma" "$point" null: 2>/dev/null ||
   fail "the frequency box is the same with a comma and with a point as the separator"
 close_windows_program
