@@ -140,6 +140,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
 #ifdef _WIN32
   KeepWarningsInLogFile();
+  UseFreeTypeFontEngine();
 #endif
   const CommandLine commandLine = ReadCommandLine(argc, argv);
   if (commandLine.exitStatus) return *commandLine.exitStatus;

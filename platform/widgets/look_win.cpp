@@ -24,10 +24,11 @@ QFont ToQFont(const TFont& font) {
   q.setBold(font.Bold);
   q.setStyleHint(font.Name == "MS Serif" ? QFont::Serif : QFont::SansSerif);
   // Liberation Sans standing in for MS Sans Serif's narrow screen font is set a little
-  // tighter, as on Linux, by its spacing alone: Windows' font engine narrows the glyphs of a
-  // stretched font further than FreeType does. Microsoft Sans Serif has the narrow blanks
-  // itself.
-  if (font.Name == "MS Sans Serif" && q.family() == "Liberation Sans")
+  // tighter, as on Linux (and drawn by the same FreeType, UseFreeTypeFontEngine); Microsoft
+  // Sans Serif has the narrow blanks itself.
+  if (font.Name == "MS Sans Serif" && q.family() == "Liberation Sans") {
+    q.setStretch(94);
     q.setLetterSpacing(QFont::AbsoluteSpacing, -0.03 * font.Height);
+  }
   return q;
 }

@@ -3,6 +3,9 @@
 
 #include "platform/widgets/session.h"
 
+#include <QByteArray>
+#include <QtGlobal>
+
 // A program on a Windows desktop always has its window system: there is no display to reach.
 std::optional<std::string> WhyNoDisplay(const WindowSystemArguments&) {
   return std::nullopt;
@@ -10,3 +13,8 @@ std::optional<std::string> WhyNoDisplay(const WindowSystemArguments&) {
 
 // The Windows Qt has no D-Bus.
 void WithoutSessionBusIfNone() {}
+
+void UseFreeTypeFontEngine() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", QByteArray("windows:fontengine=freetype"));
+}
