@@ -9,6 +9,8 @@ ASAN_BUILD ?= build-sanitize
 CLANG_BUILD ?= build-clang
 PROGRAM_BUILD ?= build-program
 DISTRO_BUILD ?= build-distro
+# The Windows build's folder is the `windows` preset's (CMakePresets.json).
+WINDOWS_BUILD = build-windows
 JOBS       ?= $(shell nproc)
 CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 # The project's own builds treat warnings as errors; a build configured by hand does not.
@@ -22,7 +24,7 @@ LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all deps deps-run configure build run test package sanitize clang program-only distro-flags bench bench-once format clean
+.PHONY: all deps deps-run configure build run test package sanitize clang program-only distro-flags bench bench-once format clean windows windows-test
 
 all: build
 
@@ -109,8 +111,22 @@ bench-once: build
 	@echo "== slider key → new curve on screen"; bench/slider_curve.sh $(BUILD)/window/strimbel $(BUILD)/tests/wm_close $(BUILD)/bench/key_to_screen 5
 	@echo "== desktop sound paths"; bench/sound_path.sh $(BUILD)/bench/sound_path_probe --benchmark_min_time=0.01
 
+# The Windows program, strimbel.exe, and its installers (NSIS and MSI) in $(WINDOWS_BUILD):
+# cross-built with MinGW-w64 against a static Qt that scripts/build-windows-qt builds once from
+# Debian's own source into ~/.cache/strimbel (about 4 min on 6 cores) and reuses after.
+windows:
+	@bash scripts/install-deps windows
+	qt=$$(JOBS=$(JOBS) scripts/build-windows-qt | tail -n 1) && \
+	  STRIMBEL_WINDOWS_QT=$$qt cmake --preset windows
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+# Its tests under wine: the unit tests, the program on a private X display, the installers.
+windows-test: windows
+	@bash scripts/install-deps windows-test
+	ctest --test-dir $(WINDOWS_BUILD) $(CTEST_ARGS)
+
 format:
 	clang-format -i $$(scripts/shipped-files | grep -E '\.(cpp|h)$$')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(PROGRAM_BUILD) $(DISTRO_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(PROGRAM_BUILD) $(DISTRO_BUILD) $(WINDOWS_BUILD)

@@ -28,8 +28,9 @@ endif()
 # control-flow protection on top, so that `hardening-check` passes every line for a plain
 # `make package` too. Each flag only where the caller's flags do not mention it already: a
 # packager's -D_FORTIFY_SOURCE=3 or -fstack-protector-all stays exactly as given. Not in the
-# sanitizer build, whose run-time library does its own checking.
-if(STRIMBEL_HARDENING AND NOT STRIMBEL_SANITIZE)
+# sanitizer build, whose run-time library does its own checking. (Windows has its own set, in
+# cmake/Windows.cmake.)
+if(STRIMBEL_HARDENING AND NOT STRIMBEL_SANITIZE AND NOT WIN32)
   include(CheckCXXCompilerFlag)
   string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
   set(caller_cxx "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}")

@@ -17,6 +17,9 @@
 
 #include "platform/core/printable.h"
 #include "platform/core/stream.h"
+#ifdef _WIN32
+#include "platform/core/sound_win.h"
+#endif
 #include "platform/widgets/application.h"
 #include "platform/widgets/session.h"
 #include "texts/texts.h"
@@ -87,8 +90,14 @@ CommandLine ReadCommandLine(int argc, char** argv) {
   const QCommandLineOption version({"v", "version"}, "Print the version number and exit.");
   const QCommandLineOption language(
       "language",
+#ifdef _WIN32
+      "Show the window in LANGUAGE: da (Danish, the default) or en (English). Without it, "
+      "Language= in %APPDATA%\\strimbel\\strimbel.conf or "
+      "%ProgramData%\\strimbel\\strimbel.conf.",
+#else
       "Show the window in LANGUAGE: da (Danish, the default) or en (English). Without it, "
       "Language= in ~/.config/strimbel/strimbel.conf or /etc/xdg/strimbel/strimbel.conf.",
+#endif
       "LANGUAGE");
   parser.addOption(help);
   parser.addOption(version);
@@ -150,6 +159,10 @@ CommandLine ReadCommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  KeepWarningsInLogFile();
+  UseFreeTypeFontEngine();
+#endif
   const CommandLine commandLine = ReadCommandLine(argc, argv);
   if (commandLine.exitStatus) return *commandLine.exitStatus;
   const auto noDisplay = [](const std::string& why) {

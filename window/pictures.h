@@ -29,8 +29,16 @@ inline constexpr const char* IconSmall = ":/assets/strimbel-16.svg";
 // they are drawn once, not once per window.
 inline const QIcon& ProgramIcon() {
   static const QIcon icon = [] {
+#ifdef _WIN32
+    // The drawings as their PNGs (platform/widgets/drawing.h).
+    QIcon pineapple;
+    for (const char* scale : {"1", "1.5", "2", "3"})
+      pineapple.addFile(QString(Icon) + "@" + scale + "x.png");
+    pineapple.addFile(QString(IconSmall) + "@1x.png", QSize(16, 16));
+#else
     QIcon pineapple(Icon);
     pineapple.addFile(IconSmall, QSize(16, 16));
+#endif
     return pineapple;
   }();
   return icon;

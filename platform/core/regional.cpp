@@ -16,6 +16,7 @@ std::optional<char>& Separator() {
   return separator;
 }
 
+#ifndef _WIN32
 const char* LocaleFromEnvironment() {
   for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
     const char* value = std::getenv(variable);
@@ -23,6 +24,7 @@ const char* LocaleFromEnvironment() {
   }
   return "C";
 }
+#endif
 
 }  // namespace
 
@@ -35,9 +37,11 @@ char DecimalSeparatorOfLocale(const char* name) {
   return decimal.size() == 1 && decimal.at(0).unicode() < 0x80 ? decimal.at(0).toLatin1() : '.';
 }
 
+#ifndef _WIN32  // regional_win.cpp asks Windows' regional settings
 char DecimalSeparatorFromEnvironment() {
   return DecimalSeparatorOfLocale(LocaleFromEnvironment());
 }
+#endif
 
 char DecimalSeparator() {
   if (!Separator()) Separator() = DecimalSeparatorFromEnvironment();

@@ -62,12 +62,14 @@ std::optional<std::string> WhyPassedBy(const std::string& path) {
 
 }  // namespace
 
+#ifndef _WIN32  // settings_win.cpp has the Windows folders
 std::vector<std::string> SettingsFolders() {
   // The folders of Qt's own user and system scopes; the files are opened by name, since a
   // scope would also read the organisation-wide file beside them.
   return {QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString(),
           QLibraryInfo::path(QLibraryInfo::SettingsPath).toStdString()};
 }
+#endif
 
 SettingsRead ReadSetting(const char* key, const std::vector<std::string>& folders) {
   SettingsRead read;
@@ -79,7 +81,12 @@ SettingsRead ReadSetting(const char* key, const std::vector<std::string>& folder
     }
     // Qt's native format is INI text on Linux. Read only: a QSettings that is given no value
     // writes nothing, and takes no lock.
+#ifdef _WIN32
+    // (On Windows the native format is the registry; the files are the same INI text.)
+    const QSettings settings(QString::fromStdString(file), QSettings::IniFormat);
+#else
     const QSettings settings(QString::fromStdString(file), QSettings::NativeFormat);
+#endif
     const QVariant value = settings.value(QString::fromUtf8(key));
     if (value.isValid()) read.found.push_back({value.toString().trimmed().toStdString(), file});
   }

@@ -6,7 +6,11 @@
 #include "platform/core/alsa.h"
 #include "platform/core/drain.h"
 
+#ifdef _WIN32
+#include "platform/core/sound_win.h"
+#else
 #include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -29,6 +33,7 @@ bool IsTag(const std::uint8_t* p, const char* tag) {
   return std::memcmp(p, tag, 4) == 0;
 }
 
+#ifndef _WIN32
 // ALSA reports every configuration and device problem on stderr by itself; the player
 // reports once on its own terms instead.
 void SilentAlsaErrors(const char*, int, const char*, int, const char*, ...) {}
@@ -39,15 +44,18 @@ snd_pcm_format_t AlsaFormat(const WaveImage& wave) {
   if (wave.BitsPerSample == 16) return SND_PCM_FORMAT_S16_LE;
   return SND_PCM_FORMAT_UNKNOWN;
 }
+#endif
 
 std::size_t FrameBytes(const WaveImage& wave) {
   return std::size_t(wave.Channels) * ((wave.BitsPerSample + 7) / 8);
 }
 
+#ifndef _WIN32
 AlsaDevice& DefaultDevice() {
   static AlsaDevice device;
   return device;
 }
+#endif
 
 std::function<void()>& BeforeHold() {
   static std::function<void()> bringUpToDate;
@@ -83,10 +91,15 @@ std::string DeviceTroubleLine(DeviceTrouble trouble, int error) {
       return "the sound device did not come back; the held tone is turned off";
   }
   char line[200];
+#ifdef _WIN32
+  std::snprintf(line, sizeof line, format, DeviceErrorText(error).c_str());
+#else
   std::snprintf(line, sizeof line, format, snd_strerror(error));
+#endif
   return line;
 }
 
+#ifndef _WIN32
 int AlsaDevice::Open(const WaveImage& wave) {
   snd_lib_error_set_handler(SilentAlsaErrors);
   Close();
@@ -209,6 +222,7 @@ void AlsaDevice::Close() {
   snd_pcm_close(pcm_);
   pcm_ = nullptr;
 }
+#endif
 
 std::optional<WaveImage> ReadWaveImage(std::span<const std::uint8_t> image) {
   if (image.size() < 12 || !IsTag(image.data(), "RIFF") || !IsTag(image.data() + 8, "WAVE"))
@@ -280,6 +294,7 @@ std::size_t WriteFrames(PcmDevice& device, const WaveImage& wave, const Deadline
   return done;
 }
 
+#ifndef _WIN32
 AlsaPlayer::AlsaPlayer() : device_(DefaultDevice()) {}
 
 void AlsaPlayer::Play(std::span<const std::uint8_t> image) {
@@ -303,6 +318,7 @@ void AlsaPlayer::Play(std::span<const std::uint8_t> image) {
   }
   std::this_thread::sleep_until(start + length);
 }
+#endif
 
 void SetBeforeHold(std::function<void()> bringUpToDate) {
   BeforeHold() = std::move(bringUpToDate);

@@ -39,7 +39,7 @@ struct WaveImage {
 std::optional<WaveImage> ReadWaveImage(std::span<const std::uint8_t> image);
 
 // Where sndPlaySoundA sends its images: the ALSA player once the program has chosen it at start
-// (UseSoundDevices); tests install a recorder.
+// (UseSoundDevices; on Windows winmm's own sndPlaySoundA, sound_win.h); tests install a recorder.
 class SoundPlayer {
  public:
   virtual ~SoundPlayer() = default;

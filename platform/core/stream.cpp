@@ -8,10 +8,19 @@
 #include <cstdio>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <pthread.h>
+#endif
 
 #include "platform/core/alsa.h"
+#ifdef _WIN32
+#include "platform/core/sound_win.h"
+#include "platform/core/wait_win.h"
+#else
 #include "platform/core/realtime.h"
+#endif
 #include "platform/core/trouble.h"
 
 namespace {
@@ -27,10 +36,32 @@ Clock::duration FramesTime(std::int64_t frames, unsigned rate) {
       std::chrono::duration<double>(double(frames) / rate));
 }
 
+// The stream's thread sleeps until it is woken.
+void WaitForWake(const std::atomic<std::uint32_t>& wakes, std::uint32_t seen) {
+#ifdef _WIN32
+  WaitWhileEqual(wakes, seen);
+#else
+  wakes.wait(seen);
+#endif
+}
+void WakeThread(std::atomic<std::uint32_t>& wakes) {
+  wakes.fetch_add(1);
+#ifdef _WIN32
+  WakeOneWaiter(wakes);
+#else
+  wakes.notify_one();
+#endif
+}
+
 }  // namespace
 
+#ifdef _WIN32
+PcmStream::PcmStream()
+    : own_(std::make_unique<WaveOutDevice>(StreamTiming::BufferMicroseconds, 8)), device_(*own_) {}
+#else
 PcmStream::PcmStream()
     : own_(std::make_unique<AlsaDevice>(StreamTiming::BufferMicroseconds)), device_(*own_) {}
+#endif
 
 unsigned PcmStream::OpenDevice() {
   int error = 0;
@@ -49,15 +80,13 @@ unsigned PcmStream::OpenDevice() {
 void PcmStream::Wake(StreamSource& source) {
   source_.store(&source);
   if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
-  wakes_.fetch_add(1);
-  wakes_.notify_one();
+  WakeThread(wakes_);
 }
 
 void PcmStream::Shut() {
   const std::lock_guard guard(shutting_);
   shut_.store(true);
-  wakes_.fetch_add(1);
-  wakes_.notify_one();
+  WakeThread(wakes_);
   if (thread_.joinable()) thread_.join();
   shut_.store(false);
 }
@@ -65,8 +94,12 @@ void PcmStream::Shut() {
 void PcmStream::Run() {
   // A block late is a gap in the sound: the thread renders ahead of every normal thread where
   // the system allows it. Named so that a listener (and a test) can find it.
+#ifdef _WIN32
+  SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
+#else
   pthread_setname_np(pthread_self(), "strimbel-tone");
   AskRealTimePriority();
+#endif
   while (!shut_.load()) {
     const std::uint32_t seen = wakes_.load();
     StreamSource* source = source_.load();
@@ -84,7 +117,7 @@ void PcmStream::Run() {
       retries_ = 0;
       continue;
     }
-    wakes_.wait(seen);
+    WaitForWake(wakes_, seen);
   }
 }
 
@@ -204,7 +237,11 @@ bool PcmStream::Deliver(std::span<const std::int16_t> block, Clock::time_point& 
 }
 
 void UseSoundDevices() {
+#ifdef _WIN32
+  static WinmmPlayer player;
+#else
   static AlsaPlayer player;
+#endif
   static PcmStream stream;
   SoundPlayers::SetDefault(player);
   SoundStreams::SetDefault(stream);

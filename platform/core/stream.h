@@ -59,7 +59,13 @@ namespace StreamTiming {
 // The rates asked for, in turn: the first the device takes is the stream's.
 inline constexpr unsigned Rates[] = {48000, 44100};
 // The sound the device is asked to hold ahead: its buffer, in four periods of 5 ms.
+#ifdef _WIN32
+// On Windows in eight: winmm hands the sound on to the system's mixer in periods of 10 ms,
+// and with 20 ms queued the mixer ran dry on a busy machine (10 ms of silence put in).
+inline constexpr unsigned BufferMicroseconds = 40000;
+#else
 inline constexpr unsigned BufferMicroseconds = 20000;
+#endif
 // The longest single wait on the device, so that a stop is seen at once.
 inline constexpr int WaitMilliseconds = 10;
 // A device that takes nothing for this long is given up.

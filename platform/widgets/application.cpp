@@ -3,8 +3,10 @@
 
 #include "platform/widgets/application.h"
 
+#ifndef _WIN32
 #include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
+#endif
 
 #include <utility>
 
@@ -20,6 +22,7 @@
 #include "platform/widgets/look.h"
 #include "platform/widgets/modalbox.h"
 
+#ifndef _WIN32
 namespace {
 
 // Ends the run when the main window is destroyed from outside (on X11, by another client),
@@ -65,6 +68,7 @@ class FirstFrameWatch final : public QObject {
 };
 
 }  // namespace
+#endif
 
 void UseWidgetServices() {
   static ModalMessageBox box;
@@ -99,7 +103,12 @@ void TApplication::SetTitle(std::string title) {
 // Fontconfig reads its configuration, dozens of XML files, when the first text is laid out.
 // It does so here on a thread of its own while Qt connects to the display, which takes longer,
 // and the first text finds it ready.
+#ifdef _WIN32
+// (Windows' own font database is read by Qt: nothing to set up ahead.)
+TApplication::TApplication(int& argc, char** argv) : fontSetUp_([] {}), qt_(argc, argv) {
+#else
 TApplication::TApplication(int& argc, char** argv) : fontSetUp_([] { FcInit(); }), qt_(argc, argv) {
+#endif
   fontSetUp_.join();
   ApplyToolkitLook();
   UseWidgetServices();
@@ -121,6 +130,10 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
 
 int TApplication::Run() {
   if (forms_.empty()) return 0;
+#ifdef _WIN32
+  forms_.front()->Show();
+  return QApplication::exec();
+#else
   MainWindowWatch watch(*forms_.front());
   qt_.installNativeEventFilter(&watch);
   const FirstFrameWatch firstFrame(*forms_.front(), std::move(afterFirstFrame_));
@@ -128,4 +141,5 @@ int TApplication::Run() {
   const int status = QApplication::exec();
   qt_.removeNativeEventFilter(&watch);
   return status;
+#endif
 }

@@ -9,7 +9,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTextBlock>
 #include <QWheelEvent>
 #include <algorithm>
@@ -231,8 +230,8 @@ void TImage::SetPicture(QString resource) {
   update();
 }
 
-QSvgRenderer& TImage::Renderer() const {
-  if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(picture_);
+Drawing& TImage::Renderer() const {
+  if (!renderer_) renderer_ = std::make_unique<Drawing>(picture_);
   return *renderer_;
 }
 
@@ -310,7 +309,7 @@ TButton::TButton(TContainer& parent, std::string name) : Control(parent, std::mo
 
 namespace {
 // The glyph at one scale, with the colour of its bottom-left pixel made transparent.
-QPixmap GlyphPixmap(QSvgRenderer& renderer, qreal scale) {
+QPixmap GlyphPixmap(Drawing& renderer, qreal scale) {
   QImage image(renderer.defaultSize() * scale, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   {
@@ -339,7 +338,7 @@ TBitBtn::TBitBtn(TContainer& parent, std::string name) : Control(parent, std::mo
 // picks the same pixmap either way.
 void TBitBtn::SetGlyph(QString resource) {
   glyph_ = std::move(resource);
-  QSvgRenderer renderer(glyph_);
+  Drawing renderer(glyph_);
   QIcon icon;
   icon.addPixmap(GlyphPixmap(renderer, 1.0));
   setIcon(icon);
@@ -349,7 +348,7 @@ void TBitBtn::SetGlyph(QString resource) {
 
 void TBitBtn::paintEvent(QPaintEvent* event) {
   if (!allScales_ && devicePixelRatio() != 1.0) {
-    QSvgRenderer renderer(glyph_);
+    Drawing renderer(glyph_);
     QIcon icon = this->icon();
     for (qreal scale : {1.5, 2.0, 3.0}) icon.addPixmap(GlyphPixmap(renderer, scale));
     setIcon(icon);

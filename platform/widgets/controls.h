@@ -35,9 +35,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/widgets/drawing.h"
 #include "platform/widgets/look.h"
 
-class QSvgRenderer;
 class TControl;
 class TForm;
 
@@ -368,10 +368,10 @@ class TImage final : public Control<QWidget> {
 
  private:
   // The picture parsed, on first use: a hidden picture costs nothing, a shown one is parsed once.
-  QSvgRenderer& Renderer() const;
+  Drawing& Renderer() const;
 
   QString picture_;
-  mutable std::unique_ptr<QSvgRenderer> renderer_;
+  mutable std::unique_ptr<Drawing> renderer_;
   bool proportional_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QStyleFactory>
 
+#ifndef _WIN32  // look_win.cpp has Windows' own fonts
 QString FontFamily(const std::string& name) {
   if (name == "MS Serif") return "Liberation Serif";
   if (name == "MS Sans Serif" || name == "Arial") return "Liberation Sans";
@@ -27,6 +28,7 @@ QFont ToQFont(const TFont& font) {
   }
   return q;
 }
+#endif
 
 void ApplyToolkitLook() {
   QApplication::setStyle(QStyleFactory::create("Fusion"));

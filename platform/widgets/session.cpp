@@ -3,7 +3,9 @@
 
 #include "platform/widgets/session.h"
 
+#ifndef _WIN32  // session_win.cpp: a Windows desktop has no display to look for
 #include <xcb/xcb.h>
+#endif
 
 #include <QByteArray>
 #include <QList>
@@ -22,6 +24,7 @@
 
 namespace {
 
+#ifndef _WIN32
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
   return value == nullptr ? std::string() : std::string(value);
@@ -53,9 +56,12 @@ Connection Connect(const std::string& display, int* screen) {
   return connection;
 }
 
+#endif
+
 // Beyond this, the window outgrows what X11 can address (32767 pixels).
 constexpr double LargestScaleFactor = 16;
 
+#ifndef _WIN32
 std::string CannotConnect(const std::string& display) {
   return "cannot connect to the X display \"" + PrintableExcerpt(display) + "\"";
 }
@@ -93,9 +99,11 @@ std::optional<std::string> Copy(const char* text) {
 const char* Text(const std::optional<std::string>& text) {
   return text ? text->c_str() : nullptr;
 }
+#endif
 
 }  // namespace
 
+#ifndef _WIN32
 // What lives while the window system starts: the look's connection, what Qt said meanwhile,
 // and the handler Qt's messages went to before.
 struct WindowSystemStart::Held {
@@ -168,6 +176,7 @@ void WithoutSessionBusIfNone() {
   // An address that no bus answers at: a connection fails at once instead of autolaunching.
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
+#endif
 
 void DropUnusableScaleFactor() {
   const char* value = std::getenv("QT_SCALE_FACTOR");
@@ -182,5 +191,9 @@ void DropUnusableScaleFactor() {
                                          : "is larger than any screen needs";
   std::fprintf(stderr, "strimbel: QT_SCALE_FACTOR=%s %s; the window starts at scale 1\n",
                PrintableExcerpt(value).c_str(), why);
+#ifdef _WIN32
+  _putenv("QT_SCALE_FACTOR=");
+#else
   unsetenv("QT_SCALE_FACTOR");
+#endif
 }

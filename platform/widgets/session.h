@@ -48,6 +48,13 @@ class WindowSystemStart {
   Held* held_ = nullptr;
 };
 
+#ifdef _WIN32
+// Qt's FreeType font engine on Windows, the rasterizer of the Linux build: the texts keep the
+// places they were laid out in (Windows' GDI engine drew a stand-in font's narrow glyphs, I
+// and !, not at all). Unless QT_QPA_PLATFORM or -platform chooses otherwise.
+void UseFreeTypeFontEngine();
+#endif
+
 // Without a session bus (no DBUS_SESSION_BUS_ADDRESS), D-Bus would autolaunch a bus daemon that
 // takes seconds, outlives the program and writes under HOME. This turns that off: Qt's use of
 // the bus then fails at once. Nothing when there is a bus.

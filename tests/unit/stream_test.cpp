@@ -193,7 +193,8 @@ TEST(LiveStream, PacesADeviceFasterThanRealTime) {
   const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
   const std::size_t taken = device.Taken();
   // Never more than the elapsed time's samples plus a buffer and a block.
-  EXPECT_LE(taken, std::size_t(elapsed * 44100) + 882 + 110);
+  EXPECT_LE(taken, std::size_t(elapsed * 44100) +
+                       std::size_t(StreamTiming::BufferMicroseconds) * 44100 / 1000000 + 110);
   EXPECT_GE(taken, std::size_t(0.2 * 44100));
   EXPECT_TRUE(device.IsOpen());
   EXPECT_FALSE(live.tone->Quiet());
