@@ -862,20 +862,22 @@ void TConsonanceWindow::PlotPaint(QPainter& painter) {
   }
   painter.drawPixmap(0, 0, picture_);
   if (!curve_) return;
-  DrawPins(painter);
   // The bridge: a red line as wide as its middle pixel and one either side, where the axis
   // shows its place.
-  if (markerX_ < LongestX() || markerX_ > ShortestX()) return;
-  painter.fillRect(markerX_ - 1 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), 3,
-                   rows_.FrameBottom - FrameTop - 2, clRed);
-  // Where the curve does not stand below the board (zoomed, on the interval's axis, or the
-  // window moved aside), the line says that it is the block.
-  if (!LinesUpWithBoard()) {
-    painter.setPen(clRed);
-    painter.drawText(
-        QRect(markerX_ + 3 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), 200, RowHeight),
-        Qt::AlignLeft | Qt::AlignVCenter, Q(Tr(Text::BridgeMarker)));
+  if (markerX_ >= LongestX() && markerX_ <= ShortestX()) {
+    painter.fillRect(markerX_ - 1 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), 3,
+                     rows_.FrameBottom - FrameTop - 2, clRed);
+    // Where the curve does not stand below the board (zoomed, on the interval's axis, or the
+    // window moved aside), the line says that it is the block.
+    if (!LinesUpWithBoard()) {
+      painter.setPen(clRed);
+      painter.drawText(
+          QRect(markerX_ + 3 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), 200, RowHeight),
+          Qt::AlignLeft | Qt::AlignVCenter, Q(Tr(Text::BridgeMarker)));
+    }
   }
+  // The pupil's marks, over the line: a mark set where the bridge stands shows.
+  DrawPins(painter);
 }
 
 void TConsonanceWindow::SetPins(std::vector<CurvePin> pins) {

@@ -6,7 +6,9 @@
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QImage>
+#ifdef STRIMBEL_SVG_DRAWINGS
 #include <QSvgGenerator>
+#endif
 
 namespace {
 
@@ -55,6 +57,7 @@ QByteArray WindowPicture(QWidget& widget, const QRect& area, const QStringList& 
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
+#ifdef STRIMBEL_SVG_DRAWINGS
   if (format == PictureFormat::Svg) {
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
@@ -68,6 +71,7 @@ QByteArray WindowPicture(QWidget& widget, const QRect& area, const QStringList& 
     painter.end();
     return bytes;
   }
+#endif
   const int scale = format == PictureFormat::Png2x ? 2 : 1;
   QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(scale);

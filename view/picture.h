@@ -14,6 +14,12 @@
 #include <QWidget>
 
 enum class PictureFormat { Png, Png2x, Svg };
+// Whether this build writes SVG drawings (without Qt SVG, Svg gives a PNG).
+#ifdef STRIMBEL_SVG_DRAWINGS
+inline constexpr bool SvgDrawings = true;
+#else
+inline constexpr bool SvgDrawings = false;
+#endif
 
 // The picture of `area` (in the widget's own pixels) of `widget` and its children, the lines
 // under it.

@@ -250,12 +250,13 @@ QStringList TForm1::SettingLines() const {
 
 void TForm1::SavePicture(QWidget& widget, const QRect& area, const QStringList& lines,
                          const std::string& caption, const std::string& name) {
-  const ChosenFile file = ChooseFile(
-      true, caption, name,
-      {{Text::PictureFiles, "png"}, {Text::PrintPictureFiles, "png"}, {Text::DrawingFiles, "svg"}});
+  std::vector<FileKind> kinds = {{Text::PictureFiles, "png"}, {Text::PrintPictureFiles, "png"}};
+  if (SvgDrawings) kinds.push_back({Text::DrawingFiles, "svg"});
+  const ChosenFile file = ChooseFile(true, caption, name, kinds);
   if (file.Path.isEmpty()) return;
   // A name typed with .svg is a drawing, whichever kind the dialog showed.
-  const PictureFormat format = file.Path.endsWith(".svg", Qt::CaseInsensitive) ? PictureFormat::Svg
+  const PictureFormat format = SvgDrawings && file.Path.endsWith(".svg", Qt::CaseInsensitive)
+                                   ? PictureFormat::Svg
                                : file.Kind == 1 ? PictureFormat::Png2x
                                                 : PictureFormat::Png;
   SaveBytes(file.Path, WindowPicture(widget, area, lines, format));
