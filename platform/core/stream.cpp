@@ -228,7 +228,12 @@ bool PcmStream::Deliver(std::span<const std::int16_t> block, Clock::time_point& 
     // After an underrun the device starts afresh: so does the clock. The rest of the block,
     // rendered as if nothing had happened, is dropped; the next fades in.
     anchor = Clock::now() - FramesTime(std::int64_t(sent + done), rate);
-    if (error == -EPIPE || error == -ESTRPIPE) {
+#ifdef ESTRPIPE
+    const bool underrun = error == -EPIPE || error == -ESTRPIPE;
+#else
+    const bool underrun = error == -EPIPE;  // (a suspended device, ESTRPIPE, is ALSA's alone)
+#endif
+    if (underrun) {
       underran_ = true;
       return true;
     }
