@@ -155,10 +155,9 @@ expect_spoken "^800 Hz$"
 # chosen dip; → and ← choose dips, each told once; Space moves the bridge there, plays, and
 # tells where it went and how rough it sounds there; Ctrl+H holds the tone and lets it go,
 # told with the curve's new caption.
-# After exercise 1 the pupil hunts by ear and the curve stays closed: "Vis svar" ends the hunt
-# and answers in a window of its own (Escape closes it), and the curve may be opened again.
-press ctrl+k
-expect_spoken "$(say 'Ikke nu' 'Not now')"
+# After exercise 1 the pupil hunts by ear and the curve and its button stay hidden: "Vis svar"
+# ends the hunt and answers in a window of its own (Escape closes it), and the curve may be
+# opened.
 tab_to "^$(say 'Vis svar' 'Show answer') $BUTTON"
 press space
 expect_spoken "$(say 'Svar på dine mærker' 'The answer to your marks')"

@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -111,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+#ifndef _WIN32  // FIFOs, devices and a root without its capabilities are Linux's
 // What may stand as the user's strimbel.conf that is no settings file to read: each is passed
 // by, with one warning that names the file and says why, or read for what it gives; the
 // machine's file is read after it all the same. Nothing waits: a FIFO with no writer is not
@@ -257,6 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;
     });
+
+#endif
 
 TEST(SettingsFolders, TheUsersFromTheEnvironmentThenTheMachines) {
   qputenv("XDG_CONFIG_HOME", "/tmp/pupil-config");

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __linux__
 #include <sched.h>
+#endif
 
 #include <atomic>
 #include <cerrno>
@@ -15,9 +17,16 @@
 #include <thread>
 #include <vector>
 
+// A suspended device's error is ALSA's (Linux's ESTRPIPE); the fake device gives it elsewhere too.
+#ifndef ESTRPIPE
+#define ESTRPIPE 86
+#endif
+
 #include "instrument/livetone.h"
 #include "instrument/tone.h"
+#ifdef __linux__
 #include "platform/core/realtime.h"
+#endif
 #include "platform/core/streamed.h"
 #include "platform/core/trouble.h"
 
@@ -241,9 +250,11 @@ TEST(LiveStream, ADeviceInTroubleEndsTheToneWithOneWarning) {
        "strimbel: the sound device failed (No such device); the rest of the tone is silent\n"},
       {FakeDevice::Trouble::KeepsRefusing,
        "strimbel: the sound device keeps failing (Broken pipe); the rest of the tone is silent\n"},
+#ifdef __linux__  // (a suspended device is ALSA's)
       {FakeDevice::Trouble::Suspends,
        "strimbel: the sound device keeps failing (Streams pipe error); the rest of the tone is "
        "silent\n"},
+#endif
       {FakeDevice::Trouble::Blocks,
        "strimbel: the sound device stalls; the rest of the tone is silent\n"},
   };
@@ -379,6 +390,7 @@ TEST(LiveStream, ShutEndsThePlayingStreamAtOnce) {
   SoundStreams::Install(previous);
 }
 
+#ifdef __linux__  // the kernel's and RealtimeKit's real-time scheduling
 // The kernel is asked first, RealtimeKit only where the kernel refuses; where both refuse the
 // thread goes on as it was, without a word.
 TEST(RealTime, AsksTheKernelFirstThenTheBrokerAndIsSilentWhereRefused) {
@@ -417,3 +429,4 @@ TEST(RealTime, ARealRequestLeavesTheThreadAsItSays) {
     EXPECT_EQ((sched_getscheduler(0) & ~SCHED_RESET_ON_FORK) == SCHED_FIFO, granted);
   }).join();
 }
+#endif
