@@ -44,13 +44,13 @@ TEST(WindowsSettings, TheUsersFileOverTheMachinesWithTheSameKeys) {
   const std::vector<std::string> folders = SettingsFolders();
   ASSERT_EQ(folders.size(), 2u);
   Write(folders[1], "Language=en\r\n");  // as Notepad writes it
-  std::vector<Setting> found = ReadSetting("Language");
+  std::vector<Setting> found = ReadSetting("Language").found;
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].value, "en");
   EXPECT_EQ(found[0].file, folders[1] + "/strimbel/strimbel.conf");
 
   Write(folders[0], "[General]\nLanguage = da \n");
-  found = ReadSetting("Language");
+  found = ReadSetting("Language").found;
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0].value, "da");
   EXPECT_EQ(found[0].file, folders[0] + "/strimbel/strimbel.conf");
