@@ -93,7 +93,9 @@ class FakeDevice final : public PcmDevice {
             hiccuped_ = true;
             samples_.insert(samples_.end(), samples, samples + frames);
             marks_.push_back(samples_.size());
-            std::this_thread::sleep_for(60ms);  // the thread held up after it: 3 buffers' time
+            // The thread held up after it: three buffers' time.
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(3 * StreamTiming::BufferMicroseconds));
             return long(frames);
           }
           break;
