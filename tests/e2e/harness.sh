@@ -233,6 +233,15 @@ expect_not_spoken() {
   ! spoken | grep -q -P -- "$1" || fail "Orca said /$1/: $(spoken | tr '\n' '|')"
 }
 
+# Tabs on until Orca names the control that matches the Perl pattern $1 (at most 40 Tabs).
+tab_to() {
+  for _ in $(seq 40); do
+    press Tab
+    spoken | grep -q -P -- "$1" && return 0
+  done
+  fail "Tab never reached /$1/"
+}
+
 # Openbox manages the windows, as a desktop's window manager does: the active window is the
 # one a screen reader follows. Waits until it runs: it has taken the screen and manages the
 # windows mapped from then on (it runs its start-up command then; a window mapped while it

@@ -38,15 +38,6 @@ click_at 312 484  # START
 expect_spoken "$(say 'Instrumentet vises\. Opgave 1 og 2 kommer frem' 'The instrument is shown\. Exercise 1 and 2 come out')"
 sleep 1
 
-# Tabs on until Orca names the control that matches $1 (at most 40 Tabs).
-tab_to() {
-  for _ in $(seq 40); do
-    press Tab
-    spoken | grep -q -P -- "$1" && return 0
-  done
-  fail "Tab never reached /$1/"
-}
-
 # The exercises open once the partials editor has been closed: the editor takes the focus
 # inside it, and Escape closes it again.
 tab_to "^$(say 'Se/rediger partialtoner' 'View/edit partials') $BUTTON"

@@ -23,14 +23,6 @@ xdotool windowactivate --sync "$WINDOW"
 click_at 312 484  # START
 sleep 1
 
-tab_to() {
-  for _ in $(seq 40); do
-    press Tab
-    spoken | grep -q -P -- "$1" && return 0
-  done
-  fail "Tab never reached /$1/"
-}
-
 tab_to "^Se/rediger partialtoner trykknap"
 press space
 press Escape

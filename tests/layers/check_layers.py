@@ -48,7 +48,7 @@ MAY_INCLUDE = {
 # Folders outside the program, whose files may include any folder's headers.
 OTHER_FOLDERS = ["tests", "bench", "tools"]
 # Headers that the build makes, and the folders that may include them by their bare name.
-GENERATED = {"version.h": ["window"]}
+GENERATED = {"version.h": ["window"], "picture_scales.h": ["platform/widgets"]}
 # The folders that see Qt Core alone of Qt and, of the system, only the C++ standard library.
 CORE_ONLY = ["instrument", "texts"]
 # The one folder that talks to the sound device.
