@@ -26,22 +26,13 @@
 #include <set>
 #include <string>
 
+#include "x_events.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Waits for the next event at most until `deadline`; whether one came.
-bool NextEvent(Display* display, XEvent& event, Clock::time_point deadline) {
-  while (XPending(display) == 0) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0) return false;
-    pollfd connection{ConnectionNumber(display), POLLIN, 0};
-    poll(&connection, 1, int(left));
-  }
-  XNextEvent(display, &event);
-  return true;
-}
+using XEvents::NextEvent;
 
 // A window's name: _NET_WM_NAME (UTF-8) where it has one, else WM_NAME.
 std::string Name(Display* display, Window window) {

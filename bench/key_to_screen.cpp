@@ -27,6 +27,8 @@
 #include <cstring>
 #include <vector>
 
+#include "x_events.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -45,18 +47,7 @@ std::vector<unsigned long> Grab(Display* display, Window window, int x, int y, i
   return pixels;
 }
 
-// Waits for the next event at most until `deadline`; whether one came.
-bool NextEvent(Display* display, XEvent& event, Clock::time_point deadline) {
-  while (XPending(display) == 0) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0) return false;
-    pollfd connection{ConnectionNumber(display), POLLIN, 0};
-    poll(&connection, 1, int(left));
-  }
-  XNextEvent(display, &event);
-  return true;
-}
+using XEvents::NextEvent;
 
 // Takes every event until none has come for `quiet`: the window at rest.
 void Settle(Display* display, std::chrono::milliseconds quiet) {
