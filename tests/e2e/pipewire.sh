@@ -34,6 +34,11 @@ start_sound_server() {
   # other threads (pipewire-pulse hands a client's samples to the graph on its main thread) and
   # the recorder run at real-time priority too, so that a machine busy with other work tests
   # the program, not the scheduling of the test's own server.
+  # A headless test server has no Bluetooth, and WirePlumber's Bluetooth monitor starts its
+  # logind module, which gives up, and takes WirePlumber down with it, on a machine with no
+  # logind running (a container, a fresh root): turn that monitor off.
+  mkdir -p "$XDG_CONFIG_HOME/wireplumber/bluetooth.lua.d"
+  echo 'bluez_monitor.enabled = false' >"$XDG_CONFIG_HOME/wireplumber/bluetooth.lua.d/60-no-bluetooth.lua"
   local realtime=()
   ! chrt -f 1 true 2>/dev/null || realtime=(chrt -f 20)
   "${realtime[@]}" pipewire >"$E2E_DIR/pipewire.log" 2>&1 &
