@@ -271,8 +271,11 @@ void TTeachWindow::NewGameClick() {
   ButtonA->SetEnabled(true);
   ButtonB->SetEnabled(true);
   if (OnPins) OnPins({});
-  ShowRound();
+  // The focus first, then the round: a screen reader speaks the focused button and then the
+  // round's notice; the other way round the focus change cuts the notice off (Orca drops
+  // speech that a focus change overtakes).
   ButtonA->SetFocus();
+  ShowRound();
 }
 
 void TTeachWindow::ShowRound() {
