@@ -45,9 +45,15 @@ void InstrumentModel::Tell(ModelChanges changes) {
     hearing_.pending |= changes;
     return;
   }
-  // By index, each listener copied before it is called: a listener may listen or forget.
-  for (std::size_t i = 0; i < hearing_.listeners.size(); ++i) {
-    const Listener listener = hearing_.listeners[i].second;
+  // Those who listen now are told, each unless it has been forgotten meanwhile: a listener may
+  // listen or forget while it is told (one that listens now hears the next change).
+  std::vector<int> handles;
+  for (const auto& [handle, listener] : hearing_.listeners) handles.push_back(handle);
+  for (const int handle : handles) {
+    const auto found = std::find_if(hearing_.listeners.begin(), hearing_.listeners.end(),
+                                    [handle](const auto& l) { return l.first == handle; });
+    if (found == hearing_.listeners.end()) continue;
+    const Listener listener = found->second;  // a copy: the list may change while it runs
     listener(changes);
   }
 }

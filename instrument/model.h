@@ -216,7 +216,8 @@ class InstrumentModel {
   // typed length that is the length in force), for the views show the instrument as every
   // such change leaves it. An operation that its rules refuse (a typed number out of range, a
   // held arrow at its limit, an entry closed with nothing to undo) sets nothing and tells no
-  // one. Listeners are told in the order they listened.
+  // one. Listeners are told in the order they listened; one added while the model tells hears
+  // the next change.
   using Listener = std::function<void(ModelChanges)>;
   int Listen(Listener listener);  // the handle that Forget takes
   void Forget(int handle);
