@@ -3,7 +3,7 @@
 
 // Moving the bridge block with the four arrow buttons: one unit per click, or one unit per
 // timer tick while a double arrow is held. The right arrows shorten string 2, the left ones
-// lengthen it.
+// lengthen it. And what every change of the model shows: the block and the boxes.
 
 #include "platform/core/regional.h"
 #include "window/form1.h"

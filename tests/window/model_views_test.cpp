@@ -85,3 +85,25 @@ TEST_F(ModelViewsTest, ABurstIsShownOnceWhenItEnds) {
   EXPECT_EQ(f.frek1->Caption(), "440Hz");
   EXPECT_EQ(f.PLff11->Caption(), "440");
 }
+
+// The bridge dragged on the curve while an entry is open, then the entry closed with Escape:
+// the length from before the entry is in force again, and the block, the boxes and the
+// columns show it (they do not stay where the drag left them).
+TEST_F(ModelViewsTest, AnEntryClosedAfterADragShowsTheLengthPutBack) {
+  TForm1& f = *form_;
+  for (TPanel* box : {f.frek2, f.streng2}) {
+    SCOPED_TRACE(box->Name());
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(f.NyFrekStreng->Visible());
+    f.ConsonanceDragTo(476.2);
+    f.ConsonanceDragEnd();
+    EXPECT_EQ(f.klods->Left(), 327);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(f.NyFrekStreng->Visible());
+    EXPECT_EQ(Instrument().String2Length, 1000);
+    EXPECT_EQ(f.klods->Left(), 37);
+    EXPECT_EQ(f.streng2->Caption(), "1000");
+    EXPECT_EQ(f.frek2->Caption(), "220Hz");
+    EXPECT_EQ(f.PLff21->Caption(), "220");
+  }
+}
