@@ -94,6 +94,7 @@ bool InstrumentModel::StepBridge(BridgeDirection direction) {
   double& L = String2Length;
   if (direction == BridgeDirection::Shorter ? L <= ShortestLength : L >= FullLength) return false;
   L = double(Round(direction == BridgeDirection::Shorter ? L - 1 : L + 1));
+  Tell(ModelChange::Bridge);
   return true;
 }
 
@@ -114,6 +115,7 @@ void Set(BridgeMove& move, BridgeDirection direction, ArrowChange change) {
 }  // namespace
 
 BridgeMove InstrumentModel::ClickArrow(BridgeDirection direction) {
+  const Burst click(*this);  // its step and its update are one change
   BridgeMove move;
   const bool lockFirst = direction == BridgeDirection::Shorter && AtLimit(direction);
   move.Moved = StepBridge(direction);
@@ -133,7 +135,6 @@ BridgeMove InstrumentModel::HoldTick(BridgeDirection direction) {
     Set(move, direction, ArrowChange::Lock);
     move.HoldEnds = true;
   }
-  if (move.Moved) Tell(ModelChange::Bridge);
   return move;
 }
 

@@ -382,6 +382,8 @@ TEST(Listeners, EachOperationTellsOnceWhatItSet) {
     std::function<void(InstrumentModel&)> run;
     const char* told;  // "" for nothing told
   } cases[] = {
+      {"a step", 500, [](auto& m) { m.StepBridge(Longer); }, "B"},
+      {"a step beyond the limit", 1000, [](auto& m) { m.StepBridge(Longer); }, ""},
       {"a click that steps", 500, [](auto& m) { m.ClickArrow(Shorter); }, "B"},
       // A click updates the views also where the bridge cannot step.
       {"a click at the limit", 1000, [](auto& m) { m.ClickArrow(Longer); }, "B"},
