@@ -24,25 +24,44 @@ if(STRIMBEL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Hardening as `dpkg-buildflags` gives it with hardening=+all, and the stack-clash and
-# control-flow protection on top, so that `hardening-check` passes every line for a plain
-# `make package` too. Each flag only where the caller's flags do not mention it already: a
-# packager's -D_FORTIFY_SOURCE=3 or -fstack-protector-all stays exactly as given. Not in the
-# sanitizer build, whose run-time library does its own checking. (Windows has its own set, in
-# cmake/Windows.cmake.)
-if(STRIMBEL_HARDENING AND NOT STRIMBEL_SANITIZE AND NOT WIN32)
-  include(CheckCXXCompilerFlag)
+# The caller's compiler and linker flags for the build type: CMAKE_CXX_FLAGS and
+# CMAKE_EXE_LINKER_FLAGS with the build type's own, in the variables named.
+function(strimbel_caller_flags cxx_variable ld_variable)
   string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
-  set(caller_cxx "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}")
-  set(caller_ld "${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${build_type}}")
+  set(${cxx_variable} "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}" PARENT_SCOPE)
+  set(${ld_variable} "${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${build_type}}"
+      PARENT_SCOPE)
+endfunction()
 
-  # Checked buffer functions need the optimiser; glibc warns without it.
+# The hardening that GCC gives on every platform, each part only where the caller's flags do
+# not choose it: checked buffer functions (_FORTIFY_SOURCE=2, which needs the optimiser: glibc
+# warns without it, so not in a Debug build) and the stack protector. LINK: the stack protector
+# is given to the linker too (MinGW links its run-time, libssp, so).
+function(strimbel_fortify_and_protect_stack)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "LINK" "" "")
+  strimbel_caller_flags(caller_cxx caller_ld)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
   if(NOT caller_cxx MATCHES "_FORTIFY_SOURCE" AND NOT build_type STREQUAL "DEBUG")
     add_compile_definitions(_FORTIFY_SOURCE=2)
   endif()
   if(NOT caller_cxx MATCHES "-f(no-)?stack-protector")
     add_compile_options(-fstack-protector-strong)
+    if(arg_LINK)
+      add_link_options(-fstack-protector-strong)
+    endif()
   endif()
+endfunction()
+
+# Hardening as `dpkg-buildflags` gives it with hardening=+all, and the stack-clash and
+# control-flow protection on top, so that `hardening-check` passes every line for a plain
+# `make package` too. Each flag only where the caller's flags do not mention it already: a
+# packager's -D_FORTIFY_SOURCE=3 or -fstack-protector-all stays exactly as given. Not in the
+# sanitizer build, whose run-time library does its own checking. (Windows adds its own to the
+# first two, in cmake/Windows.cmake.)
+if(STRIMBEL_HARDENING AND NOT STRIMBEL_SANITIZE AND NOT WIN32)
+  include(CheckCXXCompilerFlag)
+  strimbel_caller_flags(caller_cxx caller_ld)
+  strimbel_fortify_and_protect_stack()
   foreach(flag stack-clash-protection cf-protection)
     string(MAKE_C_IDENTIFIER "STRIMBEL_HAS_${flag}" supported)
     check_cxx_compiler_flag(-f${flag} ${supported})

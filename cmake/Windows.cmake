@@ -31,20 +31,12 @@ add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00 WINVER=
 add_link_options(-static)
 
 # Hardening that MinGW and the PE format have: the stack protector and checked buffer
-# functions (both through libssp), and an image that loads at a random base anywhere in the
-# 64-bit address space (ASLR with high-entropy addresses) with data that cannot run (DEP).
-# The ELF flags (-z relro, -z now, stack-clash protection) have no meaning here.
+# functions (both through libssp, cmake/Flags.cmake), and an image that loads at a random base
+# anywhere in the 64-bit address space (ASLR with high-entropy addresses) with data that cannot
+# run (DEP). The ELF flags (-z relro, -z now, stack-clash protection) have no meaning here.
 if(STRIMBEL_HARDENING AND NOT STRIMBEL_SANITIZE)
-  string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
-  set(caller_cxx "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}")
-  set(caller_ld "${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${build_type}}")
-  if(NOT caller_cxx MATCHES "_FORTIFY_SOURCE" AND NOT build_type STREQUAL "DEBUG")
-    add_compile_definitions(_FORTIFY_SOURCE=2)
-  endif()
-  if(NOT caller_cxx MATCHES "-f(no-)?stack-protector")
-    add_compile_options(-fstack-protector-strong)
-    add_link_options(-fstack-protector-strong)
-  endif()
+  strimbel_fortify_and_protect_stack(LINK)
+  strimbel_caller_flags(caller_cxx caller_ld)
   foreach(flag dynamicbase nxcompat high-entropy-va)
     if(NOT caller_ld MATCHES "${flag}")
       add_link_options(LINKER:--${flag})

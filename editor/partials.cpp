@@ -38,9 +38,8 @@ void TPartialsEditor::PartialtonerGemClick() {
 void TPartialsEditor::SBparChange(int partial) {
   const std::size_t k = std::size_t(partial - 1);
   const int position = c_.Sliders[k]->Position();
-  model_.SetAmplitudeFromSlider(partial, position);
   c_.Values[k]->SetCaption(std::to_string(InstrumentModel::Percent(position)));
-  c_.opdatersojler->Run();
+  model_.SetAmplitudeFromSlider(partial, position);  // the views follow
 }
 
 void TPartialsEditor::SetPartialSliders(const SliderPositions& positions) {

@@ -9,7 +9,6 @@
 #include <array>
 
 #include "instrument/model.h"
-#include "platform/widgets/action.h"
 #include "platform/widgets/controls.h"
 
 class TPartialsEditor {
@@ -21,7 +20,6 @@ class TPartialsEditor {
     std::array<TScrollBar*, PartialCount> Sliders;  // SBpar1 .. SBpar8
     std::array<TPanel*, PartialCount> Values;       // PLpar1 .. PLpar8
     TPanel* Numbers;                                // the row of the partials' numbers
-    TAction* opdatersojler;
   };
   TPartialsEditor(const Components& components, InstrumentModel& model)
       : c_(components), model_(model) {}

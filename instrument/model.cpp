@@ -31,6 +31,38 @@ using enum Cue;
 
 }  // namespace
 
+int InstrumentModel::Listen(Listener listener) {
+  hearing_.listeners.emplace_back(hearing_.nextHandle, std::move(listener));
+  return hearing_.nextHandle++;
+}
+
+void InstrumentModel::Forget(int handle) {
+  std::erase_if(hearing_.listeners, [handle](const auto& l) { return l.first == handle; });
+}
+
+void InstrumentModel::Tell(ModelChanges changes) {
+  if (hearing_.bursts > 0) {
+    hearing_.pending |= changes;
+    return;
+  }
+  // Those who listen now are told, each unless it has been forgotten meanwhile: a listener may
+  // listen or forget while it is told (one that listens now hears the next change).
+  std::vector<int> handles;
+  for (const auto& [handle, listener] : hearing_.listeners) handles.push_back(handle);
+  for (const int handle : handles) {
+    const auto found = std::find_if(hearing_.listeners.begin(), hearing_.listeners.end(),
+                                    [handle](const auto& l) { return l.first == handle; });
+    if (found == hearing_.listeners.end()) continue;
+    const Listener listener = found->second;  // a copy: the list may change while it runs
+    listener(changes);
+  }
+}
+
+void InstrumentModel::EndBurst() {
+  if (--hearing_.bursts > 0 || !hearing_.pending.Any()) return;
+  Tell(std::exchange(hearing_.pending, ModelChanges()));
+}
+
 void InstrumentModel::SetStartValues() {
   String2Length = StartValue::String2Length;
   BaseFrequency = StartValue::BaseFrequency;
@@ -40,11 +72,13 @@ void InstrumentModel::SetStartValues() {
   SpectrumSpan = StartValue::SpectrumSpan;
   ColumnScale = StartValue::ColumnScale;
   DefaultAmplitudes = StartValue::DefaultAmplitudes;
+  Tell(ModelChange::Bridge | ModelChange::BaseFrequency | ModelChange::Zoom);
 }
 
 void InstrumentModel::SetStartPartials() {
   PartialFactors = ComputePartialFactors();
   PartialAmplitudes = DefaultAmplitudes;
+  Tell(ModelChange::Partials);
 }
 
 std::int64_t InstrumentModel::PlayedFrequency2() const {
@@ -60,6 +94,7 @@ bool InstrumentModel::StepBridge(BridgeDirection direction) {
   double& L = String2Length;
   if (direction == BridgeDirection::Shorter ? L <= ShortestLength : L >= FullLength) return false;
   L = double(Round(direction == BridgeDirection::Shorter ? L - 1 : L + 1));
+  Tell(ModelChange::Bridge);
   return true;
 }
 
@@ -80,12 +115,15 @@ void Set(BridgeMove& move, BridgeDirection direction, ArrowChange change) {
 }  // namespace
 
 BridgeMove InstrumentModel::ClickArrow(BridgeDirection direction) {
+  const Burst click(*this);  // its step and its update are one change
   BridgeMove move;
   const bool lockFirst = direction == BridgeDirection::Shorter && AtLimit(direction);
   move.Moved = StepBridge(direction);
   if (move.Moved) Set(move, Opposite(direction), ArrowChange::Free);
   if (lockFirst || (direction == BridgeDirection::Longer && AtLimit(direction)))
     Set(move, direction, ArrowChange::Lock);
+  // A click updates the views also where the bridge could not step.
+  Tell(ModelChange::Bridge);
   return move;
 }
 
@@ -105,13 +143,14 @@ bool InstrumentModel::UnlocksBridge(BridgeDirection direction) const {
                                                : String2Length < FullLength;
 }
 
-void InstrumentModel::PlaceVibratingSpan() {
-  // 555 pixels stand for the full length.
-  VibrationLeftX = 35;
-  VibrationRightX = 590;
-  VibrationBridgeX = std::int32_t(
-      Round((FullLength - String2Length) / FullLength * (VibrationRightX - VibrationLeftX) +
-            VibrationLeftX + 4));
+void InstrumentModel::MoveBridgeTo(double length) {
+  String2Length = length;
+  Tell(ModelChange::Bridge);
+}
+
+void InstrumentModel::CancelEntry() {
+  if (String2Length == SavedString2Length) return;
+  MoveBridgeTo(SavedString2Length);
 }
 
 TypedEntry InstrumentModel::TypeLength(std::string_view text, char separator) {
@@ -119,7 +158,7 @@ TypedEntry InstrumentModel::TypeLength(std::string_view text, char separator) {
   if (!typed) return {TypedEntry::Outcome::NotANumber};
   const std::optional<double> L = Tenths(*typed);  // nothing: too large to round
   if (!L || OutOfRange(*L)) return {TypedEntry::Outcome::Rejected};
-  String2Length = *L;
+  MoveBridgeTo(*L);
   return {TypedEntry::Outcome::Accepted, *L};
 }
 
@@ -130,7 +169,7 @@ TypedEntry InstrumentModel::TypeFrequency(std::string_view text, char separator)
   // The length that sounds at f: base × 1000 / f; nothing when too large to round.
   const std::optional<double> L = Tenths(BaseFrequency * FullLength / *f);
   if (!L || OutOfRange(*L)) return {TypedEntry::Outcome::Rejected};
-  String2Length = *L;
+  MoveBridgeTo(*L);
   return {TypedEntry::Outcome::Accepted, *L, *f};
 }
 
@@ -142,12 +181,22 @@ std::string InstrumentModel::FrequencyFieldText(double L, char separator) const 
   return GeneralFormat(ShownFrequency(BaseFrequency, L), separator);
 }
 
+void InstrumentModel::SetBaseFrequencyFromSlider(int position) {
+  BaseFrequency = position / 10.0;
+  Tell(ModelChange::BaseFrequency);
+}
+
 int InstrumentModel::BaseFrequencySliderPosition() const {
   return int(Round(BaseFrequency * 10));
 }
 
 int InstrumentModel::AxisTop(int string) const {
   return AxisRows[std::size_t(string)] - (string == 0 ? AxisLift1 : AxisLift2);
+}
+
+void InstrumentModel::SetSpectrumSpan(std::int32_t span) {
+  SpectrumSpan = span;
+  Tell(ModelChange::Zoom);
 }
 
 std::array<ColumnPlace, ColumnCount> InstrumentModel::Columns(char separator) const {
@@ -179,6 +228,7 @@ std::array<ColumnPlace, ColumnCount> InstrumentModel::Columns(char separator) co
 
 void InstrumentModel::SetAmplitudeFromSlider(int partial, int position) {
   PartialAmplitudes[std::size_t(partial - 1)] = Percent(position) / 100.0;
+  Tell(ModelChange::Partials);
 }
 
 const PartialPreset& PresetOf(std::string_view button) {

@@ -9,9 +9,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "instrument/state.h"
@@ -153,9 +155,36 @@ const std::vector<PlaySequence>& PlaySequences();
 // The sequence a listen button starts; there is one for every name the window's handlers use.
 const PlaySequence& SequenceOf(std::string_view button);
 
+// What an operation of the model changed, as its listeners are told: the bridge (string 2's
+// length), the base frequency, the partial amplitudes, the spectrum's zoom. The play state
+// (the armed tone, the sequences' step counter, the length kept for an entry) is the
+// sequences' and the entry's bookkeeping, which no view shows: it is not told.
+enum class ModelChange : unsigned { Bridge = 1, BaseFrequency = 2, Partials = 4, Zoom = 8 };
+class ModelChanges {
+ public:
+  constexpr ModelChanges() = default;
+  constexpr ModelChanges(ModelChange change) : bits_(unsigned(change)) {}
+  constexpr bool Has(ModelChange change) const { return (bits_ & unsigned(change)) != 0; }
+  constexpr bool Any() const { return bits_ != 0; }
+  constexpr ModelChanges& operator|=(ModelChanges other) {
+    bits_ |= other.bits_;
+    return *this;
+  }
+  friend constexpr ModelChanges operator|(ModelChanges a, ModelChanges b) { return a |= b; }
+  constexpr bool operator==(const ModelChanges&) const = default;
+
+ private:
+  unsigned bits_ = 0;
+};
+constexpr ModelChanges operator|(ModelChange a, ModelChange b) {
+  return ModelChanges(a) | ModelChanges(b);
+}
+
 class InstrumentModel {
  public:
-  // --- The state: plain values, read and written directly.
+  // --- The state: plain values, read directly. The program changes them only through the
+  // operations below, which tell the listeners (tests/layers/check_model_writes.py holds the
+  // window and the views to that); a test may set them directly to stage a case.
 
   double BaseFrequency = 0;       // string 1's frequency in Hz, the base slider's position / 10
   double String2Length = 0;       // string 2's length, 30..1000 (a bridge step may overshoot)
@@ -179,12 +208,32 @@ class InstrumentModel {
   std::int32_t AxisLift2 = 0;
   std::array<std::int32_t, 2> ColumnLifts{};
 
-  // Timer counters and the vibration drawing's geometry.
-  std::int32_t Timer1Ticks = 0;
-  std::int32_t TimerPileTicks = 0;
-  std::int32_t VibrationLeftX = 0;
-  std::int32_t VibrationRightX = 0;
-  std::int32_t VibrationBridgeX = 0;
+  // --- Listeners.
+
+  // Every operation that sets the bridge, the base frequency, the amplitudes or the zoom tells
+  // each listener once, when it is done, what it set: also where the value it wrote is the one
+  // already in force (an arrow clicked at its limit, a slider's amplitude written again, a
+  // typed length that is the length in force), for the views show the instrument as every
+  // such change leaves it. An operation that its rules refuse (a typed number out of range, a
+  // held arrow at its limit, an entry closed with nothing to undo) sets nothing and tells no
+  // one. Listeners are told in the order they listened; one added while the model tells hears
+  // the next change.
+  using Listener = std::function<void(ModelChanges)>;
+  int Listen(Listener listener);  // the handle that Forget takes
+  void Forget(int handle);
+  // While a burst is open, what its operations change is gathered and told once, when the last
+  // open burst closes (the window's creation, a lesson applied control by control); a burst in
+  // which nothing changed tells no one.
+  class Burst {
+   public:
+    explicit Burst(InstrumentModel& model) : model_(model) { ++model_.hearing_.bursts; }
+    Burst(const Burst&) = delete;
+    Burst& operator=(const Burst&) = delete;
+    ~Burst() { model_.EndBurst(); }
+
+   private:
+    InstrumentModel& model_;
+  };
 
   // --- Start-up.
 
@@ -211,20 +260,23 @@ class InstrumentModel {
   BridgeMove HoldTick(BridgeDirection direction);
   // The unlock after a tone frees the arrows of a direction while the length lies inside it.
   bool UnlocksBridge(BridgeDirection direction) const;
-  // Where the vibrating span of string 2 lies: from the bridge to its right end.
-  void PlaceVibratingSpan();
+  // The bridge goes to a length chosen elsewhere: on the curve, by a lesson, by START.
+  void MoveBridgeTo(double length);
 
   // --- Typed entry and the base frequency.
 
   // An entry opens: the length in force is kept to go back to.
   void OpenEntry() { SavedString2Length = String2Length; }
+  // An entry closed with nothing applied: the length kept when it opened is in force again
+  // (a change only where the bridge was moved while the entry was open).
+  void CancelEntry();
   TypedEntry TypeLength(std::string_view text, char separator);
   TypedEntry TypeFrequency(std::string_view text, char separator);
   // The frequency entry's range: the frequencies of lengths 1000 and 30 (whole hertz).
   std::array<double, 2> FrequencyRange() const;
   // A frequency field's text for length L: the frequency to one decimal.
   std::string FrequencyFieldText(double L, char separator) const;
-  void SetBaseFrequencyFromSlider(int position) { BaseFrequency = position / 10.0; }
+  void SetBaseFrequencyFromSlider(int position);
   int BaseFrequencySliderPosition() const;
 
   // --- The spectrum columns.
@@ -232,6 +284,8 @@ class InstrumentModel {
   std::array<ColumnPlace, ColumnCount> Columns(char separator) const;
   // The Top of an axis (string 0 or 1), lifted above its row.
   int AxisTop(int string) const;
+  // The zoom: the Hz across the axis, the zoom slider's position.
+  void SetSpectrumSpan(std::int32_t span);
 
   // --- The partials.
 
@@ -248,8 +302,29 @@ class InstrumentModel {
 
   // Arms the together sequence's tone: both strings for `duration` ms at full volume.
   void ArmTogetherTone(std::int32_t duration);
+  // A sequence starts at its first step; each tick goes on to the next.
+  void RestartSequence() { SequenceStep = 0; }
+  void NextSequenceStep() { ++SequenceStep; }
   Tone ToneOf(const PlayStep& step) const;
   // The sound of a tone with the live amplitudes, for the window to play (or the refusal to
   // tell).
   ToneSound Sound(const Tone& tone) const;
+
+ private:
+  // Tells the listeners what an operation changed, or gathers it while a burst is open.
+  void Tell(ModelChanges changes);
+  void EndBurst();
+
+  // Who listens, and the open bursts. A copy of the model is a new instrument that no one
+  // listens to yet.
+  struct Hearing {
+    Hearing() = default;
+    Hearing(const Hearing&) {}
+    Hearing& operator=(const Hearing&) { return *this; }
+    std::vector<std::pair<int, Listener>> listeners;
+    int nextHandle = 0;
+    int bursts = 0;
+    ModelChanges pending;
+  };
+  Hearing hearing_;
 };

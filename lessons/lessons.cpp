@@ -23,13 +23,9 @@ void TLessons::STARTClick() {
   c_.klods->SetTabStop(true);
   c_.ScrollBar1->SetPosition(model_.BaseFrequencySliderPosition());
   c_.START->Hide();
-  model_.String2Length = StartValue::WorkingString2Length;
-  const char separator = DecimalSeparator();
-  const BridgeView bridge = model_.Bridge(separator);
-  c_.klods->SetLeft(bridge.BlockLeft);
-  c_.streng2->SetCaption(bridge.Length);
+  model_.MoveBridgeTo(StartValue::WorkingString2Length);  // the block and the boxes follow
   // The played frequency, in whole hertz.
-  c_.frek2->SetCaption(GeneralFormat(double(model_.PlayedFrequency2()), separator) + "Hz");
+  c_.frek2->SetCaption(GeneralFormat(double(model_.PlayedFrequency2()), DecimalSeparator()) + "Hz");
   c_.StopStreng->Run();
   c_.Button2->Show();
   c_.frek2->SetShowHint(true);

@@ -97,7 +97,7 @@ void TSpectrumView::VisfrekClick() {
   c_.ScBredde->Show();
   c_.ScBredde->SetEnabled(true);
   EraseStep(*c_.Panel1);
-  model_.TimerPileTicks = 0;
+  TimerPileTicks = 0;
   for (TShape* peg : c_.Pegs) peg->Hide();
   c_.Panel1->Show();
   for (TShape* shape : {c_.klods, c_.string1, c_.string2}) shape->Hide();
@@ -123,14 +123,14 @@ void TSpectrumView::VisstrengClick() {
 }
 
 void TSpectrumView::TimerPileTimer() {
-  if (model_.TimerPileTicks == 2) {
+  if (TimerPileTicks == 2) {
     c_.KnapPil->Run();
     TimerPile.SetEnabled(false);
   }
-  ++model_.TimerPileTicks;
+  ++TimerPileTicks;
 }
 
+// The zoom is the model's: the columns follow it as every change of the model.
 void TSpectrumView::ScBreddeChange() {
-  model_.SpectrumSpan = c_.ScBredde->Position();
-  c_.opdatersojler->Run();
+  model_.SetSpectrumSpan(c_.ScBredde->Position());
 }

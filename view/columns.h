@@ -7,6 +7,7 @@
 // zoom slider, and the switch between it and the string view.
 
 #include <array>
+#include <cstdint>
 
 #include "instrument/dips.h"
 #include "instrument/model.h"
@@ -49,6 +50,10 @@ class TSpectrumView {
   const std::vector<PartialPlaces>& MarkedPairs() const { return marked_; }
   // The canvas group of the marks.
   static constexpr int MarkGroup = 1;
+
+  // The ticks of TimerPile since the spectrum view was chosen (the third draws the
+  // arrowheads once more).
+  std::int32_t TimerPileTicks = 0;
 
  private:
   // The arrowhead at the right end of an axis whose Top is y: two strokes meeting at (592, y).

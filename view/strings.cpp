@@ -48,6 +48,15 @@ void EraseStep(TPanel& eraser) {
   eraser.Hide();
 }
 
+void TStringView::PlaceVibratingSpan() {
+  // 555 pixels stand for the full length.
+  VibrationLeftX = 35;
+  VibrationRightX = 590;
+  VibrationBridgeX = std::int32_t(
+      Round((FullLength - model_.String2Length) / FullLength * (VibrationRightX - VibrationLeftX) +
+            VibrationLeftX + 4));
+}
+
 // The seven curves of string 1 about the centre line `centre` (+ 20).
 void TStringView::DrawString1Vibrating(double centre, double scale) {
   const double W = form_.Width();
@@ -64,10 +73,9 @@ void TStringView::DrawString1Vibrating(double centre, double scale) {
 // The seven curves of string 2 from the bridge to its right end, about `centre` (− 50); the
 // first point of each curve lies about `firstCentre`.
 void TStringView::DrawString2Vibrating(double firstCentre, double centre, double scale) {
-  const InstrumentModel& s = model_;
   TCanvas& canvas = form_.Canvas();
   const auto x = [&](int i) {
-    return int(Round(s.VibrationBridgeX + i * (s.VibrationRightX - s.VibrationBridgeX) / 100.0));
+    return int(Round(VibrationBridgeX + i * (VibrationRightX - VibrationBridgeX) / 100.0));
   };
   for (int c = 1; c <= CurveCount; ++c) {
     const double a = Amplitude(c, scale);
@@ -85,10 +93,10 @@ void TStringView::SvingStrengClick() {
   EraseStep(*c_.Panel1);
   form_.Canvas().Pen = VibrationPen;
   DrawString1Vibrating(H / 4.0, StartHeight);
-  model_.PlaceVibratingSpan();
+  PlaceVibratingSpan();
   DrawString2Vibrating(StartHalf, 2 * H / 4.0, StartHeight);
   form_.Canvas().Pen = RestPen;
-  Line(form_.Canvas(), rest.xL, rest.y2, model_.VibrationBridgeX, rest.y2);
+  Line(form_.Canvas(), rest.xL, rest.y2, VibrationBridgeX, rest.y2);
 }
 
 void TStringView::SvingStreng1Click() {
@@ -106,11 +114,11 @@ void TStringView::SvingStreng2Click() {
   const RestLines rest = RestGeometry(form_.Width(), H);
   c_.string2->Hide();
   EraseStep(*c_.Panel1);
-  model_.PlaceVibratingSpan();
+  PlaceVibratingSpan();
   form_.Canvas().Pen = VibrationPen;
   DrawString2Vibrating(2 * H / 4.0, 2 * H / 4.0, H);
   form_.Canvas().Pen = RestPen;
-  Line(form_.Canvas(), rest.xL, rest.y2, model_.VibrationBridgeX, rest.y2);
+  Line(form_.Canvas(), rest.xL, rest.y2, VibrationBridgeX, rest.y2);
   form_.Canvas().Pen = RestPen;
   Line(form_.Canvas(), rest.xL, rest.y1, rest.xR, rest.y1);
 }
@@ -124,7 +132,7 @@ void TStringView::StopStrengClick() {
 }
 
 void TStringView::Timer1Timer() {
-  if (++model_.Timer1Ticks == 4) {
+  if (++Timer1Ticks == 4) {
     c_.SvingStreng->Run();
     Timer1.SetEnabled(false);
   }

@@ -3,10 +3,22 @@
 
 // Moving the bridge block with the four arrow buttons: one unit per click, or one unit per
 // timer tick while a double arrow is held. The right arrows shorten string 2, the left ones
-// lengthen it.
+// lengthen it. And what every change of the model shows: the block and the boxes.
 
 #include "platform/core/regional.h"
 #include "window/form1.h"
+
+// Every change of the model ends here: the base frequency's box and field, the bridge block and
+// the boxes of string 2 show it, and the columns, the curve window and the live tone follow
+// through opdatersojler.
+void TForm1::InstrumentChanged(ModelChanges changed) {
+  if (changed.Has(ModelChange::BaseFrequency)) {
+    frek1->SetCaption(HertzText(model_.BaseFrequency, DecimalSeparator()));
+    Edit1->SetText(frek1->Caption());
+  }
+  if (changed.Has(ModelChange::Bridge) || changed.Has(ModelChange::BaseFrequency)) RefreshBridge();
+  opdatersojler.Run();
+}
 
 void TForm1::RefreshBridge() {
   const BridgeView bridge = model_.Bridge(DecimalSeparator());
@@ -29,10 +41,9 @@ void TForm1::SetArrowsEnabled(BridgeDirection direction, bool enabled) {
   for (TBitBtn* arrow : Arrows(direction)) arrow->SetEnabled(enabled);
 }
 
-// What an arrow did, shown on the components: the block and the two boxes when the bridge
-// moved, and each pair of arrows that the model frees or locks.
+// What an arrow did to the arrows: each pair that the model frees or locks. (The block and the
+// boxes follow the model's change.)
 void TForm1::ApplyBridgeMove(const BridgeMove& move) {
-  if (move.Moved) RefreshBridge();
   for (BridgeDirection direction : {BridgeDirection::Shorter, BridgeDirection::Longer})
     if (move.Of(direction) != ArrowChange::Keep)
       SetArrowsEnabled(direction, move.Of(direction) == ArrowChange::Free);
@@ -40,13 +51,11 @@ void TForm1::ApplyBridgeMove(const BridgeMove& move) {
 
 void TForm1::BitBtn3Click() {
   ApplyBridgeMove(model_.ClickArrow(BridgeDirection::Shorter));
-  opdatersojler.Run();
   TellTheNewLength();
 }
 
 void TForm1::BitBtn4Click() {
   ApplyBridgeMove(model_.ClickArrow(BridgeDirection::Longer));
-  opdatersojler.Run();
   TellTheNewLength();
 }
 
@@ -93,6 +102,5 @@ void TForm1::Hold(BridgeDirection direction, bool held) {
 void TForm1::HeldStep(BridgeDirection direction) {
   const BridgeMove move = model_.HoldTick(direction);
   ApplyBridgeMove(move);
-  if (move.Moved) opdatersojler.Run();
   if (move.HoldEnds) HoldTimer(direction).SetEnabled(false);
 }

@@ -344,7 +344,7 @@ void TForm1::CreateSubsystems() {
                     model_);
   editor_.emplace(
       TPartialsEditor::Components{partialtonerPanel, Partialtoner, PartialtonerGem, Opg1, Opg2,
-                                  PartialSliders(), PartialValueLabels(), Panel7, &opdatersojler},
+                                  PartialSliders(), PartialValueLabels(), Panel7},
       model_);
   lessons_.emplace(*this,
                    TLessons::Components{klods,
@@ -476,6 +476,8 @@ void TForm1::WireEvents() {
     SoundNow();
   };
   KnapPil.OnRun = [&spectrum] { spectrum.KnapPilClick(); };
+  // Every change of the model is shown once it is done.
+  model_.Listen([this](ModelChanges changed) { InstrumentChanged(changed); });
 
   // The consonance curve: its button, the screens it may not be seen on, and its clicks.
   Konsonanskurve->OnClick = [&consonance] { consonance.KonsonanskurveClick(); };

@@ -12,9 +12,7 @@
 // an entry panel or the explanation covers the button (the rule for covered controls).
 bool TForm1::ConsonanceLengthChosen(double length) {
   if (!Reachable(*Button1) || ListenSequenceRunning()) return false;
-  model_.String2Length = length;
-  RefreshBridge();
-  opdatersojler.Run();
+  model_.MoveBridgeTo(length);
   TellTheNewLength();  // where the bridge went, and how rough it sounds there
   if (!live_.Asked()) Button1->Click();
   return true;

@@ -106,11 +106,9 @@ void TForm1::StrengLukClick() {
     FocusAndSelect(*NyStrengFelt);
     return;
   }
-  RefreshBridge();
   ShowBaseFrequencyControls(true);
   CloseEntry();
   StrengLuk->Hide();
-  opdatersojler.Run();
   streng2->SetFocus();  // the box that opened the entry, read with its new length
 }
 
@@ -125,12 +123,10 @@ void TForm1::FrekLukClick() {
     return;
   }
   ShowBaseFrequencyControls(true);
-  RefreshBridge();
   // The typed frequency to one decimal, not the one the rounded length gives.
   frek2->SetCaption(HertzText(entry.Frequency, separator));
   CloseEntry();
   FrekLuk->Hide();
-  opdatersojler.Run();
   frek2->SetFocus();  // the box that opened the entry, read with its new frequency
 }
 
@@ -140,9 +136,9 @@ void TForm1::FrekLukClick() {
 void TForm1::EntryEscape() {
   if (!NyFrekStreng->Visible()) return;
   const bool lengthEntry = StrengLuk->Visible();
-  model_.String2Length = model_.SavedString2Length;
+  model_.CancelEntry();
   if (lengthEntry) {
-    RefreshBridge();
+    RefreshBridge();  // the boxes show the length in force, also after a typed frequency
   } else {
     NyStrengFelt->SetText("");
     NyFrekFelt->SetText("");
@@ -151,7 +147,6 @@ void TForm1::EntryEscape() {
   CloseEntry();
   StrengLuk->Hide();
   FrekLuk->Hide();
-  if (lengthEntry) opdatersojler.Run();
   (lengthEntry ? streng2 : frek2)->SetFocus();
 }
 
@@ -159,12 +154,7 @@ void TForm1::frek1Click() {
   ShowMessage(Tr(Text::BaseFrequencyWhere));
 }
 
+// The boxes, the block and the columns follow the model's change (InstrumentChanged).
 void TForm1::ScrollBar1Change() {
-  const char separator = DecimalSeparator();
   model_.SetBaseFrequencyFromSlider(ScrollBar1->Position());
-  frek1->SetCaption(HertzText(model_.BaseFrequency, separator));
-  frek2->SetCaption(FrequencyText(model_.BaseFrequency, model_.String2Length, separator));
-  Edit1->SetText(frek1->Caption());
-  DescribeTheBoard();
-  opdatersojler.Run();
 }

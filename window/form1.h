@@ -194,6 +194,9 @@ class TForm1 final : public TForm {
   void Greet();
   void Button33Click();
 
+  // What the model's changes show (window/bridge.cpp): the boxes and the block, then
+  // opdatersojler.
+  void InstrumentChanged(ModelChanges changed);
   // The bridge (window/bridge.cpp).
   void RefreshBridge();
   void BitBtn1MouseDown() { Hold(BridgeDirection::Shorter, true); }
@@ -358,8 +361,6 @@ class TForm1 final : public TForm {
   std::optional<THelpWindow> help_;
   std::optional<TAnswers> answers_;
   std::optional<TTeachWindow> teach_;
-  PartialValues taughtAmplitudes_{};  // the timbre and base the teaching window shows
-  double taughtBase_ = 0;
   LiveTone live_;
   bool liveDrag_ = false;   // the pupil drags on the curve
   bool liveDrawn_ = false;  // the strings are drawn vibrating for the live tone

@@ -10,8 +10,7 @@ void TForm1::Greet() {
   Button33.Run();
   model_.ArmTogetherTone(StartValue::ToneDuration);
   disabled.Run();
-  opdatersojler.Run();
-  model_.SequenceStep = 0;
+  model_.RestartSequence();
   Timer2.SetEnabled(true);
 }
 

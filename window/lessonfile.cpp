@@ -179,15 +179,17 @@ bool TForm1::OpenLesson(const QString& path) {
   }
   const Lesson& lesson = *read.Read;
   fileFolder_ = QFileInfo(path).absolutePath();
-  ScrollBar1->SetPosition(BaseSliderPosition(lesson));
-  Editor().SetPartialSliders(PartialPositions(lesson));
-  model_.String2Length = lesson.String2Length;
-  for (const BridgeDirection direction : {BridgeDirection::Shorter, BridgeDirection::Longer})
-    SetArrowsEnabled(direction, model_.UnlocksBridge(direction));
-  RefreshBridge();
-  ScBredde->SetPosition(lesson.SpectrumSpan);
-  (lesson.Columns ? Visfrek : Visstreng)->SetChecked(true);
-  opdatersojler.Run();
+  {
+    // One change of the instrument, however many controls it sets: the views follow once.
+    InstrumentModel::Burst applying(model_);
+    ScrollBar1->SetPosition(BaseSliderPosition(lesson));
+    Editor().SetPartialSliders(PartialPositions(lesson));
+    model_.MoveBridgeTo(lesson.String2Length);
+    for (const BridgeDirection direction : {BridgeDirection::Shorter, BridgeDirection::Longer})
+      SetArrowsEnabled(direction, model_.UnlocksBridge(direction));
+    ScBredde->SetPosition(lesson.SpectrumSpan);
+    (lesson.Columns ? Visfrek : Visstreng)->SetChecked(true);
+  }
   if (lesson.CurveOpen && !Consonance().Visible() && Konsonanskurve->Visible())
     Konsonanskurve->Click();
   else if (!lesson.CurveOpen && Consonance().Visible())

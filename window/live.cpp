@@ -60,9 +60,7 @@ void TForm1::ConsonanceDragTo(double length) {
   if (!Button1->Enabled() || ListenSequenceRunning() || listenAfterFade_ != nullptr) return;
   if (liveDrag_ && length == model_.String2Length) return;
   liveDrag_ = true;
-  model_.String2Length = length;
-  RefreshBridge();
-  opdatersojler.Run();
+  model_.MoveBridgeTo(length);  // the views follow, and the live tone (SoundNow) with them
 }
 
 void TForm1::ConsonanceDragEnd() {

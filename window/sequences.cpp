@@ -69,7 +69,7 @@ void TForm1::Button1Click() {
     string1->Hide();
     string2->Hide();
     model_.ArmTogetherTone(3000);
-    model_.SequenceStep = 0;
+    model_.RestartSequence();
     Timer2.SetEnabled(true);
     string1->Show();
     string2->Show();
@@ -90,7 +90,7 @@ void TForm1::StartSequence(const PlaySequence& sequence) {
   string1->Hide();
   string2->Hide();
   disabled.Run();
-  model_.SequenceStep = 0;
+  model_.RestartSequence();
   SequenceTimer(sequence).SetEnabled(true);
   Enabled.Run();
   if (Visstreng->Checked()) {
@@ -151,7 +151,7 @@ void TForm1::RunStep(const PlayStep& step, TTimer& timer) {
 
 void TForm1::SequenceTick(const PlaySequence& sequence) {
   RunStep(sequence.Step(model_.SequenceStep), SequenceTimer(sequence));
-  ++model_.SequenceStep;
+  model_.NextSequenceStep();
   if (!SequenceTimer(sequence).Enabled()) SoundNow();  // a held tone sounds again after a listen
 }
 

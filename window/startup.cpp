@@ -3,8 +3,8 @@
 
 // Start-up: the window's creation handler and the arrangement action GivPlads.
 
-#include "instrument/numbers.h"
-#include "platform/core/regional.h"
+#include <optional>
+
 #include "texts/translate.h"
 #include "window/form1.h"
 
@@ -31,6 +31,9 @@ TForm2::TForm2() {
 }
 
 void TForm1::FormCreate() {
+  // The start values are one change of the instrument, which the window shows once
+  // arranged (InstrumentChanged): before the greeting moves the partial sliders.
+  std::optional<InstrumentModel::Burst> startUp(std::in_place, model_);
   model_.SetStartValues();
   MemoIntro->SetBounds(66, 276, 521, 197);
   for (TControl* control : std::initializer_list<TControl*>{PartialtonerGem, Visstreng, Visfrek,
@@ -42,8 +45,7 @@ void TForm1::FormCreate() {
   Panel1->Hide();
   GivPlads.Run();
   klods->SetTop(225);
-  RefreshBridge();
-  Edit1->SetText(GeneralFormat(model_.BaseFrequency, DecimalSeparator()) + "Hz");
+  startUp.reset();
   Greet();
 }
 

@@ -71,11 +71,7 @@ void TForm1::WireTeaching() {
   // heard on it, and the scale's tones wait for it to fade, as a listen button does.
   teach.OnPlayed = [this] { SoundNow(); };
   teach.LiveHeld = [this] { return live_.Asked(); };
-  teach.OnGlide = [this](double length) {
-    model_.String2Length = length;
-    RefreshBridge();
-    opdatersojler.Run();
-  };
+  teach.OnGlide = [this](double length) { model_.MoveBridgeTo(length); };
   teach.PlayScale->OnClick = [this, &teach] {
     if (teach.Playing() || !ListenAfterLiveTone(*teach.PlayScale)) teach.PlayScaleClick();
   };
@@ -96,13 +92,8 @@ void TForm1::WireTeaching() {
   }
 
   // The pages follow a new base frequency or timbre (not every step of the bridge).
-  const auto updated = opdatersojler.OnRun;
-  opdatersojler.OnRun = [this, updated, &teach] {
-    updated();
-    if (model_.BaseFrequency != taughtBase_ || model_.PartialAmplitudes != taughtAmplitudes_) {
-      taughtBase_ = model_.BaseFrequency;
-      taughtAmplitudes_ = model_.PartialAmplitudes;
+  model_.Listen([&teach](ModelChanges changed) {
+    if (changed.Has(ModelChange::BaseFrequency) || changed.Has(ModelChange::Partials))
       teach.InstrumentChanged();
-    }
-  };
+  });
 }

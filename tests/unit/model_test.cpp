@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "instrument/tone.h"
 
 namespace {
@@ -329,4 +334,182 @@ TEST(Sequences, AToneSoundsWithTheLiveAmplitudes) {
   const ToneSound sound = model.Sound({1500, 100, 220, 249});
   EXPECT_FALSE(sound.Refused());
   EXPECT_EQ(sound.Image, ToneImage(1500, 100, 220, 249, model.PartialAmplitudes));
+}
+
+namespace {
+
+// What a model's listener heard: each notification's changes, and the length and base
+// frequency in force when it came.
+struct Heard {
+  std::vector<ModelChanges> changes;
+  std::vector<double> lengths, bases;
+};
+
+Heard& Overhear(InstrumentModel& model, Heard& heard) {
+  model.Listen([&model, &heard](ModelChanges changes) {
+    heard.changes.push_back(changes);
+    heard.lengths.push_back(model.String2Length);
+    heard.bases.push_back(model.BaseFrequency);
+  });
+  return heard;
+}
+
+using C = ModelChange;
+
+// The changes as letters, to compare and print: B bridge, F base frequency, P partials, Z zoom.
+std::string Letters(ModelChanges changes) {
+  std::string letters;
+  for (const auto& [change, letter] :
+       {std::pair{C::Bridge, 'B'}, {C::BaseFrequency, 'F'}, {C::Partials, 'P'}, {C::Zoom, 'Z'}})
+    if (changes.Has(change)) letters += letter;
+  return letters;
+}
+
+std::vector<std::string> Letters(const std::vector<ModelChanges>& heard) {
+  std::vector<std::string> letters;
+  for (const ModelChanges changes : heard) letters.push_back(Letters(changes));
+  return letters;
+}
+
+}  // namespace
+
+// Every operation tells its listeners once what it set, after it has set it; one that its rules
+// refuse, or that sets nothing a view shows, tells no one.
+TEST(Listeners, EachOperationTellsOnceWhatItSet) {
+  const struct {
+    const char* operation;
+    double from;  // the length in force before it
+    std::function<void(InstrumentModel&)> run;
+    const char* told;  // "" for nothing told
+  } cases[] = {
+      {"a step", 500, [](auto& m) { m.StepBridge(Longer); }, "B"},
+      {"a step beyond the limit", 1000, [](auto& m) { m.StepBridge(Longer); }, ""},
+      {"a click that steps", 500, [](auto& m) { m.ClickArrow(Shorter); }, "B"},
+      // A click updates the views also where the bridge cannot step.
+      {"a click at the limit", 1000, [](auto& m) { m.ClickArrow(Longer); }, "B"},
+      {"a held tick that steps", 31, [](auto& m) { m.HoldTick(Shorter); }, "B"},
+      {"a held tick at the limit", 30, [](auto& m) { m.HoldTick(Shorter); }, ""},
+      {"a typed length", 500, [](auto& m) { m.TypeLength("250", '.'); }, "B"},
+      {"the length in force typed", 500, [](auto& m) { m.TypeLength("500", '.'); }, "B"},
+      {"a typed length out of range", 500, [](auto& m) { m.TypeLength("20", '.'); }, ""},
+      {"a typed length that is no number", 500, [](auto& m) { m.TypeLength("x", '.'); }, ""},
+      {"a typed frequency", 500, [](auto& m) { m.TypeFrequency("660", '.'); }, "B"},
+      {"a typed frequency of 0", 500, [](auto& m) { m.TypeFrequency("0", '.'); }, ""},
+      {"a typed frequency out of range", 500, [](auto& m) { m.TypeFrequency("9", '.'); }, ""},
+      {"the base frequency's slider", 500, [](auto& m) { m.SetBaseFrequencyFromSlider(3300); },
+       "F"},
+      {"a partial's slider", 500, [](auto& m) { m.SetAmplitudeFromSlider(3, 55); }, "P"},
+      {"a partial's slider where it stands", 500, [](auto& m) { m.SetAmplitudeFromSlider(1, 0); },
+       "P"},
+      {"the zoom", 500, [](auto& m) { m.SetSpectrumSpan(2400); }, "Z"},
+      {"the bridge moved to a length", 500, [](auto& m) { m.MoveBridgeTo(476.2); }, "B"},
+      {"an entry opened", 500, [](auto& m) { m.OpenEntry(); }, ""},
+      {"an entry closed with nothing to undo", 500,
+       [](auto& m) {
+         m.OpenEntry();
+         m.CancelEntry();
+       },
+       ""},
+      {"the start values", 500, [](auto& m) { m.SetStartValues(); }, "BFZ"},
+      {"the start partials", 500, [](auto& m) { m.SetStartPartials(); }, "P"},
+      {"a preset's positions", 500, [](auto& m) { m.ApplyPreset(PresetOf("Klarinet")); }, ""},
+      {"the default preset's stored amplitudes", 500,
+       [](auto& m) { m.ApplyPreset(PresetOf("BTDefault")); }, ""},
+      {"a tone armed", 500, [](auto& m) { m.ArmTogetherTone(3000); }, ""},
+      {"a sequence's steps", 500,
+       [](auto& m) {
+         m.RestartSequence();
+         m.NextSequenceStep();
+       },
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.operation);
+    InstrumentModel model = Started(c.from);
+    Heard heard;
+    Overhear(model, heard);
+    c.run(model);
+    const std::vector<std::string> expected =
+        *c.told == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.told};
+    EXPECT_EQ(Letters(heard.changes), expected);
+    // Told once the operation is done: the listener sees the state it left.
+    for (const double length : heard.lengths) EXPECT_EQ(length, model.String2Length);
+    for (const double base : heard.bases) EXPECT_EQ(base, model.BaseFrequency);
+  }
+}
+
+// An entry closed with nothing applied tells only where it puts back a length that was moved
+// while it was open.
+TEST(Listeners, AnEntryClosedPutsBackAMovedBridge) {
+  InstrumentModel model = Started(500);
+  Heard heard;
+  Overhear(model, heard);
+  model.OpenEntry();
+  model.MoveBridgeTo(476.2);
+  model.CancelEntry();
+  EXPECT_EQ(Letters(heard.changes), (std::vector<std::string>{"B", "B"}));
+  EXPECT_EQ(heard.lengths, (std::vector<double>{476.2, 500}));
+}
+
+// The operations of a burst are told once, when the outermost burst closes, as the union of what
+// they set; a burst that set nothing tells no one. Between bursts each operation tells again.
+TEST(Listeners, ABurstIsToldOnceWhenItCloses) {
+  InstrumentModel model = Started(500);
+  Heard heard;
+  Overhear(model, heard);
+  {
+    InstrumentModel::Burst lesson(model);
+    model.SetBaseFrequencyFromSlider(3300);
+    for (int k = 1; k <= PartialCount; ++k) model.SetAmplitudeFromSlider(k, 100);
+    {
+      InstrumentModel::Burst inner(model);
+      model.MoveBridgeTo(250);
+      model.SetSpectrumSpan(800);
+    }
+    model.ClickArrow(Shorter);           // 249
+    EXPECT_TRUE(heard.changes.empty());  // nothing told while the burst is open
+  }
+  EXPECT_EQ(Letters(heard.changes), std::vector<std::string>{"BFPZ"});
+  EXPECT_EQ(heard.lengths, std::vector<double>{249});
+  EXPECT_EQ(heard.bases, std::vector<double>{330});
+
+  { InstrumentModel::Burst nothing(model); }
+  {
+    InstrumentModel::Burst refused(model);
+    model.HoldTick(Longer);  // 250: it steps
+    model.HoldTick(Longer);
+  }
+  EXPECT_EQ(Letters(heard.changes), (std::vector<std::string>{"BFPZ", "B"}));
+  model.SetSpectrumSpan(1200);
+  model.SetSpectrumSpan(1300);
+  EXPECT_EQ(Letters(heard.changes), (std::vector<std::string>{"BFPZ", "B", "Z", "Z"}));
+}
+
+// Listeners are told in the order they listened, until they forget; while the model tells, one
+// may forget itself or listen anew (the new listener hears the next change). A copy of the
+// model is an instrument no one listens to.
+TEST(Listeners, OrderForgettingAndCopies) {
+  InstrumentModel model = Started(500);
+  std::string told;
+  const int first = model.Listen([&](ModelChanges) { told += '1'; });
+  int second = -1;
+  second = model.Listen([&](ModelChanges) {
+    told += '2';
+    model.Forget(second);  // once only
+    model.Listen([&](ModelChanges) { told += '3'; });
+  });
+  model.MoveBridgeTo(400);
+  EXPECT_EQ(told, "12");
+  told.clear();
+  model.MoveBridgeTo(300);
+  EXPECT_EQ(told, "13");
+  told.clear();
+  model.Forget(first);
+  model.Forget(first);  // forgotten already: nothing happens
+  InstrumentModel copy = model;
+  copy.MoveBridgeTo(200);
+  EXPECT_EQ(told, "");
+  model.MoveBridgeTo(100);
+  EXPECT_EQ(told, "3");
+  EXPECT_EQ(copy.String2Length, 200);
 }

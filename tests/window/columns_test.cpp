@@ -157,7 +157,7 @@ TEST_F(SpectrumTest, ArrowheadsAreDrawnAndRedrawn) {
   form_->TimerPile.Fire();  // the third tick
   EXPECT_EQ(arrowheads, 1);
   EXPECT_FALSE(form_->TimerPile.Enabled());
-  EXPECT_EQ(Instrument().TimerPileTicks, 3);
+  EXPECT_EQ(form_->Spectrum().TimerPileTicks, 3);
   EXPECT_EQ(form_->Canvas().Lines(), Arrowheads());
   // Updates in the spectrum view draw them again without growing the picture.
   for (int i = 0; i < 50; ++i) form_->opdatersojler.Run();
@@ -186,8 +186,8 @@ TEST_F(SpectrumTest, ChoosingTheCheckedViewDoesNothing) {
   ShowWindow();
   form_->Visfrek->SetEnabled(true);
   QTest::mouseClick(form_->Visfrek, Qt::LeftButton);
-  Instrument().TimerPileTicks = 7;
+  form_->Spectrum().TimerPileTicks = 7;
   QTest::mouseClick(form_->Visfrek, Qt::LeftButton);
   EXPECT_EQ(*redraws_, 1);
-  EXPECT_EQ(Instrument().TimerPileTicks, 7);
+  EXPECT_EQ(form_->Spectrum().TimerPileTicks, 7);
 }

@@ -70,9 +70,9 @@ TEST_F(StringsTest, BothStringsVibrating) {
   form_->SvingStreng.Run();
   EXPECT_FALSE(form_->string1->Visible());
   EXPECT_FALSE(form_->string2->Visible());
-  EXPECT_EQ(Instrument().VibrationLeftX, 35);
-  EXPECT_EQ(Instrument().VibrationRightX, 590);
-  EXPECT_EQ(Instrument().VibrationBridgeX, 103);
+  EXPECT_EQ(form_->Strings().VibrationLeftX, 35);
+  EXPECT_EQ(form_->Strings().VibrationRightX, 590);
+  EXPECT_EQ(form_->Strings().VibrationBridgeX, 103);
 
   const Points points = GreyPoints();
   for (QPoint p : {QPoint(315, 146), QPoint(315, 170), QPoint(346, 213), QPoint(346, 238),
@@ -100,7 +100,7 @@ TEST_F(StringsTest, TheBridgeSetsString2sSpan) {
     SCOPED_TRACE(c.length);
     Instrument().String2Length = c.length;
     form_->SvingStreng2.Run();
-    EXPECT_EQ(Instrument().VibrationBridgeX, c.bridge);
+    EXPECT_EQ(form_->Strings().VibrationBridgeX, c.bridge);
     EXPECT_EQ(String2Span(), std::pair(c.bridge, 590));
     EXPECT_EQ(GreyPoints().count(QPoint(c.middle, 226)), 1u);  // curve 4's middle point
     EXPECT_EQ(Black(), (std::vector<CanvasLine>{{{35, 226}, {c.bridge, 226}, 2, clBlack}, Rest1}));
@@ -152,7 +152,7 @@ TEST_F(StringsTest, Timer1DrawsOnceOnItsFourthTick) {
   form_->Timer1.Fire();
   EXPECT_EQ(GreyPoints().count(QPoint(315, 146)), 1u);
   EXPECT_FALSE(form_->Timer1.Enabled());
-  EXPECT_EQ(Instrument().Timer1Ticks, 4);
+  EXPECT_EQ(form_->Strings().Timer1Ticks, 4);
 }
 
 TEST_F(StringsTest, VibrationIsOnScreen) {
