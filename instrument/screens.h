@@ -69,8 +69,9 @@ struct ScreenRow {
   ScreenAllows Allows;
 };
 
-// Every screen, the one that lies on top first: the start screen, the explanation panel, the
-// entry panel, the editor, each exercise, and last the instrument, which lies under them all.
+// Every screen, the one the pupil is on first: the start screen (until START is pressed the
+// pupil is on it, whatever lies over it), the explanation panel, the entry panel, the editor,
+// each exercise, and last the instrument, which lies under them all.
 const std::vector<ScreenRow>& Screens();
 // The row of a screen, by its name; a name that no row has throws.
 const ScreenRow& ScreenNamed(std::string_view name);
@@ -78,7 +79,7 @@ const ScreenRow& ScreenNamed(std::string_view name);
 // The screens open now, top first and the instrument last, by which markers are shown.
 using MarkerShown = std::function<bool(std::string_view marker)>;
 std::vector<const ScreenRow*> OpenScreens(const MarkerShown& shown);
-// The screen on top.
+// The screen the pupil is on.
 const ScreenRow& TopScreen(const MarkerShown& shown);
 // What the additions may show: each only where every open screen allows it.
 ScreenAllows AllowedOn(const std::vector<const ScreenRow*>& open);
