@@ -215,3 +215,23 @@ TEST_F(ScreensTest, EachExerciseIsARow) {
     EXPECT_FALSE(Component(std::string(exercise.Back)).Visible());
   }
 }
+
+// The editor's panel holds a button for every row of PartialPresets, one under the other: it
+// grows with the table, and still fits in the window.
+TEST_F(ScreensTest, TheEditorHoldsEveryPreset) {
+  ShowActiveAfterGreeting();
+  Click(ScreenNamed("start").Closer);
+  Click(ScreenNamed("editor").Opener);
+  const TControl& panel = *form_->partialtonerPanel;
+  EXPECT_LE(panel.Top() + panel.Height(), form_->ClientHeight())
+      << "the editor's panel, grown for " << PartialPresets.size()
+      << " presets, reaches below the window: the presets need another column";
+  for (const PartialPreset& preset : PartialPresets) {
+    const TControl& button = *form_->PresetButton(preset.Button);
+    EXPECT_TRUE(QRect(0, 0, panel.Width(), panel.Height())
+                    .contains(QRect(button.Left(), button.Top(), button.Width(), button.Height())))
+        << preset.Button << " lies outside the editor's panel, which does not grow with the table";
+    EXPECT_TRUE(Seen(preset.Button)) << preset.Button << " cannot be seen";
+    EXPECT_TRUE(form_->Reachable(button)) << preset.Button << " cannot be reached";
+  }
+}
