@@ -101,6 +101,18 @@ class ScreensTest : public WindowTest {
       }
       if (focus != nullptr) const_cast<QWidget*>(focus)->setFocus();
     }
+    // F1 lists the screen's keys and takes the keyboard; Escape gives it back.
+    if (opened) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+      ASSERT_TRUE(form_->Help().Visible()) << "F1 opens no help";
+      EXPECT_EQ(form_->Help().Keys->Lines(), THelpWindow::Lines(row.Keys));
+      QApplication::setActiveWindow(&form_->Help());
+      EXPECT_EQ(form_->Help().focusWidget(), &form_->Help().Keys->Widget());
+      QTest::keyClick(&form_->Help().Keys->Widget(), Qt::Key_Escape);
+      EXPECT_FALSE(form_->Help().Visible());
+      QApplication::setActiveWindow(form_.get());
+      if (focus != nullptr) const_cast<QWidget*>(focus)->setFocus();
+    }
     // The additions, as the screen allows them.
     const bool hunting = form_->Answers().Hunting();
     const ScreenAllows& allows = row.Allows;
