@@ -131,7 +131,9 @@ class ScreensTest : public WindowTest {
 
   // Every screen but the start screen and the instrument, opened from the instrument by its
   // button and closed by its own: the promise on it, and the instrument's again after it.
-  void WalkFromTheInstrument() {
+  // Exercise 1 starts the hunt; unless it is to go on, "Vis svar" ends it again (and brings
+  // the curve window back).
+  void WalkFromTheInstrument(bool hunt) {
     const ScreenRow& instrument = ScreenNamed("instrument");
     for (const ScreenRow& row : Screens()) {
       if (&row == &instrument || row.Name == "start") continue;
@@ -139,6 +141,13 @@ class ScreensTest : public WindowTest {
       ExpectThePromise(row);
       Click(row.Closer);
       ExpectThePromise(instrument, false);
+      if (!hunt && form_->Answers().Hunting()) {
+        Click("VisSvar");
+        form_->Teach().close();
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_->windowHandle()));
+        ASSERT_TRUE(form_->Consonance().Visible());
+      }
     }
   }
 
@@ -162,7 +171,7 @@ TEST_F(ScreensTest, EveryScreenKeepsTheTablesPromise) {
   curveOpened_ = true;
   {
     SCOPED_TRACE("the curve window open");
-    WalkFromTheInstrument();
+    WalkFromTheInstrument(false);
   }
 
   // While the pupil hunts after exercise 1, with a mark set: the hunt's buttons and the
@@ -175,7 +184,7 @@ TEST_F(ScreensTest, EveryScreenKeepsTheTablesPromise) {
   curveOpened_ = false;
   {
     SCOPED_TRACE("hunting, a mark set");
-    WalkFromTheInstrument();
+    WalkFromTheInstrument(true);
   }
 }
 
