@@ -181,6 +181,8 @@ TEST_F(ScreensTest, EveryScreenKeepsTheTablesPromise) {
   ASSERT_TRUE(form_->Answers().Hunting());
   Click("MarkerHer");
   ASSERT_EQ(form_->Answers().Marks().Lengths().size(), 1U);
+  form_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_->windowHandle()));
   curveOpened_ = false;
   {
     SCOPED_TRACE("hunting, a mark set");
