@@ -211,9 +211,10 @@ TEST_F(ScreensTest, NoComponentIsLeftOutOfTheTable) {
   for (const TControl* control : form_->Components()) {
     const std::string name = control->Name();
     EXPECT_TRUE(named.count(name) > 0 || OnTheBoard(name))
-        << name << " is on no screen: say in instrument/screens.cpp which screens show, hide, "
-        << "lock or cover it (or, if the views place it on every screen, add it to the board "
-        << "in tests/window/screens_test.cpp)";
+        << name << " is on no screen: an exercise's components come from its row of Exercises "
+        << "(instrument/screens.h); for any other, say in instrument/screens.cpp which screens "
+        << "show, hide, lock or cover it (or, if the views place it alike on every screen, add "
+        << "it to the board in tests/window/screens_test.cpp)";
   }
   // And every name the table gives is a component of the window.
   for (const std::string& name : named)
