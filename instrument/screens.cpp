@@ -60,87 +60,90 @@ ScreenRow ExerciseScreen(const Exercise& exercise) {
   Names hides = ExerciseButtons() + Names{"Button2"};
   for (const Exercise& other : Exercises)
     if (&other != &exercise) hides = hides + Names{other.Memo, other.Back};
-  return {std::string(exercise.Button),
-          exercise.Memo,
-          exercise.Button,
-          exercise.Back,
-          Names{exercise.Memo, exercise.Back} + Masks,
-          hides + (over ? Names{"Visstreng", "Visfrek"} : Names{"Memo1"}),
-          {},
-          (over ? BridgeAndListen : Names{}) + ValueBoxes,
-          exercise.Memo,
-          HelpScreen::Exercise,
-          &Text::KeysWaitForPanel,
-          {false, false, false, false}};
+  return {
+      .Name = std::string(exercise.Button),
+      .Marker = exercise.Memo,
+      .Opener = exercise.Button,
+      .Closer = exercise.Back,
+      .Shows = Names{exercise.Memo, exercise.Back} + Masks,
+      .Hides = hides + (over ? Names{"Visstreng", "Visfrek"} : Names{"Memo1"}),
+      .Covers = (over ? BridgeAndListen : Names{}) + ValueBoxes,
+      .Focus = exercise.Memo,
+      .Keys = HelpScreen::Exercise,
+      .KeysWait = &Text::KeysWaitForPanel,
+      // The curve would give the exercise away.
+      .Allows = {
+          .CurveButton = false, .CurveWindow = false, .HuntButtons = false, .BoardMarks = false}};
 }
 
 std::vector<ScreenRow> MakeScreens() {
   std::vector<ScreenRow> rows = {
-      {"start",
-       "START",
-       "",
-       "START",
-       {"MemoIntro", "START"},
-       ExerciseButtons() + ExerciseParts() + Masks + Names{"Button2"},
-       {"ScrollBar1", "Partialtoner", "Visstreng", "Visfrek", "PartialtonerGem"},
-       BridgeAndListen,
-       "START",
-       HelpScreen::Start,
-       &Text::KeysWaitForStart,
-       {false, false, false, true}},
+      {.Name = "start",
+       .Marker = "START",
+       .Closer = "START",
+       .Shows = {"MemoIntro", "START"},
+       .Hides = ExerciseButtons() + ExerciseParts() + Masks + Names{"Button2"},
+       .Locks = {"ScrollBar1", "Partialtoner", "Visstreng", "Visfrek", "PartialtonerGem"},
+       .Covers = BridgeAndListen,
+       .Focus = "START",  // as the greeting leaves it
+       .Keys = HelpScreen::Start,
+       .KeysWait = &Text::KeysWaitForStart,
+       .Allows =
+           {.CurveButton = false, .CurveWindow = false, .HuntButtons = false, .BoardMarks = true}},
       // The explanation panel lies over every screen, the start screen too, and leaves it as it
       // was when it closes.
-      {"explanation",
-       "fnaskoforklaring",
-       "HvorforPaaFnasko",
-       "LukFnasko",
-       {"fnaskoforklaring", "Image2", "LukFnasko"},
-       {"HvorforPaaFnasko"},
-       {},
-       {"Button1", "BitBtn3", "streng2", "frek2", "ScrollBar1", "Partialtoner"},
-       "Image2",
-       HelpScreen::Explanation,
-       &Text::KeysWaitForExplanation,
-       {false, true, false, false}},
-      // The entry panel, opened by the length's box (the frequency's opens it with its own field).
-      {"entry",
-       "NyFrekStreng",
-       "streng2",
-       "StrengLuk",
-       {"NyFrekStreng", "NyStrengFelt", "StrengLuk", "NyStrengTekst", "Portrix"},
-       {"NyFrekFelt", "FrekLuk", "NyFrekTekst"},
-       {},
-       BridgeAndListen + Names{"streng2", "frek2"},
-       "NyStrengFelt",
-       HelpScreen::Entry,
-       &Text::KeysWaitForEntry,
-       {true, true, false, false}},
-      {"editor",
-       "partialtonerPanel",
-       "Partialtoner",
-       "PartialtonerGem",
-       Editor(),
-       ExerciseButtons(),
-       {"Partialtoner"},
-       {"Memo1"},
-       "",  // the first control inside the panel
-       HelpScreen::Editor,
-       &Text::KeysWaitForPanel,
-       {true, true, true, true}},
+      {.Name = "explanation",
+       .Marker = "fnaskoforklaring",
+       .Opener = "HvorforPaaFnasko",
+       .Closer = "LukFnasko",
+       .Shows = {"fnaskoforklaring", "Image2", "LukFnasko"},
+       .Hides = {"HvorforPaaFnasko"},
+       .Covers = {"Button1", "BitBtn3", "streng2", "frek2", "ScrollBar1", "Partialtoner"},
+       .Focus = "Image2",
+       .Keys = HelpScreen::Explanation,
+       .KeysWait = &Text::KeysWaitForExplanation,
+       // The curve's button would lie under it; the window stands beside the main window.
+       .Allows =
+           {.CurveButton = false, .CurveWindow = true, .HuntButtons = false, .BoardMarks = false}},
+      // The entry panel, opened by the length's box (the frequency's opens it with its own
+      // field).
+      {.Name = "entry",
+       .Marker = "NyFrekStreng",
+       .Opener = "streng2",
+       .Closer = "StrengLuk",
+       .Shows = {"NyFrekStreng", "NyStrengFelt", "StrengLuk", "NyStrengTekst", "Portrix"},
+       .Hides = {"NyFrekFelt", "FrekLuk", "NyFrekTekst"},
+       .Covers = BridgeAndListen + Names{"streng2", "frek2"},
+       .Focus = "NyStrengFelt",
+       .Keys = HelpScreen::Entry,
+       .KeysWait = &Text::KeysWaitForEntry,
+       .Allows =
+           {.CurveButton = true, .CurveWindow = true, .HuntButtons = false, .BoardMarks = false}},
+      {.Name = "editor",
+       .Marker = "partialtonerPanel",
+       .Opener = "Partialtoner",
+       .Closer = "PartialtonerGem",
+       .Shows = Editor(),
+       .Hides = ExerciseButtons(),
+       .Locks = {"Partialtoner"},
+       .Covers = {"Memo1"},
+       .Focus = "",  // the first control inside the panel
+       .Keys = HelpScreen::Editor,
+       .KeysWait = &Text::KeysWaitForPanel,
+       .Allows =
+           {.CurveButton = true, .CurveWindow = true, .HuntButtons = true, .BoardMarks = true}},
   };
   for (const Exercise& exercise : Exercises) rows.push_back(ExerciseScreen(exercise));
-  rows.push_back({"instrument",
-                  "",
-                  "START",
-                  "",
-                  BridgeAndListen + Names{"Button2"} + ExerciseButtons(),
-                  Names{"MemoIntro", "START"} + ExerciseParts() + Masks,
-                  {},
-                  {},
-                  "",
-                  HelpScreen::Instrument,
-                  &Text::KeysWaitForPanel,
-                  {true, true, true, true}});
+  // The exercises' buttons once the editor has brought them up.
+  rows.push_back(
+      {.Name = "instrument",
+       .Opener = "START",
+       .Shows = BridgeAndListen + Names{"Button2"} + ExerciseButtons(),
+       .Hides = Names{"MemoIntro", "START"} + ExerciseParts() + Masks,
+       .Keys = HelpScreen::Instrument,
+       .KeysWait = &Text::KeysWaitForPanel,
+       .Allows = {
+           .CurveButton = true, .CurveWindow = true, .HuntButtons = true, .BoardMarks = true}});
   return rows;
 }
 

@@ -55,18 +55,18 @@ struct ScreenAllows {
 };
 
 struct ScreenRow {
-  std::string Name;         // how tests and messages call it
-  std::string_view Marker;  // shown exactly while the screen is open; the instrument has none
-  std::string_view Opener;  // the button that opens it (the instrument: START)
-  std::string_view Closer;  // the button that closes it
-  std::vector<std::string_view> Shows;   // shown while it is open
-  std::vector<std::string_view> Hides;   // hidden while it is open
-  std::vector<std::string_view> Locks;   // disabled while it is open
-  std::vector<std::string_view> Covers;  // under its components: out of the keyboard's reach
-  std::string_view Focus;                // takes the keyboard as it opens (none: stays)
-  HelpScreen Keys;                       // what F1 lists
-  const std::string* KeysWait;           // told when a key's control lies under the screen
-  ScreenAllows Allows;
+  std::string Name;           // how tests and messages call it
+  std::string_view Marker{};  // shown exactly while the screen is open; the instrument has none
+  std::string_view Opener{};  // the button that opens it (the instrument: START)
+  std::string_view Closer{};  // the button that closes it
+  std::vector<std::string_view> Shows{};   // shown while it is open
+  std::vector<std::string_view> Hides{};   // hidden while it is open
+  std::vector<std::string_view> Locks{};   // disabled while it is open
+  std::vector<std::string_view> Covers{};  // under its components: out of the keyboard's reach
+  std::string_view Focus{};                // takes the keyboard as it opens (none: stays)
+  HelpScreen Keys{};                       // what F1 lists
+  const std::string* KeysWait{};           // told when a key's control lies under the screen
+  ScreenAllows Allows{};
 };
 
 // Every screen, the one the pupil is on first: the start screen (until START is pressed the
