@@ -56,9 +56,12 @@ class ScreensTest : public WindowTest {
     QApplication::processEvents();
   }
 
+  // Shown, within its parent (not clipped away) and not covered.
   bool Seen(std::string_view name) const {
     const TControl& control = Component(std::string(name));
-    return control.Widget().isVisible() && !form_->Covered(control);
+    const QWidget& widget = control.Widget();
+    return widget.isVisible() && widget.parentWidget()->rect().intersects(widget.geometry()) &&
+           !form_->Covered(control);
   }
 
   // What the table promises of `row`, opened over the instrument (which allows everything);
@@ -231,7 +234,9 @@ TEST_F(ScreensTest, EachExerciseIsARow) {
     const TControl& button = Component(std::string(exercise.Button));
     EXPECT_EQ(CaptionOf(button), Tr(*exercise.Caption));
     EXPECT_GT(button.Top(), top) << "the buttons stand one under the other";
-    EXPECT_LE(button.Top() + button.Height(), form_->ClientHeight());
+    EXPECT_LE(button.Top() + button.Height(), form_->ClientHeight())
+        << exercise.Button << " reaches below the window: the exercises' buttons need another "
+        << "column";
     top = button.Top() + button.Height() - 1;
     const TControl& memo = Component(std::string(exercise.Memo));
     EXPECT_EQ(memo.Widget().accessibleName().toStdString(), Tr(*exercise.Caption));
