@@ -15,6 +15,7 @@
 // screens by these rows; the window, the curve window and the hunt ask here which screens are
 // open. Components are named as the window names them; the table holds no widgets.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -37,12 +38,12 @@ struct Exercise {
   // columns stay beneath it (their labels go), and the instruction memo makes way.
   enum class Layer { OverTheBoard, AtTheInstrument } Lies;
 };
-inline const std::vector<Exercise> Exercises = {
+inline constexpr auto Exercises = std::to_array<Exercise>({
     {"Opg1", "MemoOpg1", "LukOpg1", &Text::Exercise1, &Text::MemoOpg1,
      Exercise::Layer::OverTheBoard},
     {"Opg2", "MemoOpg2", "LukOpg2", &Text::Exercise2, &Text::MemoOpg2,
      Exercise::Layer::AtTheInstrument},
-};
+});
 // The row of an exercise, by its button's name; a name that no row has throws.
 const Exercise& ExerciseOf(std::string_view button);
 
