@@ -90,8 +90,8 @@ Kind* Found(const TForm& form, const char* name) {
   return &dynamic_cast<Kind&>(*form.FindComponent(name));
 }
 
-// The partials editor's panel: the description's 140 pixels, or more where the presets'
-// buttons, one under the other, need it (their rows end 3 pixels above the panel's edge).
+// The partials editor's panel: 140 pixels high, or more where the presets' buttons, one
+// under the other, need it (the last ends 3 pixels above the panel's edge).
 constexpr int PresetTop = 48, PresetStep = 24, PresetHeight = 17;
 int EditorPanelHeight() {
   return std::max(140,
