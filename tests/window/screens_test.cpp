@@ -25,9 +25,13 @@ const std::set<std::string> Board = {
     "PLzoom", "ScBredde", "Hjaelp", "Konsonanskurve", "MarkerHer", "VisSvar",
     // The entry panel's contents, which its two entries share.
     "NyFrekStrengTekst"};
+// And the families of the board, a member each by its number: the columns and their labels,
+// the editor's frequency labels, the marks' ticks.
 bool OnTheBoard(const std::string& name) {
-  for (const char* family : {"sojle", "PLff", "PLf", "Mark"})
-    if (name.rfind(family, 0) == 0) return true;
+  for (const std::string family : {"sojle", "PLff", "PLf", "Mark"})
+    if (name.size() > family.size() && name.rfind(family, 0) == 0 &&
+        name.find_first_not_of("0123456789", family.size()) == std::string::npos)
+      return true;
   return Board.count(name) > 0;
 }
 
