@@ -12,8 +12,7 @@ void TPartialsEditor::PartialtonerClick() {
   c_.partialtonerPanel->Show();
   c_.Partialtoner->SetEnabled(false);
   c_.PartialtonerGem->Show();
-  c_.Opg1->Hide();
-  c_.Opg2->Hide();
+  for (TButton* button : c_.ExerciseButtons) button->Hide();
   c_.partialtonerPanel->Parent().Owner().FocusFirstIn(*c_.partialtonerPanel);
 }
 
@@ -21,8 +20,7 @@ void TPartialsEditor::PartialtonerGemClick() {
   c_.partialtonerPanel->Hide();
   c_.Partialtoner->SetEnabled(true);
   c_.PartialtonerGem->Hide();
-  c_.Opg1->Show();
-  c_.Opg2->Show();
+  for (TButton* button : c_.ExerciseButtons) button->Show();
   c_.Partialtoner->SetFocus();
   // The exercises' buttons come out the first time the editor closes: a screen reader is told.
   if (exercisesTold_) return;

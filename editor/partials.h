@@ -7,6 +7,7 @@
 // presets.
 
 #include <array>
+#include <vector>
 
 #include "instrument/model.h"
 #include "platform/widgets/controls.h"
@@ -16,7 +17,7 @@ class TPartialsEditor {
   struct Components {
     TPanel* partialtonerPanel;
     TButton *Partialtoner, *PartialtonerGem;
-    TButton *Opg1, *Opg2;
+    std::vector<TButton*> ExerciseButtons;          // hidden while the editor is open
     std::array<TScrollBar*, PartialCount> Sliders;  // SBpar1 .. SBpar8
     std::array<TPanel*, PartialCount> Values;       // PLpar1 .. PLpar8
     TPanel* Numbers;                                // the row of the partials' numbers

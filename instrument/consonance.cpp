@@ -240,9 +240,18 @@ double LabelRank(const RoughnessDip& dip, double largest) {
   return dip.Meeting.Folded ? rank - 1.0 : rank;
 }
 
+CurveAccess CurveAccessOn(const std::vector<const ScreenRow*>& open, bool hunting) {
+  const ScreenAllows allows = AllowedOn(open);
+  return {allows.CurveButton && !hunting, allows.CurveWindow && !hunting};
+}
+
 CurveAccess CurveAccessOn(const MainScreen& screen) {
-  const bool instrument = !screen.StartScreen && !screen.ExerciseOpen && !screen.Hunting;
-  return {instrument && !screen.ExplanationOpen, instrument};
+  const std::vector<const ScreenRow*> open = OpenScreens([&screen](std::string_view marker) {
+    return (screen.StartScreen && marker == ScreenNamed("start").Marker) ||
+           (screen.ExerciseOpen && marker == Exercises.front().Memo) ||
+           (screen.ExplanationOpen && marker == ScreenNamed("explanation").Marker);
+  });
+  return CurveAccessOn(open, screen.Hunting);
 }
 
 CurveAxis::CurveAxis(Scale scale, double longer, double shorter)

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "instrument/dips.h"
+#include "instrument/screens.h"
 #include "instrument/state.h"
 
 // --- The axis.
@@ -175,17 +176,22 @@ inline constexpr int GapPixels = 3;
 
 // --- When the window and its button may be seen.
 
-// The main window's screen: the start screen, an open exercise, the explanation panel.
+struct CurveAccess {
+  bool ButtonShown;  // the button (and with it Ctrl+K); the explanation panel would lie under it
+  bool WindowShown;  // the window may show; an exercise or the hunt after exercise 1 hides it,
+                     // since it gives the answer away
+};
+// The window and its button may be seen where every open screen of the main window allows
+// them (instrument/screens.h), and not while the pupil hunts the consonances by ear.
+CurveAccess CurveAccessOn(const std::vector<const ScreenRow*>& open, bool hunting);
+
+// The same, from the three facts of the lesson flow: the start screen, an open exercise, the
+// explanation panel.
 struct MainScreen {
   bool StartScreen = false;
   bool ExerciseOpen = false;
   bool ExplanationOpen = false;
   bool Hunting = false;  // the pupil hunts the consonances by ear: the curve would give them away
-};
-struct CurveAccess {
-  bool ButtonShown;  // the button (and with it Ctrl+K); the explanation panel would lie under it
-  bool WindowShown;  // the window may show; an exercise or the hunt after exercise 1 hides it,
-                     // since it gives the answer away
 };
 CurveAccess CurveAccessOn(const MainScreen& screen);
 

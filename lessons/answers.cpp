@@ -25,8 +25,7 @@ QString Q(const std::string& text) {
 
 }  // namespace
 
-TAnswers::TAnswers(TForm& form, const Components& components, InstrumentModel& model)
-    : form_(form), c_(components), model_(model) {
+TAnswers::TAnswers(TForm& form, InstrumentModel& model) : form_(form), model_(model) {
   const auto button = [&form](const char* name, int top, const std::string& caption,
                               const std::string& hint) {
     auto* b = new TButton(form, name);
@@ -57,20 +56,23 @@ void TAnswers::StartHunt() {
   if (OnHuntChanged) OnHuntChanged();
 }
 
+ScreenAllows TAnswers::Allowed() const {
+  return AllowedOn(OpenScreens([this](std::string_view marker) {
+    return form_.FindComponent(std::string(marker))->Visible();
+  }));
+}
+
 void TAnswers::ScreenChange() {
-  const bool instrument = !c_.START->Visible() && !c_.MemoOpg1->Visible() &&
-                          !c_.MemoOpg2->Visible() && !c_.NyFrekStreng->Visible() &&
-                          !c_.fnaskoforklaring->Visible();
-  MarkerHer->SetVisible(hunting_ && instrument);
-  VisSvar->SetVisible(hunting_ && instrument);
+  const bool shown = Allowed().HuntButtons;
+  MarkerHer->SetVisible(hunting_ && shown);
+  VisSvar->SetVisible(hunting_ && shown);
   ShowTicks();
 }
 
 void TAnswers::ShowTicks() {
   const char separator = DecimalSeparator();
   // The ticks are on the board, which the exercises' texts and the covering panels hide.
-  const bool board = !c_.MemoOpg1->Visible() && !c_.MemoOpg2->Visible() &&
-                     !c_.NyFrekStreng->Visible() && !c_.fnaskoforklaring->Visible();
+  const bool board = Allowed().BoardMarks;
   const auto& lengths = marks_.Lengths();
   for (std::size_t i = 0; i < Ticks.size(); ++i) {
     if (i < lengths.size()) {

@@ -18,17 +18,14 @@
 
 #include "instrument/marks.h"
 #include "instrument/model.h"
+#include "instrument/screens.h"
 #include "platform/widgets/form.h"
 
 class TAnswers {
  public:
-  struct Components {
-    TButton* START;              // shown: the start screen
-    TMemo *MemoOpg1, *MemoOpg2;  // shown: an exercise is open
-    TPanel* NyFrekStreng;        // shown: an entry panel covers the instrument
-    TPanel* fnaskoforklaring;    // shown: the explanation covers the window
-  };
-  TAnswers(TForm& form, const Components& components, InstrumentModel& model);
+  // The buttons and ticks show where the window's open screens allow them
+  // (instrument/screens.h).
+  TAnswers(TForm& form, InstrumentModel& model);
 
   // The main window's new components.
   TButton* MarkerHer;                    // marks the bridge's place (M), or removes the mark there
@@ -54,9 +51,9 @@ class TAnswers {
 
  private:
   void ShowTicks();
+  ScreenAllows Allowed() const;
 
   TForm& form_;
-  Components c_;
   InstrumentModel& model_;
   LessonMarks marks_;
   bool hunting_ = false;

@@ -32,24 +32,50 @@ void TLessons::STARTClick() {
   c_.streng2->SetShowHint(true);
 }
 
+TButton& TLessons::ButtonOf(const Exercise& exercise) const {
+  return dynamic_cast<TButton&>(*form_.FindComponent(std::string(exercise.Button)));
+}
+
+TMemo& TLessons::MemoOf(const Exercise& exercise) const {
+  return dynamic_cast<TMemo&>(*form_.FindComponent(std::string(exercise.Memo)));
+}
+
+TButton& TLessons::BackOf(const Exercise& exercise) const {
+  return dynamic_cast<TButton&>(*form_.FindComponent(std::string(exercise.Back)));
+}
+
+void TLessons::ShowExerciseButtons(bool show) {
+  for (const Exercise& exercise : Exercises) ButtonOf(exercise).SetVisible(show);
+}
+
 void TLessons::ShowExerciseMasks(bool show) {
   for (TPanel* mask : {c_.Gem, c_.Panel3, c_.Panel6}) mask->SetVisible(show);
 }
 
-void TLessons::Opg1Click() {
+// An exercise over the board hides the columns with their labels and the view switch. One
+// done at the instrument lies under the bridge and listen buttons, which stay in use; its
+// columns stay beneath it, their labels go, and the instruction memo, which would cover the
+// text's last lines, makes way while it is open.
+void TLessons::OpenExercise(const Exercise& exercise) {
+  const bool over = exercise.Lies == Exercise::Layer::OverTheBoard;
+  TMemo& memo = MemoOf(exercise);
+  TButton& back = BackOf(exercise);
   for (std::size_t entry = 0; entry < ColumnCount; ++entry) {
-    c_.ColumnShapes[entry]->Hide();
+    if (over) c_.ColumnShapes[entry]->Hide();
     c_.ColumnLabels[entry]->Hide();
   }
-  c_.MemoOpg1->Show();
-  c_.LukOpg1->Show();
-  c_.Opg1->Hide();
-  c_.Opg2->Hide();
+  if (!over) c_.Memo1->Hide();
+  memo.Show();
+  if (over) back.Show();  // before the buttons go: the focus may pass to it on the way
+  ShowExerciseButtons(false);
+  back.Show();
   ShowExerciseMasks(true);
   c_.Button2->Hide();
-  c_.Visstreng->Hide();
-  c_.Visfrek->Hide();
-  c_.MemoOpg1->SetFocus();  // the exercise's text, read by a screen reader by its name
+  if (over) {
+    c_.Visstreng->Hide();
+    c_.Visfrek->Hide();
+  }
+  memo.SetFocus();  // the exercise's text, read by a screen reader by its name
 }
 
 // After an exercise: the strings in the string view, the columns within the spectrum view.
@@ -62,46 +88,20 @@ void TLessons::ShowTheBoardAgain() {
   }
 }
 
-void TLessons::LukOpg1Click() {
-  c_.MemoOpg1->Hide();
-  c_.LukOpg1->Hide();
-  c_.Opg1->Show();
-  c_.Opg2->Show();
+void TLessons::CloseExercise(const Exercise& exercise) {
+  const bool over = exercise.Lies == Exercise::Layer::OverTheBoard;
+  MemoOf(exercise).Hide();
+  if (!over) c_.Memo1->Show();
+  BackOf(exercise).Hide();
+  ShowExerciseButtons(true);
   ShowExerciseMasks(false);
   c_.Button2->Show();
   ShowTheBoardAgain();
-  c_.Visstreng->Show();
-  c_.Visfrek->Show();
-  c_.Opg1->SetFocus();  // the focus returns to the button that opened the exercise
-}
-
-// Exercise 2 is done at the instrument: its text lies under the bridge and listen buttons,
-// which stay in use. The instruction memo, which would cover the text's last lines, makes
-// way while the exercise is open.
-void TLessons::Opg2Click() {
-  for (TPanel* label : c_.ColumnLabels) label->Hide();
-  c_.Memo1->Hide();
-  c_.MemoOpg2->Show();
-  c_.Opg1->Hide();
-  c_.Opg2->Hide();
-  c_.LukOpg2->Show();
-  ShowExerciseMasks(true);
-  c_.Button2->Hide();
-  c_.MemoOpg2->SetFocus();
-}
-
-void TLessons::LukOpg2Click() {
-  c_.MemoOpg2->Hide();
-  c_.Memo1->Show();
-  c_.LukOpg2->Hide();
-  c_.Opg1->Show();
-  c_.Opg2->Show();
-  c_.Gem->Hide();
-  c_.Button2->Show();
-  c_.Panel3->Hide();
-  c_.Panel6->Hide();
-  ShowTheBoardAgain();
-  c_.Opg2->SetFocus();
+  if (over) {
+    c_.Visstreng->Show();
+    c_.Visfrek->Show();
+  }
+  ButtonOf(exercise).SetFocus();  // the focus returns to the button that opened the exercise
 }
 
 // The explanation panel covers the window as it is now, but for a narrow margin.

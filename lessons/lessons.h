@@ -3,11 +3,13 @@
 
 #pragma once
 
-// The lessons: the start screen, the two exercises and the explanation panel.
+// The lessons: the start screen, the exercises (instrument/screens.h) and the explanation
+// panel.
 
 #include <array>
 
 #include "instrument/model.h"
+#include "instrument/screens.h"
 #include "platform/widgets/action.h"
 #include "platform/widgets/form.h"
 
@@ -24,8 +26,6 @@ class TLessons {
     TRadioButton *Visstreng, *Visfrek;
     std::array<TShape*, ColumnCount> ColumnShapes;
     std::array<TPanel*, ColumnCount> ColumnLabels;
-    TButton *Opg1, *Opg2, *LukOpg1, *LukOpg2;
-    TMemo *MemoOpg1, *MemoOpg2;
     TPanel *Gem, *Panel3, *Panel6;  // the masks of the exercises
     TPanel* fnaskoforklaring;
     TButton *HvorforPaaFnasko, *LukFnasko;
@@ -36,14 +36,24 @@ class TLessons {
 
   void FormClick();
   void STARTClick();
-  void Opg1Click();
-  void LukOpg1Click();
-  void Opg2Click();
-  void LukOpg2Click();
+  // The exercises' handlers, each its row of Exercises; a row added to the table without
+  // handlers of its own is wired to OpenExercise and CloseExercise with its row.
+  void Opg1Click() { OpenExercise(ExerciseOf("Opg1")); }
+  void LukOpg1Click() { CloseExercise(ExerciseOf("Opg1")); }
+  void Opg2Click() { OpenExercise(ExerciseOf("Opg2")); }
+  void LukOpg2Click() { CloseExercise(ExerciseOf("Opg2")); }
+  void OpenExercise(const Exercise& exercise);
+  void CloseExercise(const Exercise& exercise);
   void HvorforPaaFnaskoClick();
   void LukFnaskoClick();
 
+  // An exercise's components, made by the window from its row.
+  TButton& ButtonOf(const Exercise& exercise) const;
+  TMemo& MemoOf(const Exercise& exercise) const;
+  TButton& BackOf(const Exercise& exercise) const;
+
  private:
+  void ShowExerciseButtons(bool show);
   void ShowExerciseMasks(bool show);
   void ShowTheBoardAgain();
 

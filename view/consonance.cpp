@@ -462,9 +462,12 @@ void TConsonanceWindow::RecomputeTimer() {
 }
 
 void TConsonanceWindow::ScreenChange() {
+  const TForm& main = *c_.Main;
   const CurveAccess access =
-      CurveAccessOn({c_.START->Visible(), c_.MemoOpg1->Visible() || c_.MemoOpg2->Visible(),
-                     c_.fnaskoforklaring->Visible(), hunting_ && hunting_()});
+      CurveAccessOn(OpenScreens([&main](std::string_view marker) {
+                      return main.FindComponent(std::string(marker))->Visible();
+                    }),
+                    hunting_ && hunting_());
   c_.Konsonanskurve->SetVisible(access.ButtonShown);
   if (!access.WindowShown && Visible()) {
     reopen_ = true;

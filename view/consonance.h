@@ -40,11 +40,9 @@ class TConsonanceWindow final : public TForm {
  public:
   // The main window's components the window goes by.
   struct Components {
-    TForm* Main;                 // it stands beside this window
-    TButton* Konsonanskurve;     // the button that opens it
-    TButton* START;              // shown: the start screen
-    TMemo *MemoOpg1, *MemoOpg2;  // shown: an exercise is open
-    TPanel* fnaskoforklaring;    // shown: the explanation panel
+    TForm* Main;              // it stands beside this window; its open screens
+                              //   (instrument/screens.h) say where it may be seen
+    TButton* Konsonanskurve;  // the button that opens it
   };
   TConsonanceWindow(const Components& components, InstrumentModel& model);
 

@@ -71,8 +71,8 @@ void TForm1::DescribeForKeysAndScreenReaders() {
 
   MemoIntro->SetAccessibleName(Tr(Text::NameIntroduction));
   Memo1->SetAccessibleName(Tr(Text::NameInstruction));
-  MemoOpg1->SetAccessibleName(Tr(Text::Exercise1));
-  MemoOpg2->SetAccessibleName(Tr(Text::Exercise2));
+  for (const Exercise& exercise : Exercises)
+    Lessons().MemoOf(exercise).SetAccessibleName(Tr(*exercise.Caption));
   Image1->SetAccessibleName(Tr(Text::NameFace));
   Portrix->SetAccessibleName(Tr(Text::NamePortrait));
   Image2->SetAccessibleName(Tr(Text::WhereFrom));
@@ -102,27 +102,15 @@ void TForm1::DescribeForKeysAndScreenReaders() {
   Button1->SetShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   Button2->SetShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   // Escape closes what is open, the explanation first: it lies over everything else.
-  for (TButton* back : {LukFnasko, LukOpg1, LukOpg2, PartialtonerGem})
-    back->SetShortcut(QKeySequence(Qt::Key_Escape));
+  // Then an exercise's back button, then the editor's.
+  std::vector<TButton*> backs = {LukFnasko};
+  for (const Exercise& exercise : Exercises) backs.push_back(&Lessons().BackOf(exercise));
+  backs.push_back(PartialtonerGem);
+  for (TButton* back : backs) back->SetShortcut(QKeySequence(Qt::Key_Escape));
   AddShortcut(QKeySequence(Qt::Key_Escape), [this] { EntryEscape(); });
   AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
   // A shortcut whose control lies under what is open does nothing, and says why.
-  OnShortcutCovered = [this](const TControl&) {
-    switch (CurrentScreen()) {
-      case HelpScreen::Start:
-        Announce(Tr(Text::KeysWaitForStart));
-        break;
-      case HelpScreen::Entry:
-        Announce(Tr(Text::KeysWaitForEntry));
-        break;
-      case HelpScreen::Explanation:
-        Announce(Tr(Text::KeysWaitForExplanation));
-        break;
-      default:
-        Announce(Tr(Text::KeysWaitForPanel));
-        break;
-    }
-  };
+  OnShortcutCovered = [this](const TControl&) { Announce(Tr(*TopScreen().KeysWait)); };
   // F1 opens the keyboard help as its button does, also where a panel covers the button.
   Hjaelp->OnClick = [this] { ShowHelp(); };
   Hjaelp->SetShortcut(QKeySequence(Qt::Key_F1));
@@ -150,13 +138,13 @@ std::string TForm1::BridgeWords() const {
          SpokenHertz(ShownFrequency(model_.BaseFrequency, model_.String2Length), separator);
 }
 
+const ScreenRow& TForm1::TopScreen() const {
+  return ::TopScreen(
+      [this](std::string_view marker) { return FindComponent(std::string(marker))->Visible(); });
+}
+
 HelpScreen TForm1::CurrentScreen() const {
-  if (START->Visible()) return HelpScreen::Start;
-  if (fnaskoforklaring->Visible()) return HelpScreen::Explanation;
-  if (NyFrekStreng->Visible()) return HelpScreen::Entry;
-  if (partialtonerPanel->Visible()) return HelpScreen::Editor;
-  if (MemoOpg1->Visible() || MemoOpg2->Visible()) return HelpScreen::Exercise;
-  return HelpScreen::Instrument;
+  return TopScreen().Keys;
 }
 
 void TForm1::ShowHelp() {

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Strimbel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main window's components in their initial layout, created in stacking order, and the
-// wiring of their events to the handlers.
+// The main window's components, created in stacking order, each at its one place: where the
+// pupil sees it once the window is arranged (components moved later, such as the columns and
+// the explanation panel, are placed by their subsystems); and the wiring of their events to
+// the handlers.
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -83,29 +85,50 @@ TScrollBar* MakeScrollBar(TContainer& parent, const char* name, int left, int to
   return bar;
 }
 
+template <class Kind>
+Kind* Found(const TForm& form, const char* name) {
+  return &dynamic_cast<Kind&>(*form.FindComponent(name));
+}
+
+// The partials editor's panel: 140 pixels high, or more where the presets' buttons, one
+// under the other, need it (the last ends 3 pixels above the panel's edge).
+constexpr int PresetTop = 48, PresetStep = 24, PresetHeight = 17;
+int EditorPanelHeight() {
+  return std::max(140,
+                  PresetTop + PresetStep * (int(PartialPresets.size()) - 1) + PresetHeight + 3);
+}
+
 }  // namespace
 
 void TForm1::CreateComponents() {
   TForm& form = *this;
   const auto flat = TPanel::Bevel::None;
   const auto raised = TPanel::Bevel::Raised;
+  // An exercise's text: every exercise's at the same place, over the middle of the window.
+  const auto MakeExerciseMemos = [&form](Exercise::Layer lies) {
+    for (const Exercise& exercise : Exercises)
+      if (exercise.Lies == lies)
+        MakeMemo(form, std::string(exercise.Memo).c_str(), 72, 87, 510, 410, Tr(*exercise.Lines))
+            ->Hide();
+  };
 
   sojle11 = MakeShape(form, "sojle11", 128, 88, 9, 41, clWhite);
-  Shape1 = MakeShape(form, "Shape1", 38, 126, 12, 33, clDefault, TShape::Kind::Circle);
-  Shape2 = MakeShape(form, "Shape2", 586, 122, 12, 33, clDefault, TShape::Kind::Circle);
-  Shape3 = MakeShape(form, "Shape3", 36, 261, 12, 33, clDefault, TShape::Kind::Circle);
-  Shape4 = MakeShape(form, "Shape4", 588, 260, 12, 33, clDefault, TShape::Kind::Circle);
-  klods = MakeShape(form, "klods", 175, 219, 9, 33, clRed);
+  Shape1 = MakeShape(form, "Shape1", 35, 143, 12, 33, clDefault, TShape::Kind::Circle);
+  Shape2 = MakeShape(form, "Shape2", 587, 143, 12, 33, clDefault, TShape::Kind::Circle);
+  Shape3 = MakeShape(form, "Shape3", 35, 211, 12, 33, clDefault, TShape::Kind::Circle);
+  Shape4 = MakeShape(form, "Shape4", 587, 211, 12, 33, clDefault, TShape::Kind::Circle);
+  klods = MakeShape(form, "klods", 0, 225, 9, 33, clRed);  // its left comes with the length
   klods->SetHint(Tr(Text::HintBlock));
   klods->SetShowHint(true);
   Label1 = Make<TLabel>(form, "Label1", 496, 40, 184, 13);
   Label1->SetCaption(Tr(Text::ChangeBaseFrequency));
   Image1 = Make<TImage>(form, "Image1", 632, 368, 121, 129);
   Image1->SetPicture(Picture::Face);
-  string1 = MakeShape(form, "string1", 104, 128, 300, 2, clBlack);
-  string2 = MakeShape(form, "string2", 128, 168, 65, 2, clBlack);
-  Akse1 = MakeShape(form, "Akse1", 96, 144, 400, 2, clWhite);
-  akse2 = MakeShape(form, "akse2", 128, 192, 65, 2, clWhite);
+  string1 = MakeShape(form, "string1", 40, 157, 552, 2, clBlack);
+  string2 = MakeShape(form, "string2", 40, 225, 552, 2, clBlack);
+  // The axes' heights over the board come from the model's lifts (window/startup.cpp).
+  Akse1 = MakeShape(form, "Akse1", 30, 0, 562, 2, clWhite);
+  akse2 = MakeShape(form, "akse2", 30, 0, 562, 2, clWhite);
   string1->Hide();
   string2->Hide();
   Akse1->Hide();
@@ -126,12 +149,13 @@ void TForm1::CreateComponents() {
   Label4 = Make<TLabel>(form, "Label4", 32, 24, 388, 54);
   Label4->SetCaption(Tr(Text::WindowTitle));
   Label4->SetFont({"MS Serif", 48});
-  MemoOpg2 = MakeMemo(form, "MemoOpg2", 152, 256, 561, 105, Tr(Text::MemoOpg2));
-  MemoOpg2->Hide();
-  Opg2 = MakeButton(form, "Opg2", 24, 448, 75, 25, Tr(Text::Exercise2));
-  Opg2->Hide();
-  Opg1 = MakeButton(form, "Opg1", 24, 416, 75, 25, Tr(Text::Exercise1));
-  Opg1->Hide();
+  // The texts of the exercises done at the instrument lie under its controls.
+  MakeExerciseMemos(Exercise::Layer::AtTheInstrument);
+  // The exercises' buttons, one under the other at the left edge, made the last one first.
+  for (std::size_t i = Exercises.size(); i-- > 0;)
+    MakeButton(form, std::string(Exercises[i].Button).c_str(), 24, 416 + 32 * int(i), 75, 25,
+               Tr(*Exercises[i].Caption))
+        ->Hide();
   Streng1 = MakePanel(form, "Streng1", 616, 144, 57, 33, "1000", raised);
   BitBtn1 = MakeBitBtn(form, "BitBtn1", 376, 410, 73, 30, Picture::GlyphManyRight,
                        Tr(Text::HintManyRight));
@@ -157,17 +181,22 @@ void TForm1::CreateComponents() {
       MakeBitBtn(form, "BitBtn4", 176, 410, 65, 30, Picture::GlyphOneLeft, Tr(Text::HintOneLeft));
   BitBtn4->SetLockable(true);
   BitBtn4->SetEnabled(false);
-  Panel1 = MakePanel(form, "Panel1", 296, 200, 57, 25, "", flat);
-  Memo1 = MakeMemo(form, "Memo1", 294, 210, 425, 81, Tr(Text::Memo1));
+  Panel1 = MakePanel(form, "Panel1", 16, 64, 609, 281, "", flat);
+  Memo1 = MakeMemo(form, "Memo1", 150, 322, 425, 81, Tr(Text::Memo1));
   Memo1->SetFont({"MS Sans Serif", 16});
   Gem = MakePanel(form, "Gem", -16, 88, 65, 297, "", flat);
   Gem->Hide();
-  MemoOpg1 = MakeMemo(form, "MemoOpg1", 232, 64, 361, 129, Tr(Text::MemoOpg1));
-  MemoOpg1->Hide();
-  LukOpg1 = MakeButton(form, "LukOpg1", 13, 328, 75, 25, Tr(Text::Back));
-  LukOpg1->Hide();
-  LukOpg2 = MakeButton(form, "LukOpg2", 8, 256, 75, 25, Tr(Text::Back));
-  LukOpg2->Hide();
+  // The texts of the exercises over the board lie above the bridge and listen buttons, and
+  // every exercise's back button above them all.
+  MakeExerciseMemos(Exercise::Layer::OverTheBoard);
+  for (const Exercise& exercise : Exercises)
+    MakeButton(form, std::string(exercise.Back).c_str(), 500, 400, 75, 25, Tr(Text::Back))->Hide();
+  Opg1 = Found<TButton>(form, "Opg1");
+  Opg2 = Found<TButton>(form, "Opg2");
+  MemoOpg1 = Found<TMemo>(form, "MemoOpg1");
+  MemoOpg2 = Found<TMemo>(form, "MemoOpg2");
+  LukOpg1 = Found<TButton>(form, "LukOpg1");
+  LukOpg2 = Found<TButton>(form, "LukOpg2");
   ScrollBar1 = MakeScrollBar(form, "ScrollBar1", 496, 64, 193, 9, Qt::Horizontal, 1100, 4400, 2200);
   ScrollBar1->SetLockable(true);
   Edit1 = MakeEdit(form, "Edit1", 696, 61, 41, 21, "Edit1", true);
@@ -175,55 +204,57 @@ void TForm1::CreateComponents() {
   Button2->SetLockable(true);
   Button2->SetFont({"MS Sans Serif", 19});
   Button2->Hide();
-  Panel3 = MakePanel(form, "Panel3", 448, 200, 177, 177, "", flat);
+  Panel3 = MakePanel(form, "Panel3", 576, 144, 177, 177, "", flat);
   Panel3->Hide();
-  Panel6 = MakePanel(form, "Panel6", 592, 240, 33, 49, "", flat);
+  Panel6 = MakePanel(form, "Panel6", 576, 344, 33, 49, "", flat);
   Panel6->Hide();
   Partialtoner = MakeButton(form, "Partialtoner", 488, 16, 201, 17, Tr(Text::EditPartials));
   Partialtoner->SetLockable(true);
   Partialtoner->SetEnabled(false);
 
   // The partials editor.
-  partialtonerPanel = MakePanel(form, "partialtonerPanel", 56, 152, 561, 193, "", flat);
+  partialtonerPanel =
+      MakePanel(form, "partialtonerPanel", 60, 270, 521, EditorPanelHeight(), "", flat);
   partialtonerPanel->Hide();
   {
     TPanel& editor = *partialtonerPanel;
-    Panel7 = MakePanel(editor, "Panel7", -32, -4, 521, 24, Tr(Text::PartialNumbers), flat);
+    Panel7 = MakePanel(editor, "Panel7", -32, 4, 521, 24, Tr(Text::PartialNumbers), flat);
     Panel7->SetFont({"MS Sans Serif", 13});
-    const int sliderLefts[] = {104, 176, 248, 320, 376, 416, 448, 488};
+    // The sliders and their value labels stand 50 pixels apart, partial by partial, and the
+    // frequency labels of the two strings under them.
     const int sliderPositions[] = {0, 80, 90, 95, 98, 99, 100, 100};
     TScrollBar** const sliders[] = {&SBpar1, &SBpar2, &SBpar3, &SBpar4,
                                     &SBpar5, &SBpar6, &SBpar7, &SBpar8};
     for (int k = 0; k < 8; ++k)
-      *sliders[k] = MakeScrollBar(editor, ("SBpar" + std::to_string(k + 1)).c_str(), sliderLefts[k],
-                                  40, 14, 72, Qt::Vertical, 0, 100, sliderPositions[k]);
+      *sliders[k] = MakeScrollBar(editor, ("SBpar" + std::to_string(k + 1)).c_str(), 92 + 50 * k,
+                                  34, 14, 72, Qt::Vertical, 0, 100, sliderPositions[k]);
     // The presets: a button for each row of the table, one under the other.
     for (std::size_t i = 0; i < PartialPresets.size(); ++i) {
       const PartialPreset& preset = PartialPresets[i];
       presetButtons_.push_back(MakeButton(editor, std::string(preset.Button).c_str(), 8,
-                                          48 + 24 * int(i), 57, 17, Tr(*preset.Caption)));
+                                          PresetTop + PresetStep * int(i), 57, PresetHeight,
+                                          Tr(*preset.Caption)));
     }
     BTDefault = PresetButton("BTDefault");
     Klarinet = PresetButton("Klarinet");
     BTflute = PresetButton("BTflute");
     BTsinus = PresetButton("BTsinus");
-    const int valueLefts[] = {88, 160, 232, 304, 360, 400, 440, 480};
     TPanel** const values[] = {&PLpar1, &PLpar2, &PLpar3, &PLpar4,
                                &PLpar5, &PLpar6, &PLpar7, &PLpar8};
     for (int k = 0; k < 8; ++k)
-      *values[k] = MakePanel(editor, ("PLpar" + std::to_string(k + 1)).c_str(), valueLefts[k], 120,
-                             41, 20, std::to_string(100 - sliderPositions[k]), flat);
-    const int labelLefts[] = {88, 136, 200, 256, 312, 368, 416, 464};
+      *values[k] = MakePanel(editor, ("PLpar" + std::to_string(k + 1)).c_str(),
+                             k == 0 ? 80 : 129 + 50 * (k - 1), 114, 41, 20,
+                             std::to_string(100 - sliderPositions[k]), flat);
     TPanel** const labels[] = {&PLf11, &PLf12, &PLf13, &PLf14, &PLf15, &PLf16, &PLf17, &PLf18,
                                &PLf21, &PLf22, &PLf23, &PLf24, &PLf25, &PLf26, &PLf27, &PLf28};
     for (int i = 0; i < 16; ++i) {
       const std::string name = "PLf" + std::to_string(i < 8 ? 1 : 2) + std::to_string(i % 8 + 1);
-      *labels[i] =
-          MakePanel(editor, name.c_str(), labelLefts[i % 8], i < 8 ? 144 : 160, 30, 20, name, flat);
+      *labels[i] = MakePanel(editor, name.c_str(), 50 * (i % 8 + 1) + 34, i < 8 ? 144 : 160, 30, 20,
+                             name, flat);
       (*labels[i])->SetFont(Grey11);
     }
   }
-  PartialtonerGem = MakeButton(form, "PartialtonerGem", 544, 336, 65, 41, Tr(Text::Back));
+  PartialtonerGem = MakeButton(form, "PartialtonerGem", 536, 326, 65, 41, Tr(Text::Back));
   PartialtonerGem->SetLockable(true);
   PartialtonerGem->Hide();
 
@@ -254,32 +285,32 @@ void TForm1::CreateComponents() {
   Visstreng->SetCaption(Tr(Text::ShowString));
   Visstreng->SetChecked(true);
   Visstreng->SetEnabled(false);
-  MemoIntro = MakeMemo(form, "MemoIntro", 168, 232, 513, 73, Tr(Text::MemoIntro));
-  START = MakeButton(form, "START", 232, 472, 497, 25, Tr(Text::Start));
+  MemoIntro = MakeMemo(form, "MemoIntro", 66, 276, 521, 197, Tr(Text::MemoIntro));
+  START = MakeButton(form, "START", 64, 472, 497, 25, Tr(Text::Start));
   START->SetFont({"Arial", 16, true, clRed});
 
   // The entry panel.
-  NyFrekStreng = MakePanel(form, "NyFrekStreng", 192, 320, 465, 177, "", flat);
+  NyFrekStreng = MakePanel(form, "NyFrekStreng", 0, 100, 750, 410, "", flat);
   NyFrekStreng->Hide();
   {
     TPanel& entry = *NyFrekStreng;
-    Portrix = Make<TImage>(entry, "Portrix", 8, 128, 169, 209);
+    Portrix = Make<TImage>(entry, "Portrix", 72, 16, 281, 337);
     Portrix->SetPicture(Picture::Portrait);
-    NyFrekStrengTekst = Make<TLabel>(entry, "NyFrekStrengTekst", 360, 168, 92, 13);
+    NyFrekStrengTekst = Make<TLabel>(entry, "NyFrekStrengTekst", 416, 170, 92, 13);
     NyFrekStrengTekst->SetCaption("NyFrekStrengTekst");
     NyFrekStrengTekst->SetAutoSize(true);  // the range lines are longer than the placeholder
-    NyFrekFelt = MakeEdit(entry, "NyFrekFelt", 472, 136, 41, 21, "NyFrekFelt", false);
+    NyFrekFelt = MakeEdit(entry, "NyFrekFelt", 690, 118, 41, 21, "NyFrekFelt", false);
     NyFrekFelt->Hide();
-    FrekLuk = MakeButton(entry, "FrekLuk", 312, 184, 97, 57, Tr(Text::Close));
+    FrekLuk = MakeButton(entry, "FrekLuk", 480, 212, 97, 57, Tr(Text::Close));
     FrekLuk->Hide();
-    NyStrengFelt = MakeEdit(entry, "NyStrengFelt", 408, 136, 41, 21, "NyStrengFelt", false);
+    NyStrengFelt = MakeEdit(entry, "NyStrengFelt", 626, 118, 41, 21, "NyStrengFelt", false);
     NyStrengFelt->Hide();
-    StrengLuk = MakeButton(entry, "StrengLuk", 432, 200, 97, 57, Tr(Text::Close));
+    StrengLuk = MakeButton(entry, "StrengLuk", 480, 212, 97, 57, Tr(Text::Close));
     StrengLuk->Hide();
     NyFrekTekst =
-        MakeEdit(entry, "NyFrekTekst", 296, 109, 177, 21, Tr(Text::NewFrequencyPrompt), true);
+        MakeEdit(entry, "NyFrekTekst", 416, 120, 177, 21, Tr(Text::NewFrequencyPrompt), true);
     NyStrengTekst =
-        MakeEdit(entry, "NyStrengTekst", 248, 189, 177, 21, Tr(Text::NewLengthPrompt), true);
+        MakeEdit(entry, "NyStrengTekst", 416, 120, 177, 21, Tr(Text::NewLengthPrompt), true);
   }
 
   // The explanation panel.
@@ -342,10 +373,10 @@ void TForm1::CreateSubsystems() {
                                               &KnapPil,
                                               &opdatersojler},
                     model_);
-  editor_.emplace(
-      TPartialsEditor::Components{partialtonerPanel, Partialtoner, PartialtonerGem, Opg1, Opg2,
-                                  PartialSliders(), PartialValueLabels(), Panel7},
-      model_);
+  editor_.emplace(TPartialsEditor::Components{partialtonerPanel, Partialtoner, PartialtonerGem,
+                                              ExerciseButtons(), PartialSliders(),
+                                              PartialValueLabels(), Panel7},
+                  model_);
   lessons_.emplace(*this,
                    TLessons::Components{klods,
                                         string1,
@@ -363,12 +394,6 @@ void TForm1::CreateSubsystems() {
                                         Visfrek,
                                         ColumnShapes(),
                                         ColumnLabels(),
-                                        Opg1,
-                                        Opg2,
-                                        LukOpg1,
-                                        LukOpg2,
-                                        MemoOpg1,
-                                        MemoOpg2,
                                         Gem,
                                         Panel3,
                                         Panel6,
@@ -378,9 +403,7 @@ void TForm1::CreateSubsystems() {
                                         &StopStreng,
                                         &opdatersojler},
                    model_);
-  consonance_.emplace(TConsonanceWindow::Components{this, Konsonanskurve, START, MemoOpg1, MemoOpg2,
-                                                    fnaskoforklaring},
-                      model_);
+  consonance_.emplace(TConsonanceWindow::Components{this, Konsonanskurve}, model_);
   help_.emplace(*this);
 }
 
@@ -399,6 +422,12 @@ void TForm1::WireEvents() {
   LukOpg1->OnClick = [&lessons] { lessons.LukOpg1Click(); };
   Opg2->OnClick = [&lessons] { lessons.Opg2Click(); };
   LukOpg2->OnClick = [&lessons] { lessons.LukOpg2Click(); };
+  for (const Exercise& exercise : Exercises) {
+    TButton& button = lessons.ButtonOf(exercise);
+    if (!button.OnClick) button.OnClick = [&lessons, &exercise] { lessons.OpenExercise(exercise); };
+    TButton& back = lessons.BackOf(exercise);
+    if (!back.OnClick) back.OnClick = [&lessons, &exercise] { lessons.CloseExercise(exercise); };
+  }
   HvorforPaaFnasko->OnClick = [&lessons] { lessons.HvorforPaaFnaskoClick(); };
   LukFnasko->OnClick = [&lessons] { lessons.LukFnaskoClick(); };
 
@@ -479,11 +508,12 @@ void TForm1::WireEvents() {
   // Every change of the model is shown once it is done.
   model_.Listen([this](ModelChanges changed) { InstrumentChanged(changed); });
 
-  // The consonance curve: its button, the screens it may not be seen on, and its clicks.
+  // The consonance curve: its button and its clicks. Where it may be seen follows the screens
+  // (ScreenChange).
   Konsonanskurve->OnClick = [&consonance] { consonance.KonsonanskurveClick(); };
-  for (TControl* screen :
-       std::initializer_list<TControl*>{START, MemoOpg1, MemoOpg2, fnaskoforklaring})
-    screen->OnVisibleChange = [&consonance] { consonance.ScreenChange(); };
+  for (const ScreenRow& screen : Screens())
+    if (!screen.Marker.empty())
+      FindComponent(std::string(screen.Marker))->OnVisibleChange = [this] { ScreenChange(); };
   consonance.OnChooseLength = [this](double length) { return ConsonanceLengthChosen(length); };
   consonance.OnToldPairs = [&spectrum](const std::vector<PartialPlaces>& pairs) {
     spectrum.MarkPairs(pairs);
@@ -511,6 +541,21 @@ TButton* TForm1::PresetButton(std::string_view name) const {
   for (TButton* button : presetButtons_)
     if (button->Name() == name) return button;
   return nullptr;
+}
+
+std::vector<TButton*> TForm1::ExerciseButtons() const {
+  std::vector<TButton*> buttons;
+  for (const Exercise& exercise : Exercises)
+    buttons.push_back(Found<TButton>(*this, std::string(exercise.Button).c_str()));
+  return buttons;
+}
+
+// A screen opened or closed: the curve window, its button and exercise 1's hunt show where
+// the open screens allow them.
+void TForm1::ScreenChange() {
+  if (!curveWatched_) return;  // the window's parts go away
+  consonance_->ScreenChange();
+  if (answers_) answers_->ScreenChange();
 }
 
 std::array<TAction*, 10> TForm1::Actions() {

@@ -96,7 +96,7 @@ class TForm1 final : public TForm {
   TPanel* PLzoom;
   TScrollBar* ScBredde;
 
-  // Exercises.
+  // Exercises: the components of the rows of Exercises, made from the table.
   TButton* Opg1;
   TButton* Opg2;
   TMemo* MemoOpg1;
@@ -173,7 +173,9 @@ class TForm1 final : public TForm {
   TLessons& Lessons() { return *lessons_; }
   TConsonanceWindow& Consonance() { return *consonance_; }
   THelpWindow& Help() { return *help_; }
-  // The keyboard help of the screen the pupil is on (window/access.cpp).
+  // The screen the pupil is on, the one on top (instrument/screens.h), and its keyboard help
+  // (window/access.cpp).
+  const ScreenRow& TopScreen() const;
   HelpScreen CurrentScreen() const;
   void ShowHelp();
 
@@ -185,6 +187,10 @@ class TForm1 final : public TForm {
   std::array<TPanel*, ColumnCount> EditorLabels() const;
   // The button of a preset, by its name in PartialPresets.
   TButton* PresetButton(std::string_view name) const;
+  // The exercises' buttons, in the order of Exercises.
+  std::vector<TButton*> ExerciseButtons() const;
+  // A screen of the main window opened or closed (instrument/screens.h).
+  void ScreenChange();
 
   // Start-up (window/startup.cpp).
   void FormCreate();

@@ -28,30 +28,20 @@ void TForm1::PlayTeachingTone(const ToneSound& sound) {
 }
 
 void TForm1::WireTeaching() {
-  answers_.emplace(*this,
-                   TAnswers::Components{START, MemoOpg1, MemoOpg2, NyFrekStreng, fnaskoforklaring},
-                   model_);
+  answers_.emplace(*this, model_);
   teach_.emplace(*this, model_);
   TAnswers& answers = *answers_;
   TTeachWindow& teach = *teach_;
   TConsonanceWindow& consonance = *consonance_;
   teach.SetSeed(gameSeed);
 
-  // Exercise 1 opens the hunt; the screens that cover the instrument hide its buttons, and
-  // while it lasts the curve stays closed.
+  // Exercise 1 opens the hunt; the screens that cover the instrument hide its buttons
+  // (ScreenChange), and while it lasts the curve stays closed.
   const auto opened = Opg1->OnClick;
   Opg1->OnClick = [opened, &answers] {
     opened();
     answers.StartHunt();
   };
-  for (TControl* screen : std::initializer_list<TControl*>{START, MemoOpg1, MemoOpg2, NyFrekStreng,
-                                                           fnaskoforklaring}) {
-    const auto before = screen->OnVisibleChange;
-    screen->OnVisibleChange = [this, before, &answers] {
-      if (before) before();
-      if (curveWatched_) answers.ScreenChange();
-    };
-  }
   consonance.WatchHunt([&answers] { return answers.Hunting(); });
   answers.OnHuntChanged = [&consonance] { consonance.ScreenChange(); };
 
