@@ -67,7 +67,7 @@ QByteArray CurveTable(const ConsonanceCurve& curve, char separator,
     const std::string meeting =
         MeetingName(d.Meeting.Partial2, d.Meeting.Partial1, d.Meeting.Folded, translate);
     table += Row({lengthText, std::to_string(f), percent, translate(Text::CurveYes.c_str()),
-                  d.Steps ? IntervalName(*d.Steps, translate) : meeting, meeting});
+                  d.Steps ? IntervalName(*d.Steps, translate, curve.Names()) : meeting, meeting});
   }
   return QByteArray::fromStdString(table);
 }

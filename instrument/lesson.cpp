@@ -258,7 +258,7 @@ std::vector<std::uint8_t> LiveToneImage(const InstrumentModel& model, double sec
   const auto fade = std::min(total, std::size_t(std::llround(LiveFadeTime * LiveRate)));
   std::vector<std::int16_t> samples(total);
   LiveSound sound{true, model.BaseFrequency, double(model.PlayedFrequency2()),
-                  model.PartialAmplitudes};
+                  model.PartialAmplitudes, model.SynthesisFactors()};
   renderer.Set(sound);
   renderer.Render(std::span(samples).first(total - fade));
   sound.Sounding = false;  // turned off: it fades out by the end

@@ -43,8 +43,14 @@ void InstrumentModel::SetStartValues() {
 }
 
 void InstrumentModel::SetStartPartials() {
-  PartialFactors = ComputePartialFactors();
+  SetStretch(DefaultStretch);
   PartialAmplitudes = DefaultAmplitudes;
+}
+
+void InstrumentModel::SetStretch(double stretch) {
+  stretch_ = StretchOf(
+      std::clamp(StretchHundredths(stretch), LowestStretchHundredths, HighestStretchHundredths));
+  PartialFactors = PartialFactorsOf(stretch_);
 }
 
 std::int64_t InstrumentModel::PlayedFrequency2() const {
@@ -274,5 +280,6 @@ Tone InstrumentModel::ToneOf(const PlayStep& step) const {
 }
 
 ToneSound InstrumentModel::Sound(const Tone& tone) const {
-  return BuildTone(tone.Duration, tone.Volume, tone.Frequency1, tone.Frequency2, PartialAmplitudes);
+  return BuildTone(tone.Duration, tone.Volume, tone.Frequency1, tone.Frequency2, PartialAmplitudes,
+                   SynthesisFactors());
 }

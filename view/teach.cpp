@@ -41,8 +41,8 @@ std::string MeetingOf(int partial2, int partial1, bool folded) {
 }
 
 // A dip in words: its ratio and its interval, or the pair that meets where it has none.
-std::string DipWords(const DipAsPlayed& dip, char separator) {
-  const std::string name = dip.Steps ? IntervalName(*dip.Steps, Translated, Octaves::Stretched)
+std::string DipWords(const DipAsPlayed& dip, const Octaves& octaves, char separator) {
+  const std::string name = dip.Steps ? IntervalName(*dip.Steps, Translated, octaves)
                                      : MeetingOf(dip.Partial2, dip.Partial1, dip.Folded);
   return Q(Tr(Text::AnswerDip)).arg(Q(RatioText(dip.Length, separator)), Q(name)).toStdString();
 }
@@ -184,12 +184,12 @@ void TTeachWindow::Refresh() {
   stale_ = false;
   const char separator = DecimalSeparator();
   const ConsonanceCurve curve = CurveNow();
-  scale_ = DipScale(DipsAsPlayed(curve));
+  scale_ = DipScale(DipsAsPlayed(curve), curve.Names().Octave());
   std::vector<std::string> rows = {
       Q(Tr(Text::ScaleIntro)).arg(Q(SpokenHertz(model_.BaseFrequency, separator))).toStdString()};
   for (const ScaleStep& step : scale_) {
     const std::string name =
-        step.Steps ? IntervalName(*step.Steps, Translated, Octaves::Stretched) : std::string();
+        step.Steps ? IntervalName(*step.Steps, Translated, curve.Names()) : std::string();
     rows.push_back(Q(Tr(Text::ScaleRow))
                        .arg(Q(RatioText(step.Length, separator)),
                             Q(GeneralFormat(RoundToTenths(step.Cents), separator)),
@@ -210,7 +210,9 @@ void TTeachWindow::SetMarks(const std::vector<double>& lengths) {
 void TTeachWindow::ShowAnswer() {
   if (!(model_.BaseFrequency > 0)) return;
   const char separator = DecimalSeparator();
-  const std::vector<DipAsPlayed> dips = DipsAsPlayed(CurveNow());
+  const ConsonanceCurve curve = CurveNow();
+  const Octaves& octaves = curve.Names();
+  const std::vector<DipAsPlayed> dips = DipsAsPlayed(curve);
   const LessonAnswer answer = AnswerMarks(marks_, dips);
   std::vector<std::string> lines = {
       Q(Tr(Text::AnswerHead)).arg(Q(GeneralFormat(FoundWithinCents, separator))).toStdString()};
@@ -226,17 +228,17 @@ void TTeachWindow::ShowAnswer() {
     const QString side = Q(Tr(line.Cents >= 0 ? Text::AnswerAbove : Text::AnswerBelow));
     lines.push_back(Q(Tr(line.Found ? Text::AnswerFound : Text::AnswerMissed))
                         .arg(QString::number(i + 1), Q(LengthText(line.Length, separator)), cents,
-                             side, Q(DipWords(dip, separator)),
+                             side, Q(DipWords(dip, octaves, separator)),
                              Q(MeetingOf(dip.Partial2, dip.Partial1, dip.Folded)))
                         .toStdString());
   }
   int shorter = 0;
   for (std::size_t i : answer.Unmarked)
-    if (!InScaleRange(dips[i].Ratio))
+    if (!InScaleRange(dips[i].Ratio, octaves.Octave()))
       ++shorter;
     else
       lines.push_back(Q(Tr(Text::AnswerUnmarked))
-                          .arg(Q(DipWords(dips[i], separator)),
+                          .arg(Q(DipWords(dips[i], octaves, separator)),
                                Q(LengthText(dips[i].Length, separator)),
                                Q(MeetingOf(dips[i].Partial2, dips[i].Partial1, dips[i].Folded)))
                           .toStdString());
@@ -359,7 +361,7 @@ void TTeachWindow::PlayScaleClick() {
   }
   for (const ScaleNote& note : ScalePlayOrder(scale_))
     Queue(ScaleNoteSound(note, model_.BaseFrequency, model_.PartialAmplitudes,
-                         std::uint8_t(model_.ToneVolume)));
+                         std::uint8_t(model_.ToneVolume), model_.SynthesisFactors()));
   if (Playing()) PlayScale->SetCaption(Tr(Text::StopScale));
 }
 

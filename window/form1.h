@@ -360,6 +360,7 @@ class TForm1 final : public TForm {
   std::optional<TTeachWindow> teach_;
   PartialValues taughtAmplitudes_{};  // the timbre and base the teaching window shows
   double taughtBase_ = 0;
+  double taughtStretch_ = 0;
   LiveTone live_;
   bool liveDrag_ = false;   // the pupil drags on the curve
   bool liveDrawn_ = false;  // the strings are drawn vibrating for the live tone

@@ -226,8 +226,8 @@ void TForm1::ExportHeldToneClick() {
 // with the window's decimal separator.
 void TForm1::ExportCurveClick() {
   if (!CanKeepNow()) return;
-  const ConsonanceCurve curve(model_.BaseFrequency, ToneFactors, model_.PartialAmplitudes,
-                              ListenToneSampling());
+  const ConsonanceCurve curve(model_.BaseFrequency, model_.SynthesisFactors(),
+                              model_.PartialAmplitudes, ListenToneSampling());
   const QByteArray table =
       CurveTable(curve, DecimalSeparator(), [](const char* text) { return Tr(text); });
   const QString path =
@@ -286,8 +286,8 @@ void TForm1::ExportWorksheetClick() {
   if (!CanKeepNow() || !Consonance().Visible()) return;
   const char separator = DecimalSeparator();
   const auto translate = [](const char* text) { return Tr(text); };
-  const ConsonanceCurve curve(model_.BaseFrequency, ToneFactors, model_.PartialAmplitudes,
-                              ListenToneSampling());
+  const ConsonanceCurve curve(model_.BaseFrequency, model_.SynthesisFactors(),
+                              model_.PartialAmplitudes, ListenToneSampling());
   std::vector<const RoughnessDip*> dips;
   for (const RoughnessDip& dip : curve.Dips()) dips.push_back(&dip);
   const double largest = curve.Roughness().Maximum();
@@ -309,10 +309,11 @@ void TForm1::ExportWorksheetClick() {
   for (const RoughnessDip* dip : dips) {
     const std::string meeting =
         MeetingName(dip->Meeting.Partial2, dip->Meeting.Partial1, dip->Meeting.Folded, translate);
-    sheet.Dips << Q(Composed(Tr(Text::WorksheetDip),
-                             {RatioText(dip->Length, separator),
-                              dip->Steps ? IntervalName(*dip->Steps, translate) : meeting,
-                              LengthText(dip->Length, separator), meeting}));
+    sheet.Dips << Q(
+        Composed(Tr(Text::WorksheetDip),
+                 {RatioText(dip->Length, separator),
+                  dip->Steps ? IntervalName(*dip->Steps, translate, curve.Names()) : meeting,
+                  LengthText(dip->Length, separator), meeting}));
   }
   for (const std::string* question :
        {&Text::WorksheetQuestion1, &Text::WorksheetQuestion2, &Text::WorksheetQuestion3})

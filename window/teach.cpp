@@ -95,13 +95,15 @@ void TForm1::WireTeaching() {
     });
   }
 
-  // The pages follow a new base frequency or timbre (not every step of the bridge).
+  // The pages follow a new base frequency, timbre or stretch (not every step of the bridge).
   const auto updated = opdatersojler.OnRun;
   opdatersojler.OnRun = [this, updated, &teach] {
     updated();
-    if (model_.BaseFrequency != taughtBase_ || model_.PartialAmplitudes != taughtAmplitudes_) {
+    if (model_.BaseFrequency != taughtBase_ || model_.PartialAmplitudes != taughtAmplitudes_ ||
+        model_.Stretch() != taughtStretch_) {
       taughtBase_ = model_.BaseFrequency;
       taughtAmplitudes_ = model_.PartialAmplitudes;
+      taughtStretch_ = model_.Stretch();
       teach.InstrumentChanged();
     }
   };

@@ -20,7 +20,7 @@ namespace {
 std::vector<ScaleStep> DefaultScale(double base = 220) {
   const ConsonanceCurve curve(base, ComputePartialFactors(), StartValue::DefaultAmplitudes,
                               ListenToneSampling());
-  return DipScale(DipsAsPlayed(curve));
+  return DipScale(DipsAsPlayed(curve), curve.Names().Octave());
 }
 
 // The strength of frequency f in an 8-bit image's samples (Goertzel), 0 … about 1 per unit
@@ -101,23 +101,23 @@ TEST(DipScale, PlayedUpAndDownOnEachTimbre) {
 TEST(DipScale, TheNotesSound) {
   const PartialValues amplitudes = StartValue::DefaultAmplitudes;
   // On the own timbre a note is the listen tone, byte for byte.
-  const ToneSound own = ScaleNoteSound({462, false}, 220, amplitudes, 100);
+  const ToneSound own = ScaleNoteSound({462, false}, 220, amplitudes, 100, ToneFactors);
   EXPECT_EQ(own.Image, BuildTone(ScaleNoteDuration, 100, 220, 462, amplitudes).Image);
   // With a sine the two timbres are one: only the first partials sound, factor 1 in both.
   const PartialValues sine = {1, 0, 0, 0, 0, 0, 0, 0};
-  EXPECT_EQ(ScaleNoteSound({462, true}, 220, sine, 100).Image,
-            ScaleNoteSound({462, false}, 220, sine, 100).Image);
+  EXPECT_EQ(ScaleNoteSound({462, true}, 220, sine, 100, ToneFactors).Image,
+            ScaleNoteSound({462, false}, 220, sine, 100, ToneFactors).Image);
   // The ordinary timbre has string 1's third partial at 3 × 220 = 660 Hz, the own one at
   // 3,24 × 220 = 712,8 Hz; both images have the listen tone's header and length.
-  const ToneSound ordinary = ScaleNoteSound({462, true}, 220, amplitudes, 100);
+  const ToneSound ordinary = ScaleNoteSound({462, true}, 220, amplitudes, 100, ToneFactors);
   ASSERT_EQ(ordinary.Image.size(), own.Image.size());
   EXPECT_TRUE(
       std::equal(own.Image.begin(), own.Image.begin() + WaveHeaderSize, ordinary.Image.begin()));
   EXPECT_GT(Strength(ordinary.Image, 660), 5 * Strength(ordinary.Image, 712.8));
   EXPECT_GT(Strength(own.Image, 712.8), 5 * Strength(own.Image, 660));
   // Volume 0 is a silence, and above the limit the note is refused like a listen tone.
-  const ToneSound silent = ScaleNoteSound({462, true}, 220, amplitudes, 0);
+  const ToneSound silent = ScaleNoteSound({462, true}, 220, amplitudes, 0, ToneFactors);
   EXPECT_TRUE(std::all_of(silent.Image.begin() + WaveHeaderSize, silent.Image.end(),
                           [](std::uint8_t b) { return b == 127; }));
-  EXPECT_TRUE(ScaleNoteSound({14000, true}, 220, amplitudes, 100).Refused());
+  EXPECT_TRUE(ScaleNoteSound({14000, true}, 220, amplitudes, 100, ToneFactors).Refused());
 }

@@ -236,9 +236,10 @@ TEST_F(TeachTest, TheScaleIsPlayedUpAndDownAndSaved) {
     const std::size_t step = i < steps.size() ? i : 2 * steps.size() - 2 - i;
     EXPECT_EQ(sound_.images[i], ListenTone(ScaleNoteDuration, double(steps[step].Frequency)).Image)
         << i;
-    EXPECT_EQ(sound_.images[half + i], ScaleNoteSound({steps[step].Frequency, true}, 220,
-                                                      Instrument().PartialAmplitudes, 100)
-                                           .Image)
+    EXPECT_EQ(sound_.images[half + i],
+              ScaleNoteSound({steps[step].Frequency, true}, 220, Instrument().PartialAmplitudes,
+                             100, ToneFactors)
+                  .Image)
         << i;
   }
   // Stop ends it at once.
