@@ -109,6 +109,23 @@ TTeachWindow::TTeachWindow(TForm& main, InstrumentModel& model) : model_(model) 
   PlayScale->SetShowHint(true);
   ExportScala = button(*ScalePanel, "ExportScala", 126, 150, Tr(Text::ExportScala));
   ExportCsv = button(*ScalePanel, "ExportCsv", 284, 110, Tr(Text::ExportCsv));
+  // The stretch, in the free end of the row: its name, the slider (0,01 a step), its value.
+  StretchCaption = new TLabel(*ScalePanel, "StretchCaption");
+  StretchCaption->SetBounds(400, 9, 66, 14);
+  StretchCaption->SetCaption(Tr(Text::StretchCaption));
+  Stretch = new TScrollBar(*ScalePanel, "Stretch", Qt::Horizontal);
+  Stretch->SetBounds(468, 8, 92, 17);
+  Stretch->SetRange(LowestStretchHundredths, HighestStretchHundredths);
+  Stretch->SetPosition(DefaultStretchHundredths);
+  Stretch->SetAccessibleName(Tr(Text::StretchCaption));
+  Stretch->SetHint(Tr(Text::HintStretch));
+  Stretch->SetShowHint(true);
+  Stretch->SetShown({0, 1, 100,
+                     [](double stretch) { return RatioValueText(stretch, DecimalSeparator()); },
+                     true});
+  StretchValue = new TLabel(*ScalePanel, "StretchValue");
+  StretchValue->SetBounds(564, 9, 32, 14);
+  StretchCaption->SetAccessibleLabelFor(Stretch);
   ScaleTable = memo(*ScalePanel, "ScaleTable", Tr(Text::NameScaleTable));
 
   AnswerPage->OnClick = [this] { ShowPage(Page::Answer); };
@@ -121,6 +138,7 @@ TTeachWindow::TTeachWindow(TForm& main, InstrumentModel& model) : model_(model) 
   PlayScale->OnClick = [this] { PlayScaleClick(); };
   ExportScala->OnClick = [this] { ExportScalaClick(); };
   ExportCsv->OnClick = [this] { ExportCsvClick(); };
+  Stretch->OnChange = [this] { StretchChange(); };
   Player.SetInterval(0);
   Player.SetEnabled(false);
   Player.OnTimer = [this] { PlayerTimer(); };
@@ -135,6 +153,18 @@ TTeachWindow::TTeachWindow(TForm& main, InstrumentModel& model) : model_(model) 
   HearAgain->SetEnabled(false);
   ButtonA->SetEnabled(false);
   ButtonB->SetEnabled(false);
+  ShowStretch();
+}
+
+void TTeachWindow::StretchChange() {
+  model_.SetStretchFromSlider(Stretch->Position());
+  StretchValue->SetCaption(RatioValueText(model_.Stretch(), DecimalSeparator()));
+  if (OnStretch) OnStretch();
+}
+
+void TTeachWindow::ShowStretch() {
+  Stretch->SetPosition(model_.StretchSliderPosition());
+  StretchValue->SetCaption(RatioValueText(model_.Stretch(), DecimalSeparator()));
 }
 
 ConsonanceCurve TTeachWindow::CurveNow() const {
@@ -185,8 +215,11 @@ void TTeachWindow::Refresh() {
   const char separator = DecimalSeparator();
   const ConsonanceCurve curve = CurveNow();
   scale_ = DipScale(DipsAsPlayed(curve), curve.Names().Octave());
-  std::vector<std::string> rows = {
-      Q(Tr(Text::ScaleIntro)).arg(Q(SpokenHertz(model_.BaseFrequency, separator))).toStdString()};
+  std::vector<std::string> rows = {Q(Tr(Text::ScaleIntro))
+                                       .arg(Q(SpokenHertz(model_.BaseFrequency, separator)),
+                                            Q(IntervalName(24, Translated, curve.Names())),
+                                            Q(RatioValueText(curve.Names().Octave(), separator)))
+                                       .toStdString()};
   for (const ScaleStep& step : scale_) {
     const std::string name =
         step.Steps ? IntervalName(*step.Steps, Translated, curve.Names()) : std::string();

@@ -12,7 +12,8 @@
 //   shows both places and their roughness; at the end the smallest difference heard.
 // - "Dippenes skala": the dips from the unison to two stretched octaves (instrument/scale.h),
 //   played up and down on the strings' timbre and then on an ordinary one, and saved as a
-//   Scala file or as CSV.
+//   Scala file or as CSV; beside them "Strækning", the stretch of the partial series (2,00 …
+//   2,20), which moves every partial, and with them the scale, the curve and the tone.
 // Every control has a Danish name for screen readers, and every line the window adds to its
 // answer or its game is told once as it comes.
 
@@ -43,6 +44,9 @@ class TTeachWindow final : public TForm {
   TButton *NewGame, *HearAgain, *ButtonA, *ButtonB;
   TMemo* GameText;
   TButton *PlayScale, *ExportScala, *ExportCsv;
+  TLabel* StretchCaption;  // "Strækning"
+  TScrollBar* Stretch;     // the series' stretch in hundredths, 200 … 220
+  TLabel* StretchValue;    // the stretch in the window's number format, "2,10"
   TMemo* ScaleTable;
   // Plays the queued tones, one a tick, each returning once it has been heard.
   TTimer Player;
@@ -66,9 +70,14 @@ class TTeachWindow final : public TForm {
   void ExportScalaClick();
   void ExportCsvClick();
   const std::vector<ScaleStep>& Scale() const { return scale_; }
-  // The instrument changed (the base frequency, the amplitudes): the pages follow, at once
-  // while the window is open, else when it opens.
+  // The instrument changed (the base frequency, the amplitudes, the stretch): the pages
+  // follow, at once while the window is open, else when it opens.
   void InstrumentChanged();
+  // The stretch slider moved: the model takes the new stretch, and the instrument follows it
+  // (OnStretch).
+  void StretchChange();
+  // Shows the model's stretch on the slider (a lesson opened, the window made).
+  void ShowStretch();
 
   void PlayerTimer();
   bool Playing() const { return !queue_.empty(); }
@@ -86,6 +95,8 @@ class TTeachWindow final : public TForm {
   std::function<void(const std::vector<CurvePin>&)> OnPins;
   // The curve window is to show (after an answer of the game: its two places).
   std::function<void()> OnShowCurve;
+  // The stretch changed: the columns, the curve and a held tone are to follow.
+  std::function<void()> OnStretch;
   // Asks where to save (a suggested file name, a filter): none when the pupil cancels. By
   // default Qt's save dialog; tests answer it themselves.
   std::function<std::optional<QString>(const QString&, const QString&)> AskSavePath;

@@ -84,6 +84,9 @@ void TForm1::WireTeaching() {
   teach.OnShowCurve = [this, &consonance] {
     if (Konsonanskurve->Visible()) consonance.ShowWithoutFocus();
   };
+  // A new stretch moves every partial: the columns, the curve, the pages and a held tone follow
+  // it as they follow the partial sliders.
+  teach.OnStretch = [this] { opdatersojler.Run(); };
 
   // The game and the scale from the main window and the curve's, once START has been pressed.
   for (TForm* form : std::initializer_list<TForm*>{this, &consonance, &teach}) {

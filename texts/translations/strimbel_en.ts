@@ -1491,10 +1491,6 @@
         <translation>No right answers this time (%1 of %2). Try a new game.</translation>
     </message>
     <message>
-        <source>Dalene fra primen til to pseudo-oktaver (2,10 × 2,10), grundtone %1:</source>
-        <translation>The dips from the unison to two pseudo-octaves (2.10 × 2.10), base %1:</translation>
-    </message>
-    <message>
         <source>%1   %2 cent   længde %3   %4 Hz   %5   %6</source>
         <translation>%1   %2 cents   length %3   %4 Hz   %5   %6</translation>
     </message>
@@ -1561,6 +1557,18 @@
     <message>
         <source>Ikke nu: luk først det, der er åbent, med Escape.</source>
         <translation>Not now: first close what is open, with Escape.</translation>
+    </message>
+    <message>
+        <source>Dalene fra primen til %2 (%3 × %3), grundtone %1:</source>
+        <translation>The dips from the unison to %2 (%3 × %3), base %1:</translation>
+    </message>
+    <message>
+        <source>Strækning</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Hvor strakt partialtonerne ligger: partialtone 2 ligger 2,00 til 2,20 gange over grundtonen (instrumentets egen strækning er 2,10), og de andre følger med</source>
+        <translation>How stretched the partials lie: partial 2 lies 2.00 to 2.20 times above the fundamental (the instrument's own stretch is 2.10), and the others follow</translation>
     </message>
 </context>
 </TS>
