@@ -85,6 +85,8 @@ inline const std::string LessonWantsView =
 inline const std::string LessonWantsZoom =
     QT_TRANSLATE_NOOP("Text", "et helt tal fra 800 til 2400");
 inline const std::string LessonWantsSwitch = QT_TRANSLATE_NOOP("Text", "true eller false");
+inline const std::string LessonWantsStretch =
+    QT_TRANSLATE_NOOP("Text", "et tal fra 2.00 til 2.20 med højst to decimaler");
 
 // A file that could not be written (%2 the system's reason); nothing else has changed.
 inline const std::string FileNotSaved = QT_TRANSLATE_NOOP("Text", "%1 kunne ikke gemmes: %2");

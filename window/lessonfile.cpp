@@ -167,8 +167,8 @@ void TForm1::OpenLessonGivenAtStart() {
 }
 
 // The lesson is applied as the pupil's controls would set it, each ending with the update its
-// own handler makes: the base-frequency slider, the partial sliders, the bridge, the zoom, the
-// view, and the curve window with its ordinary string.
+// own handler makes: the base-frequency slider, the partial sliders, the stretch, the bridge,
+// the zoom, the view, and the curve window with its ordinary string.
 bool TForm1::OpenLesson(const QString& path) {
   const LessonRead read = ReadLessonFile(path);
   if (read.Problem) {
@@ -181,6 +181,7 @@ bool TForm1::OpenLesson(const QString& path) {
   fileFolder_ = QFileInfo(path).absolutePath();
   ScrollBar1->SetPosition(BaseSliderPosition(lesson));
   Editor().SetPartialSliders(PartialPositions(lesson));
+  Teach().Stretch->SetPosition(StretchHundredths(lesson.Stretch));
   model_.String2Length = lesson.String2Length;
   for (const BridgeDirection direction : {BridgeDirection::Shorter, BridgeDirection::Longer})
     SetArrowsEnabled(direction, model_.UnlocksBridge(direction));

@@ -235,7 +235,7 @@ TEST_F(LessonFileTest, ABadFileIsToldOnceAndChangesNothing) {
        "igen."},
       {"newer.strimbel",
        "Lektionen newer.strimbel er gemt af en nyere Strimbel (lektionsformat "
-       "7); denne kan læse format 1."},
+       "7); denne kan læse format 2."},
       {"folder.strimbel", "folder.strimbel er en mappe, ikke en lektion."},
       {"none.strimbel", "Lektionen none.strimbel kan ikke åbnes: " + Missing()},
   };

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "instrument/lesson.h"
@@ -21,6 +22,13 @@ namespace {
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
+}
+
+InstrumentModel Started() {
+  InstrumentModel model;
+  model.SetStartValues();
+  model.SetStartPartials();
+  return model;
 }
 
 }  // namespace
@@ -140,4 +148,27 @@ TEST_F(StretchTest, TheHeldToneFollows) {
   EXPECT_EQ(form_->Live().LastAsked().Factors, ToneFactorsOf(2.0));
   Press(Qt::Key_Right, 10);
   EXPECT_EQ(form_->Live().LastAsked().Factors, ToneFactors);
+}
+
+// A lesson keeps the stretch: opened, it moves the slider as the pupil would, and everything
+// follows; a lesson without it brings back the instrument's own.
+TEST_F(StretchTest, ALessonSetsTheSlider) {
+  QTemporaryDir folder;
+  const QString stretched = folder.filePath("oktav.strimbel");
+  InstrumentModel model = Instrument();
+  model.SetStretch(2.0);
+  ASSERT_EQ(SaveFileAtomically(stretched, LessonText(LessonOf(model, {false, true, false}))), "");
+  ASSERT_TRUE(form_->OpenLesson(stretched));
+  EXPECT_EQ(Teach().Stretch->Position(), 200);
+  EXPECT_EQ(Instrument().Stretch(), 2.0);
+  EXPECT_EQ(form_->PLff12->Caption(), "440");
+  Curve().RecomputeTimer();
+  EXPECT_EQ(Curve().Curve().Names(), Octaves::Stretched(2.0));
+
+  const QString plain = folder.filePath("pseudo.strimbel");
+  ASSERT_EQ(SaveFileAtomically(plain, LessonText(LessonOf(Started(), {}))), "");
+  ASSERT_TRUE(form_->OpenLesson(plain));
+  EXPECT_EQ(Teach().Stretch->Position(), 210);
+  EXPECT_EQ(Instrument().Stretch(), 2.1);
+  EXPECT_EQ(form_->PLff12->Caption(), "462");
 }
