@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "instrument/csv.h"
 #include "instrument/curve.h"
 
 double ScaleTop(double octave) {
@@ -57,18 +58,13 @@ std::string ScalaText(std::span<const ScaleStep> steps, const std::string& descr
 
 std::string CsvText(std::span<const ScaleStep> steps, char decimalSeparator,
                     const std::array<std::string, 6>& header) {
-  const char field = decimalSeparator == ',' ? ';' : ',';
-  std::string text;
-  for (std::size_t i = 0; i < header.size(); ++i)
-    text += (i ? std::string(1, field) : "") + header[i];
-  text += "\r\n";
-  for (const ScaleStep& step : steps) {
-    text += Fixed(step.Ratio, 3, decimalSeparator) + field +
-            Fixed(step.Cents, 1, decimalSeparator) + field +
-            Fixed(step.Length, 1, decimalSeparator) + field + std::to_string(step.Frequency) +
-            field + std::to_string(step.Partial2) + field + std::to_string(step.Partial1) + "\r\n";
-  }
-  return text;
+  CsvWriter table(decimalSeparator == ',' ? ';' : ',');
+  table.Row({header.begin(), header.end()});
+  for (const ScaleStep& step : steps)
+    table.Row({Fixed(step.Ratio, 3, decimalSeparator), Fixed(step.Cents, 1, decimalSeparator),
+               Fixed(step.Length, 1, decimalSeparator), std::to_string(step.Frequency),
+               std::to_string(step.Partial2), std::to_string(step.Partial1)});
+  return table.Text();
 }
 
 std::vector<ScaleNote> ScalePlayOrder(std::span<const ScaleStep> steps) {

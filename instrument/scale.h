@@ -44,11 +44,11 @@ std::vector<ScaleStep> DipScale(std::span<const DipAsPlayed> dips, double octave
 // out (Scala's 1/1 is implied). Lines end with CR LF, as the format's own files do.
 std::string ScalaText(std::span<const ScaleStep> steps, const std::string& description);
 
-// The scale as CSV: the header, then one row a step with the ratio (three decimals), the cents
-// (one), the length (one), the frequency and the two partials. Numbers take the decimal
-// separator given; where it is a comma the fields are parted by semicolons, as a spreadsheet
-// under those regional settings reads them, else by commas. No field holds a separator or a
-// quote.
+// The scale as CSV (instrument/csv.h, as the curve's table is written): the header, then one
+// row a step with the ratio (three decimals), the cents (one), the length (one), the frequency
+// and the two partials. Numbers take the decimal separator given; where it is a comma the
+// fields are parted by semicolons, as a spreadsheet under those regional settings reads them,
+// else by commas.
 std::string CsvText(std::span<const ScaleStep> steps, char decimalSeparator,
                     const std::array<std::string, 6>& header);
 

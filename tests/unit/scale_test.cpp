@@ -12,6 +12,7 @@
 #include <numbers>
 
 #include "instrument/consonance.h"
+#include "instrument/csv.h"
 #include "instrument/curve.h"
 #include "instrument/state.h"
 
@@ -76,10 +77,35 @@ TEST(DipScale, CsvFollowsTheDecimalSeparator) {
     char separator;
     const char* text;
   } cases[] = {
-      {',', "a;b;c;d;e;f\r\n1,000;0,0;1000,0;220;1;1\r\n2,100;1284,5;476,2;462;1;2\r\n"},
-      {'.', "a,b,c,d,e,f\r\n1.000,0.0,1000.0,220,1,1\r\n2.100,1284.5,476.2,462,1,2\r\n"},
+      {',',
+       "\xEF\xBB\xBF"
+       "a;b;c;d;e;f\r\n1,000;0,0;1000,0;220;1;1\r\n2,100;1284,5;476,2;462;1;2\r\n"},
+      {'.',
+       "\xEF\xBB\xBF"
+       "a,b,c,d,e,f\r\n1.000,0.0,1000.0,220,1,1\r\n2.100,1284.5,476.2,462,1,2\r\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(CsvText(steps, c.separator, header), c.text);
+}
+
+// The one writer of the program's CSV files: the byte-order mark, the separator given, a field
+// quoted where it holds the separator, a quote or a line break, CR LF.
+TEST(CsvWriter, QuotesWhatWouldSplitAField) {
+  const struct {
+    char separator;
+    std::vector<std::string> fields;
+    const char* row;
+  } cases[] = {
+      {';', {"1,5", "a;b", "plain"}, "1,5;\"a;b\";plain\r\n"},
+      {',', {"1,5", "a;b", "plain"}, "\"1,5\",a;b,plain\r\n"},
+      {';', {"streng 2's \"1.\"", "two\nlines", ""}, "\"streng 2's \"\"1.\"\"\";\"two\nlines\";\r\n"},
+      {';', {"kvint"}, "kvint\r\n"},
+  };
+  for (const auto& c : cases) {
+    CsvWriter writer(c.separator);
+    EXPECT_EQ(writer.Text(), "\xEF\xBB\xBF");
+    writer.Row(c.fields);
+    EXPECT_EQ(writer.Text(), std::string("\xEF\xBB\xBF") + c.row) << c.row;
+  }
 }
 
 TEST(DipScale, PlayedUpAndDownOnEachTimbre) {
