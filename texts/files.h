@@ -47,6 +47,10 @@ inline const std::string PictureSetting =
     QT_TRANSLATE_NOOP("Text", "Grundfrekvens %1, streng 2: længde %2, %3");
 inline const std::string PicturePartials =
     QT_TRANSLATE_NOOP("Text", "Partialtonernes styrke, 1. til 8.: %1 %");
+// Where the partial series is stretched otherwise than the instrument's own: %1 the stretch
+// ("2,00"), %2 the instrument's own ("2,10").
+inline const std::string PictureStretch =
+    QT_TRANSLATE_NOOP("Text", "Partialtonernes strækning: %1 (instrumentets egen: %2)");
 
 // A lesson that cannot be opened: what is wrong with it, in one message. In %2 the system's
 // reason, a size, a line of the text or a key of the file; in %3 and %4 what the key must be

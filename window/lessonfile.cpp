@@ -241,12 +241,18 @@ QStringList TForm1::SettingLines() const {
   std::string percents;
   for (const double amplitude : model_.PartialAmplitudes)
     percents += (percents.empty() ? "" : ", ") + std::to_string(std::lround(amplitude * 100));
-  return {Q(Composed(Tr(Text::PictureSetting),
-                     {SpokenHertz(model_.BaseFrequency, separator),
-                      LengthText(model_.String2Length, separator),
-                      SpokenHertz(ShownFrequency(model_.BaseFrequency, model_.String2Length),
-                                  separator)})),
-          Q(Composed(Tr(Text::PicturePartials), {percents}))};
+  QStringList lines = {
+      Q(Composed(
+          Tr(Text::PictureSetting),
+          {SpokenHertz(model_.BaseFrequency, separator),
+           LengthText(model_.String2Length, separator),
+           SpokenHertz(ShownFrequency(model_.BaseFrequency, model_.String2Length), separator)})),
+      Q(Composed(Tr(Text::PicturePartials), {percents}))};
+  // A picture of a moved series says so; one of the instrument's own is as it always was.
+  if (model_.Stretch() != DefaultStretch)
+    lines << Q(Composed(Tr(Text::PictureStretch), {RatioValueText(model_.Stretch(), separator),
+                                                   RatioValueText(DefaultStretch, separator)}));
+  return lines;
 }
 
 void TForm1::SavePicture(QWidget& widget, const QRect& area, const QStringList& lines,

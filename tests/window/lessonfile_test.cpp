@@ -452,6 +452,32 @@ TEST_F(LessonFileTest, PicturesShowTheBoardAndTheCurveWithTheSettingUnder) {
             plot.grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
+// A picture of the board at another stretch than the instrument's own says so under it; back at
+// 2,10 the setting is the two lines it always was.
+TEST_F(LessonFileTest, APictureTellsAMovedStretch) {
+  ShowActiveAfterGreeting();
+  form_->START->Click();
+  const std::vector<Qt::Key> toBoard = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,  Qt::Key_Down,
+                                        Qt::Key_Down, Qt::Key_Down, Qt::Key_Return};
+  const auto drawing = [&](const char* name) {
+    answerer_.menuKeys = {toBoard};
+    answerer_.answers = {QString(name) + ".svg"};
+    Press(Qt::Key_F10, Qt::NoModifier);
+    QFile svg(Path((std::string(name) + ".svg").c_str()));
+    EXPECT_TRUE(svg.open(QIODevice::ReadOnly)) << name;
+    return svg.readAll();
+  };
+  form_->Teach().Stretch->SetPosition(200);
+  const QByteArray moved = drawing("moved");
+  EXPECT_TRUE(moved.contains("Partialtonernes strækning: 2.00 (instrumentets egen: 2.10)"));
+  EXPECT_TRUE(
+      moved.contains("Partialtonernes styrke, 1. til 8.: 100, 50, 30, 25, 20, 13, 10, 0 %"));
+  form_->Teach().Stretch->SetPosition(210);
+  const QByteArray own = drawing("own");
+  EXPECT_FALSE(own.contains("strækning"));
+  EXPECT_TRUE(own.contains("Partialtonernes styrke, 1. til 8.: 100, 50, 30, 25, 20, 13, 10, 0 %"));
+}
+
 namespace {
 
 // What a program of poppler says of a PDF file.

@@ -1574,5 +1574,9 @@
         <source>et tal fra 2.00 til 2.20 med højst to decimaler</source>
         <translation>a number from 2.00 to 2.20 with two decimals at most</translation>
     </message>
+    <message>
+        <source>Partialtonernes strækning: %1 (instrumentets egen: %2)</source>
+        <translation>Stretch of the partials: %1 (the instrument's own: %2)</translation>
+    </message>
 </context>
 </TS>
