@@ -19,8 +19,8 @@ QByteArray CurveTable(const ConsonanceCurve& curve, char separator,
 
   CsvWriter table(';');
   table.Row({translate(Text::CurveLength.c_str()), translate(Text::CurveFrequency.c_str()),
-                translate(Text::CurveRoughness.c_str()), translate(Text::CurveIsDip.c_str()),
-                translate(Text::CurveDipName.c_str()), translate(Text::CurveMeeting.c_str())});
+             translate(Text::CurveRoughness.c_str()), translate(Text::CurveIsDip.c_str()),
+             translate(Text::CurveDipName.c_str()), translate(Text::CurveMeeting.c_str())});
   for (const std::int64_t f : PlayedFrequencies(roughness.BaseFrequency())) {
     // The place that plays this frequency (of several, the one nearest its exact length).
     const double length = BridgeLengthFor(roughness.BaseFrequency(), f);
@@ -41,7 +41,7 @@ QByteArray CurveTable(const ConsonanceCurve& curve, char separator,
     const std::string meeting =
         MeetingName(d.Meeting.Partial2, d.Meeting.Partial1, d.Meeting.Folded, translate);
     table.Row({lengthText, std::to_string(f), percent, translate(Text::CurveYes.c_str()),
-                  d.Steps ? IntervalName(*d.Steps, translate, curve.Names()) : meeting, meeting});
+               d.Steps ? IntervalName(*d.Steps, translate, curve.Names()) : meeting, meeting});
   }
   return QByteArray::fromStdString(table.Text());
 }

@@ -97,7 +97,9 @@ TEST(CsvWriter, QuotesWhatWouldSplitAField) {
   } cases[] = {
       {';', {"1,5", "a;b", "plain"}, "1,5;\"a;b\";plain\r\n"},
       {',', {"1,5", "a;b", "plain"}, "\"1,5\",a;b,plain\r\n"},
-      {';', {"streng 2's \"1.\"", "two\nlines", ""}, "\"streng 2's \"\"1.\"\"\";\"two\nlines\";\r\n"},
+      {';',
+       {"streng 2's \"1.\"", "two\nlines", ""},
+       "\"streng 2's \"\"1.\"\"\";\"two\nlines\";\r\n"},
       {';', {"kvint"}, "kvint\r\n"},
   };
   for (const auto& c : cases) {
