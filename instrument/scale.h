@@ -3,10 +3,10 @@
 
 #pragma once
 
-// The scale of the dips: the consonances of the timbre from the unison up to two stretched
-// octaves (2,1 × 2,1), as a table, as a Scala file (the format synthesizers read their
-// tunings from), as CSV for a spreadsheet, and as the tones that play it up and down, on the
-// strings' own timbre and then on an ordinary one for comparison.
+// The scale of the dips: the consonances of the timbre from the unison up to two octaves of its
+// series (2,1 × 2,1 at the instrument's own stretch), as a table, as a Scala file (the format
+// synthesizers read their tunings from), as CSV for a spreadsheet, and as the tones that play it up
+// and down, on the strings' own timbre and then on an ordinary one for comparison.
 
 #include <array>
 #include <cstdint>
