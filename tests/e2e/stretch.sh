@@ -7,10 +7,12 @@
 # moved with the keys. At 2,10 the listen tone reaches the sound device byte for byte as the
 # synthesis's fixed table makes it; Home takes the stretch to 2,00 and the tone to that
 # series' (a tone of other bytes), and the curve is drawn anew; ten steps right bring back
-# 2,10, its tone byte for byte and the curve pixel for pixel.
+# 2,10, its tone byte for byte and the curve pixel for pixel. A screen reader reads the stretch
+# over the AT-SPI bus as a spin box with its name and its value's words.
 STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3
 source "$(dirname "$0")/harness.sh"
 
+start_accessibility_bus
 start_display
 start_window_manager
 capture_sound
@@ -79,6 +81,10 @@ cmp -s "$E2E_DIR/heard-2.00.raw" "$E2E_DIR/heard-2.10.raw" && fail "the tone did
 curve200=$(settled_shot "$CURVE" curve-2.00)
 settled_shot "$TEACH" teach-2.00 >/dev/null
 same_pictures "$curve200" "$curve210" && fail "the curve was not drawn anew at 2,00"
+/usr/bin/python3 "$(dirname "$0")/atspi_tree.py" strimbel >"$E2E_DIR/tree" ||
+  fail "could not read the accessibility tree"
+grep -P '^spin button\tStrækning\t2\.0\t.*\tfocused\t2\.00\t' "$E2E_DIR/tree" >/dev/null ||
+  fail "the stretch is not read as 'Strækning, 2.00': $(grep -i 'strækning' "$E2E_DIR/tree")"
 
 xdotool key --delay 50 Right Right Right Right Right Right Right Right Right Right
 listen_and_compare back-to-2.10
