@@ -76,7 +76,7 @@ class TTeachWindow final : public TForm {
   // The stretch slider moved: the model takes the new stretch, and the instrument follows it
   // (OnStretch).
   void StretchChange();
-  // Shows the model's stretch on the slider (a lesson opened, the window made).
+  // Shows the model's stretch on the slider and beside it.
   void ShowStretch();
 
   void PlayerTimer();

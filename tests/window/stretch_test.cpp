@@ -172,3 +172,21 @@ TEST_F(StretchTest, ALessonSetsTheSlider) {
   EXPECT_EQ(Instrument().Stretch(), 2.1);
   EXPECT_EQ(form_->PLff12->Caption(), "462");
 }
+
+// Under Danish regional settings the stretch is shown and read with a comma, as every number of
+// the window.
+class DanishStretchTest : public StretchTest {
+ protected:
+  DanishStretchTest() { separator_ = ','; }
+};
+
+TEST_F(DanishStretchTest, ShownAndReadWithAComma) {
+  FocusStretch();
+  EXPECT_EQ(Teach().StretchValue->Caption(), "2,10");
+  EXPECT_EQ(SpokenValue(), "2,10");
+  Press(Qt::Key_Left);
+  EXPECT_EQ(Teach().StretchValue->Caption(), "2,09");
+  EXPECT_EQ(SpokenValue(), "2,09");
+  EXPECT_EQ(Teach().ScaleTable->Lines().front(),
+            "Dalene fra primen til to pseudo-oktaver (2,09 × 2,09), grundtone 220 Hz:");
+}
