@@ -533,8 +533,8 @@ inline const std::string ExportCsv = QT_TRANSLATE_NOOP("Text", "Gem som CSV");
 inline const std::string StretchCaption = QT_TRANSLATE_NOOP("Text", "Strækning");
 inline const std::string HintStretch = QT_TRANSLATE_NOOP(
     "Text",
-    "Hvor strakt partialtonerne ligger: partialtone 2 ligger 2,00 til 2,20 gange over "
-    "grundtonen (instrumentets egen strækning er 2,10), og de andre følger med");
+    "Hvor strakt partialtonerne ligger: partialtone 2 ligger ved 2,00 til 2,20 gange "
+    "grundtonens frekvens (instrumentets egen strækning er 2,10), og de andre følger med");
 inline const std::string ScalaFilter = QT_TRANSLATE_NOOP("Text", "Scala-skala (*.scl)");
 inline const std::string CsvFilter = QT_TRANSLATE_NOOP("Text", "Regneark, CSV (*.csv)");
 // The Scala file's description line: %1 the base frequency.

@@ -1567,8 +1567,8 @@
         <translation>Stretch</translation>
     </message>
     <message>
-        <source>Hvor strakt partialtonerne ligger: partialtone 2 ligger 2,00 til 2,20 gange over grundtonen (instrumentets egen strækning er 2,10), og de andre følger med</source>
-        <translation>How stretched the partials lie: partial 2 lies 2.00 to 2.20 times above the fundamental (the instrument&apos;s own stretch is 2.10), and the others follow</translation>
+        <source>Hvor strakt partialtonerne ligger: partialtone 2 ligger ved 2,00 til 2,20 gange grundtonens frekvens (instrumentets egen strækning er 2,10), og de andre følger med</source>
+        <translation>How stretched the partials lie: partial 2 lies at 2.00 to 2.20 times the fundamental&apos;s frequency (the instrument&apos;s own stretch is 2.10), and the others follow</translation>
     </message>
     <message>
         <source>et tal fra 2.00 til 2.20 med højst to decimaler</source>
