@@ -111,6 +111,12 @@ inline const std::string WorksheetQuestion2 = QT_TRANSLATE_NOOP(
     "Text", "Hvilke partialtoner mødes i den dybeste dal? Regn deres frekvenser ud.");
 inline const std::string WorksheetQuestion3 =
     QT_TRANSLATE_NOOP("Text", "Hvorfor ligger pseudo-oktaven ved forholdet 2,10 og ikke ved 2,00?");
+// The third question where the partials are stretched otherwise than the instrument's own: %1
+// the stretch ("2,00").
+inline const std::string WorksheetQuestion3Moved = QT_TRANSLATE_NOOP(
+    "Text",
+    "Partialtonerne er strakt med %1. Hvor ligger dalen, hvor streng 2's 1. møder streng 1's "
+    "2., og hvorfor netop der?");
 
 // The curve as a table: the header row's columns.
 inline const std::string CurveLength = QT_TRANSLATE_NOOP("Text", "længde");

@@ -322,9 +322,14 @@ void TForm1::ExportWorksheetClick() {
                   dip->Steps ? IntervalName(*dip->Steps, translate, curve.Names()) : meeting,
                   LengthText(dip->Length, separator), meeting}));
   }
-  for (const std::string* question :
-       {&Text::WorksheetQuestion1, &Text::WorksheetQuestion2, &Text::WorksheetQuestion3})
+  for (const std::string* question : {&Text::WorksheetQuestion1, &Text::WorksheetQuestion2})
     sheet.Questions << Q(Tr(*question));
+  // The question of the pseudo-octave's place, where the partials lie as the instrument has
+  // them; where the stretch was moved, the same question of the place the moved series gives.
+  sheet.Questions << (model_.Stretch() == DefaultStretch
+                          ? Q(Tr(Text::WorksheetQuestion3))
+                          : Q(Composed(Tr(Text::WorksheetQuestion3Moved),
+                                       {RatioValueText(model_.Stretch(), separator)})));
   const QString path = ChooseFile(true, Text::ExportWorksheet, Text::WorksheetFileName,
                                   {{Text::WorksheetFiles, "pdf"}})
                            .Path;

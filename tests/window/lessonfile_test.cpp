@@ -519,6 +519,31 @@ TEST_F(LessonFileTest, TheWorksheetIsOneA4PageWithTheCurvesDips) {
   EXPECT_EQ(page.size(), QSize(496, 702));  // 210 × 297 mm at 60 to the inch
 }
 
+// At another stretch the worksheet's dips are named in its octave, and its third question asks
+// of the place the moved series gives its octave, not of the pseudo-octave's 2,10.
+TEST_F(LessonFileTest, TheWorksheetFollowsTheStretch) {
+  ShowActiveAfterGreeting();
+  form_->START->Click();
+  Press(Qt::Key_K);
+  ASSERT_TRUE(form_->Consonance().Visible());
+  form_->Teach().Stretch->SetPosition(200);
+  form_->Consonance().RecomputeTimer();
+  answerer_.menuKeys = {{Qt::Key_Up, Qt::Key_Return}};  // the last entry
+  answerer_.answers = {"ark"};
+  Press(Qt::Key_F10, Qt::NoModifier);
+  const QString text = Poppler("pdftotext", {Path("ark.pdf"), "-"}).simplified();
+  for (const char* expected :
+       {"Partialtonernes strækning: 2.00 (instrumentets egen: 2.10)",
+        "2.00 oktav (længde 500: streng 2's 1. = streng 1's 2.)",
+        "3. Partialtonerne er strakt med 2.00. Hvor ligger dalen, hvor streng 2's 1. møder streng "
+        "1's 2., og hvorfor netop der?"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                            << text.toStdString();
+  EXPECT_FALSE(text.contains("pseudo")) << text.toStdString();
+  const QString info = Poppler("pdfinfo", {Path("ark.pdf")});
+  EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\n"))) << info.toStdString();
+}
+
 TEST_F(LessonFileTest, TheCurveWindowTakesTheSameKeys) {
   ShowActiveAfterGreeting();
   form_->START->Click();

@@ -1576,7 +1576,11 @@
     </message>
     <message>
         <source>Partialtonernes strækning: %1 (instrumentets egen: %2)</source>
-        <translation>Stretch of the partials: %1 (the instrument's own: %2)</translation>
+        <translation>Stretch of the partials: %1 (the instrument&apos;s own: %2)</translation>
+    </message>
+    <message>
+        <source>Partialtonerne er strakt med %1. Hvor ligger dalen, hvor streng 2&apos;s 1. møder streng 1&apos;s 2., og hvorfor netop der?</source>
+        <translation>The partials are stretched by %1. Where does the dip lie at which string 2&apos;s partial 1 meets string 1&apos;s partial 2, and why just there?</translation>
     </message>
 </context>
 </TS>
