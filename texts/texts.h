@@ -478,9 +478,10 @@ inline const std::string AnswerBelow = QT_TRANSLATE_NOOP("Text", "under");
 inline const std::string AnswerDip = QT_TRANSLATE_NOOP("Text", "%1 (%2)");
 inline const std::string AnswerUnmarked =
     QT_TRANSLATE_NOOP("Text", "Ikke markeret: dalen ved %1, længde %2, hvor %3");
-// The dips beyond two pseudo-octaves are counted, not listed: %1 how many.
-inline const std::string AnswerShorter = QT_TRANSLATE_NOOP(
-    "Text", "Ved kortere længder (over to pseudo-oktaver) har kurven %1 dale mere.");
+// The dips beyond two octaves of the series are counted, not listed: %1 how many, %2 the name
+// of two octaves ("to pseudo-oktaver").
+inline const std::string AnswerShorter =
+    QT_TRANSLATE_NOOP("Text", "Ved kortere længder (over %2) har kurven %1 dale mere.");
 inline const std::string AnswerSource = QT_TRANSLATE_NOOP(
     "Text",
     "10 cent er lidt under den mindste tonehøjdeforskel, øret hører her (Zwicker og Fastl, "

@@ -275,7 +275,10 @@ void TTeachWindow::ShowAnswer() {
                                Q(LengthText(dips[i].Length, separator)),
                                Q(MeetingOf(dips[i].Partial2, dips[i].Partial1, dips[i].Folded)))
                           .toStdString());
-  if (shorter > 0) lines.push_back(Q(Tr(Text::AnswerShorter)).arg(shorter).toStdString());
+  if (shorter > 0)
+    lines.push_back(Q(Tr(Text::AnswerShorter))
+                        .arg(QString::number(shorter), Q(IntervalName(24, Translated, octaves)))
+                        .toStdString());
   lines.push_back(Tr(Text::AnswerSource));
   AnswerList->SetLines(lines);
   if (OnPins && CurrentPage() == Page::Answer) OnPins(pins);

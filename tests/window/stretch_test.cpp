@@ -98,6 +98,10 @@ TEST_F(StretchTest, EverythingFollowsAndComesBackAt210) {
   EXPECT_EQ(Teach().StretchValue->Caption(), "2.10");
   EXPECT_EQ(SpokenValue(), "2.10");
   const std::vector<std::string> scale = Teach().ScaleTable->Lines();
+  const std::vector<std::string> answer = Teach().AnswerList->Lines();
+  EXPECT_TRUE(std::any_of(answer.begin(), answer.end(), [](const std::string& line) {
+    return Contains(line, "Ved kortere længder (over to pseudo-oktaver) har kurven ");
+  }));
   EXPECT_EQ(scale.front(),
             "Dalene fra primen til to pseudo-oktaver (2.10 × 2.10), grundtone 220 Hz:");
 
@@ -114,6 +118,11 @@ TEST_F(StretchTest, EverythingFollowsAndComesBackAt210) {
     octaveRow = octaveRow || (Contains(row, "2.00   1200 cent   længde 500   440 Hz") &&
                               Contains(row, "   oktav"));
   EXPECT_TRUE(octaveRow);
+  // The answer's page counts the dips beyond two octaves of the series, named as it names them.
+  bool beyond = false;
+  for (const std::string& line : Teach().AnswerList->Lines())
+    beyond = beyond || Contains(line, "Ved kortere længder (over to oktaver) har kurven ");
+  EXPECT_TRUE(beyond);
   const std::vector<std::string> moved = CurveLabels();
   EXPECT_NE(std::find(moved.begin(), moved.end(), "2.00 oktav"), moved.end());
   for (const std::string& label : moved) EXPECT_FALSE(Contains(label, "pseudo")) << label;
@@ -131,6 +140,7 @@ TEST_F(StretchTest, EverythingFollowsAndComesBackAt210) {
   Press(Qt::Key_Left, 10);
   EXPECT_EQ(Instrument().Stretch(), 2.1);
   EXPECT_EQ(Teach().ScaleTable->Lines(), scale);
+  EXPECT_EQ(Teach().AnswerList->Lines(), answer);
   EXPECT_EQ(CurveLabels(), labels);
   EXPECT_EQ(form_->PLff12->Caption(), column12);
   EXPECT_EQ(Listen(), tone);

@@ -1431,8 +1431,8 @@
         <translation>Not marked: the dip at %1, length %2, where %3</translation>
     </message>
     <message>
-        <source>Ved kortere længder (over to pseudo-oktaver) har kurven %1 dale mere.</source>
-        <translation>At shorter lengths (above two pseudo-octaves) the curve has %1 more dips.</translation>
+        <source>Ved kortere længder (over %2) har kurven %1 dale mere.</source>
+        <translation>At shorter lengths (above %2) the curve has %1 more dips.</translation>
     </message>
     <message>
         <source>10 cent er lidt under den mindste tonehøjdeforskel, øret hører her (Zwicker og Fastl, Psychoacoustics, kapitel 7).</source>
