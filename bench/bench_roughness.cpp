@@ -87,7 +87,8 @@ BENCHMARK(BM_HarmonicCurve440)->Unit(benchmark::kMicrosecond);
 
 void BM_Dips(benchmark::State& state, double base, const PartialValues& amplitudes) {
   const RoughnessCurve curve(base, ToneFactors, amplitudes, ListenToneSampling());
-  for (auto _ : state) benchmark::DoNotOptimize(FindDips(curve, Octaves::Stretched));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(FindDips(curve, Octaves::Stretched(DefaultStretch)));
 }
 BENCHMARK_CAPTURE(BM_Dips, Default220, 220.0, StartValue::DefaultAmplitudes)
     ->Unit(benchmark::kMicrosecond);

@@ -46,7 +46,7 @@ BENCHMARK(TenRoundsOfTheGame)->Unit(benchmark::kMillisecond);
 void ScaleAndScalaFile(benchmark::State& state) {
   for (auto _ : state) {
     const ConsonanceCurve curve = DefaultCurve();
-    const std::vector<ScaleStep> steps = DipScale(DipsAsPlayed(curve));
+    const std::vector<ScaleStep> steps = DipScale(DipsAsPlayed(curve), curve.Names().Octave());
     benchmark::DoNotOptimize(ScalaText(steps, "Strimbel 220 Hz"));
   }
 }

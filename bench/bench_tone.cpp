@@ -18,6 +18,16 @@ void BM_ToneImage3000(benchmark::State& state) {
 }
 BENCHMARK(BM_ToneImage3000)->Unit(benchmark::kMillisecond);
 
+// The same image on the series of each end of the "Strækning" control and the instrument's own
+// (the argument in hundredths), its factors given as the model gives them.
+void BM_ToneImage3000Stretch(benchmark::State& state) {
+  const PartialValues factors = ToneFactorsOf(StretchOf(int(state.range(0))));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        ToneImage(3000, 100, 220, 462, StartValue::DefaultAmplitudes, factors));
+}
+BENCHMARK(BM_ToneImage3000Stretch)->Arg(200)->Arg(210)->Arg(220)->Unit(benchmark::kMillisecond);
+
 void BM_ToneImage3000AllPartials(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ToneImage(3000, 100, 220, 7333, AllUp));
 }

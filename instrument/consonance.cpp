@@ -338,9 +338,10 @@ double DraggedLength(double base, const CurveAxis& axis, int x) {
 
 ConsonanceCurve::ConsonanceCurve(double baseFrequency, const PartialValues& factors,
                                  const PartialValues& amplitudes, const ToneSampling& sampling,
-                                 Octaves octaves)
+                                 std::optional<Octaves> octaves)
     : curve_(baseFrequency, factors, amplitudes, sampling),
-      dips_(FindDips(curve_, octaves)),
+      names_(octaves.value_or(Octaves::Stretched(factors[1]))),
+      dips_(FindDips(curve_, names_)),
       valleys_(SmoothValleys(curve_)),
       stretches_(SmoothStretches(curve_)),
       coincidences_(Coincidences(curve_)) {

@@ -229,12 +229,15 @@ struct CoincidenceTick {
 class ConsonanceCurve {
  public:
   // The strings at base frequency B with partial factors and amplitudes, as RoughnessCurve
-  // for a tone sampled as `sampling`; the dips named in `octaves`.
+  // for a tone sampled as `sampling`; the dips named in `octaves`, or, without, in the
+  // factors' own stretched octave: partial 2's factor (the series' stretch).
   ConsonanceCurve(double baseFrequency, const PartialValues& factors,
                   const PartialValues& amplitudes, const ToneSampling& sampling = {},
-                  Octaves octaves = Octaves::Stretched);
+                  std::optional<Octaves> octaves = std::nullopt);
 
   const RoughnessCurve& Roughness() const { return curve_; }
+  // The octaves the dips are named in.
+  const Octaves& Names() const { return names_; }
   // The dips, from the full length to the shortest, and where each stands.
   const std::vector<RoughnessDip>& Dips() const { return dips_; }
   const std::vector<DipMark>& Marks() const { return marks_; }
@@ -279,6 +282,7 @@ class ConsonanceCurve {
  private:
   void Place();
   RoughnessCurve curve_;
+  Octaves names_;
   CurveAxis axis_;
   std::vector<RoughnessDip> dips_;
   std::vector<SmoothValley> valleys_;

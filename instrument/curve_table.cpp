@@ -5,36 +5,11 @@
 
 #include <map>
 
+#include "instrument/csv.h"
 #include "instrument/curve.h"
 #include "instrument/interval_names.h"
 #include "instrument/numbers.h"
 #include "texts/files.h"
-
-namespace {
-
-// A field as the file holds it: quoted where it holds the separator, a quote or a line break.
-std::string Field(const std::string& text) {
-  if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
-  std::string quoted(1, '"');
-  for (const char c : text) {
-    quoted.push_back(c);
-    if (c == '"') quoted.push_back(c);
-  }
-  quoted.push_back('"');
-  return quoted;
-}
-
-std::string Row(const std::vector<std::string>& fields) {
-  std::string row;
-  for (const std::string& field : fields) {
-    if (&field != &fields.front()) row.push_back(';');
-    row.append(Field(field));
-  }
-  row.append("\r\n");
-  return row;
-}
-
-}  // namespace
 
 QByteArray CurveTable(const ConsonanceCurve& curve, char separator,
                       const std::function<std::string(const char*)>& translate) {
@@ -42,10 +17,10 @@ QByteArray CurveTable(const ConsonanceCurve& curve, char separator,
   std::map<std::int64_t, const RoughnessDip*> dips;
   for (const RoughnessDip& dip : curve.Dips()) dips[dip.Frequency] = &dip;
 
-  std::string table = "\xEF\xBB\xBF";  // the byte-order mark
-  table += Row({translate(Text::CurveLength.c_str()), translate(Text::CurveFrequency.c_str()),
-                translate(Text::CurveRoughness.c_str()), translate(Text::CurveIsDip.c_str()),
-                translate(Text::CurveDipName.c_str()), translate(Text::CurveMeeting.c_str())});
+  CsvWriter table(';');
+  table.Row({translate(Text::CurveLength.c_str()), translate(Text::CurveFrequency.c_str()),
+             translate(Text::CurveRoughness.c_str()), translate(Text::CurveIsDip.c_str()),
+             translate(Text::CurveDipName.c_str()), translate(Text::CurveMeeting.c_str())});
   for (const std::int64_t f : PlayedFrequencies(roughness.BaseFrequency())) {
     // The place that plays this frequency (of several, the one nearest its exact length).
     const double length = BridgeLengthFor(roughness.BaseFrequency(), f);
@@ -59,15 +34,14 @@ QByteArray CurveTable(const ConsonanceCurve& curve, char separator,
     }
     const auto dip = dips.find(f);
     if (dip == dips.end()) {
-      table +=
-          Row({lengthText, std::to_string(f), percent, translate(Text::CurveNo.c_str()), "", ""});
+      table.Row({lengthText, std::to_string(f), percent, translate(Text::CurveNo.c_str()), "", ""});
       continue;
     }
     const RoughnessDip& d = *dip->second;
     const std::string meeting =
         MeetingName(d.Meeting.Partial2, d.Meeting.Partial1, d.Meeting.Folded, translate);
-    table += Row({lengthText, std::to_string(f), percent, translate(Text::CurveYes.c_str()),
-                  d.Steps ? IntervalName(*d.Steps, translate) : meeting, meeting});
+    table.Row({lengthText, std::to_string(f), percent, translate(Text::CurveYes.c_str()),
+               d.Steps ? IntervalName(*d.Steps, translate, curve.Names()) : meeting, meeting});
   }
-  return QByteArray::fromStdString(table);
+  return QByteArray::fromStdString(table.Text());
 }

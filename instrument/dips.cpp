@@ -150,7 +150,7 @@ std::vector<PlayedMinimum> PlayedMinima(const RoughnessCurve& curve,
 
 }  // namespace
 
-std::vector<RoughnessDip> FindDips(const RoughnessCurve& curve, Octaves octaves) {
+std::vector<RoughnessDip> FindDips(const RoughnessCurve& curve, const Octaves& octaves) {
   const std::vector<Coincidence> meetings = Coincidences(curve);
   std::vector<RoughnessDip> dips;
   for (const PlayedMinimum& minimum : PlayedMinima(curve, meetings)) {

@@ -42,10 +42,11 @@ struct RoughnessDip {
 };
 
 // How rough the surroundings of a dip are: the highest the curve climbs within one stretched
-// semitone (a factor 2.1^(1/12) of string 2's frequency) to either side before it reaches a
-// lower point, the lower of the two sides (the right one alone for the unison, where the
-// curve begins).
-inline constexpr double Surroundings = 1.0638836598400875;  // 2.1^(1/12)
+// semitone (a factor 2.1^(1/12) of string 2's frequency, 107 cents) to either side before it
+// reaches a lower point, the lower of the two sides (the right one alone for the unison, where
+// the curve begins). The width is the ear's, the same whatever the series' stretch, so that
+// a dip's depth is measured alike at every stretch.
+inline constexpr double Surroundings = 1.0638836598400875;
 
 // Slower than once a second two partials are heard as one, waxing and waning slowly, not as a
 // beat; that close they meet.
@@ -71,7 +72,7 @@ inline constexpr double RelativeDepth = 0.10;
 inline constexpr double AbsoluteDepth = 0.01;
 
 // The dips, lowest frequency first; names count in `octaves`.
-std::vector<RoughnessDip> FindDips(const RoughnessCurve& curve, Octaves octaves);
+std::vector<RoughnessDip> FindDips(const RoughnessCurve& curve, const Octaves& octaves);
 
 // A smooth valley: a minimum of the curve as the bridge plays it that lies as far below its
 // surroundings as a dip must, where no partials meet (none beats slower than

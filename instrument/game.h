@@ -34,7 +34,9 @@ inline constexpr double LargestDifference = 0.60;
 inline constexpr double DifferenceBelow = 0.8;
 inline constexpr double DifferenceAbove = 1.25;
 // The places are drawn from the unison to two stretched octaves above it (2,1 × 2,1), where
-// the exercises hunt.
+// the exercises hunt: a stretch of the board (lengths 1000 to 226,8), the same whatever the
+// "Strækning" control sets, since the game asks which of two places is rougher, not where the
+// series' intervals lie, and a seed gives a class the same places at every stretch.
 inline constexpr double GameRange = 4.41;
 
 // A place of the bridge in the game.

@@ -10,6 +10,7 @@
 
 #include "instrument/intervals.h"
 #include "instrument/numbers.h"
+#include "instrument/state.h"
 
 namespace {
 
@@ -34,27 +35,31 @@ std::string Fill(std::string pattern, const std::string& first, const std::strin
 
 }  // namespace
 
+bool Octaves::Pseudo() const {
+  return std::fabs(1200.0 * std::log2(octave_ / 2.0)) > StretchedWithinCents;
+}
+
+std::optional<int> StepsOf(double ratio, const Octaves& octaves) {
+  return Steps(ratio, octaves.Octave(), octaves.WithinCents());
+}
+
 std::optional<int> StretchedSteps(double ratio) {
-  return Steps(ratio, 2.1, 10.0);
+  return StepsOf(ratio, Octaves::Stretched(DefaultStretch));
 }
 
 std::optional<int> OrdinarySteps(double ratio) {
-  return Steps(ratio, 2.0, 35.0);
+  return StepsOf(ratio, Octaves::Ordinary);
 }
 
-std::optional<int> StepsOf(double ratio, Octaves octaves) {
-  return octaves == Octaves::Stretched ? StretchedSteps(ratio) : OrdinarySteps(ratio);
-}
-
-std::string IntervalName(int steps, Octaves octaves) {
+std::string IntervalName(int steps, const Octaves& octaves) {
   return IntervalName(
       steps, [](const char* part) { return std::string(part); }, octaves);
 }
 
 std::string IntervalName(int steps, const std::function<std::string(const char*)>& translate,
-                         Octaves octaves) {
+                         const Octaves& octaves) {
   if (steps < 0) return "";
-  const bool stretched = octaves == Octaves::Stretched;
+  const bool stretched = octaves.Pseudo();
   const int count = steps / 12, rest = steps % 12;
   if (count == 0) return translate(IntervalPart::Within[rest]);
   std::string name = translate(stretched ? IntervalPart::One : IntervalPart::OrdinaryOne);

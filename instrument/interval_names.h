@@ -11,27 +11,51 @@
 #include <optional>
 #include <string>
 
-// Which octave the interval names count in.
-enum class Octaves { Stretched, Ordinary };
+// Which octave the interval names count in, and how near an interval's ratio a dip must lie to
+// bear its name. On the stretched string the octave is the series' own (its stretch, partial
+// 2's factor: 2,1 unless the control moves it) and its dips lie on that octave's equal-tempered
+// steps, so within 10 cents: whole hertz at 110 Hz are 16 cents apart, so a dip on the
+// whole-hertz curve may sit up to 8 cents off the interval it belongs to. On an ordinary
+// string the octave is 2:1 and the dips lie on just ratios, within 35 cents of the tempered
+// steps: the natural seventh 7:4 is 31 cents below its tempered neighbour.
+class Octaves {
+ public:
+  static Octaves Stretched(double stretch) { return Octaves(stretch, StretchedWithinCents); }
+  static const Octaves Ordinary;
+  static constexpr double StretchedWithinCents = 10.0;
+  static constexpr double OrdinaryWithinCents = 35.0;
 
-// The m whose stretched interval 2.1^(m/12) lies within 10 cents of the ratio, if any. Whole
-// hertz at 110 Hz are 16 cents apart, so a dip on the whole-hertz curve may sit up to 8
-// cents off the interval it belongs to.
+  double Octave() const { return octave_; }
+  double WithinCents() const { return withinCents_; }
+  // The octave is named a pseudo-octave ("pseudo-oktav") where it lies farther from the
+  // ordinary 2:1 than a dip may lie from the interval it is named after (10 cents): a series
+  // of stretch 2,00 or 2,01 has the ordinary octave ("oktav") for the names, as a dip 8 cents
+  // off an interval bears that interval's name; from 2,02 on its octave is a pseudo-octave.
+  bool Pseudo() const;
+  bool operator==(const Octaves&) const = default;
+
+ private:
+  constexpr Octaves(double octave, double withinCents)
+      : octave_(octave), withinCents_(withinCents) {}
+  double octave_, withinCents_;
+};
+inline constexpr Octaves Octaves::Ordinary{2.0, Octaves::OrdinaryWithinCents};
+
+// The m whose interval Octave^(m/12) lies within WithinCents of the ratio, if any.
+std::optional<int> StepsOf(double ratio, const Octaves& octaves);
+// The same on the default stretched string (2,1) and on an ordinary one.
 std::optional<int> StretchedSteps(double ratio);
-// The m whose tempered interval 2^(m/12) lies within 35 cents of the ratio, if any: on an
-// ordinary string the dips lie on just ratios, and the natural seventh 7:4 is 31 cents below
-// its tempered neighbour.
 std::optional<int> OrdinarySteps(double ratio);
-std::optional<int> StepsOf(double ratio, Octaves octaves);
 
 // The Danish name of the interval of m steps, m from 0: "prim" … "stor septim",
 // "pseudo-oktav", "pseudo-oktav + kvint", "to pseudo-oktaver", "to pseudo-oktaver + lille
-// terts" and so on; with ordinary octaves "oktav", "oktav + kvint", "to oktaver" ….
-std::string IntervalName(int steps, Octaves octaves = Octaves::Stretched);
+// terts" and so on; where the octave is the ordinary one, "oktav", "oktav + kvint", "to
+// oktaver" ….
+std::string IntervalName(int steps, const Octaves& octaves);
 // The same name in another language: built from the parts in instrument/intervals.h, each
 // given through `translate` (which a window passes its translation in).
 std::string IntervalName(int steps, const std::function<std::string(const char*)>& translate,
-                         Octaves octaves = Octaves::Stretched);
+                         const Octaves& octaves);
 
 // The pair that meets at a dip, "streng 2's 1. = streng 1's 2.", partials counted from 1.
 std::string MeetingName(int partial2, int partial1, bool folded,

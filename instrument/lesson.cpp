@@ -95,6 +95,7 @@ Lesson LessonOf(const InstrumentModel& model, const LessonView& view) {
   lesson.String2Length = model.String2Length;
   for (std::size_t k = 0; k < PartialCount; ++k)
     lesson.Percents[k] = int(std::lround(model.PartialAmplitudes[k] * 100));
+  lesson.Stretch = model.Stretch();
   lesson.Columns = view.Columns;
   lesson.SpectrumSpan = model.SpectrumSpan;
   lesson.CurveOpen = view.CurveOpen;
@@ -116,12 +117,14 @@ QByteArray LessonText(const Lesson& lesson) {
   QByteArray partials;
   for (const int percent : lesson.Percents)
     partials += (partials.isEmpty() ? "" : ", ") + QByteArray::number(percent);
+  const bool stretched = lesson.Stretch != DefaultStretch;
+  const QByteArray stretch = stretched ? "  \"stretch\": " + Number(lesson.Stretch) + ",\n" : "";
   return "{\n"
          "  \"format\": \"" +
          QByteArray(LessonFormat) +
          "\",\n"
          "  \"version\": " +
-         QByteArray::number(LessonVersion) +
+         QByteArray::number(stretched ? LessonVersion : LessonVersionWithoutStretch) +
          ",\n"
          "  \"baseFrequency\": " +
          Number(lesson.BaseFrequency) +
@@ -130,10 +133,7 @@ QByteArray LessonText(const Lesson& lesson) {
          Number(lesson.String2Length) +
          ",\n"
          "  \"partials\": [" +
-         partials +
-         "],\n"
-         "  \"view\": \"" +
-         (lesson.Columns ? "columns" : "strings") +
+         partials + "],\n" + stretch + "  \"view\": \"" + (lesson.Columns ? "columns" : "strings") +
          "\",\n"
          "  \"zoom\": " +
          QByteArray::number(lesson.SpectrumSpan) +
@@ -193,6 +193,15 @@ LessonRead ReadLesson(const QByteArray& bytes) {
     return v.toString() == "strings" || v.toString() == "columns";
   });
   const auto zoom = check.Number("zoom", Text::LessonWantsZoom, NarrowestSpan, WidestSpan, true);
+  // The stretch, which a lesson of version 1 has not: the instrument's own then.
+  std::optional<QJsonValue> stretch;
+  if (object.contains("stretch"))
+    stretch = check.Take("stretch", Text::LessonWantsStretch, [](const QJsonValue& v) {
+      const double hundredths = v.toDouble() * 100;
+      return v.isDouble() && LowestStretchHundredths - 1e-6 <= hundredths &&
+             hundredths <= HighestStretchHundredths + 1e-6 &&
+             std::abs(hundredths - std::round(hundredths)) < 1e-6;
+    });
   const auto curve = check.Boolean("curve");
   const auto ordinary = check.Boolean("ordinaryString");
   if (check.Problem()) return {std::nullopt, check.Problem()};
@@ -202,6 +211,7 @@ LessonRead ReadLesson(const QByteArray& bytes) {
   lesson.String2Length = *length;
   for (std::size_t k = 0; k < PartialCount; ++k)
     lesson.Percents[k] = partials->toArray()[qsizetype(k)].toInt();
+  if (stretch) lesson.Stretch = StretchOf(StretchHundredths(stretch->toDouble()));
   lesson.Columns = view->toString() == "columns";
   lesson.SpectrumSpan = int(*zoom);
   lesson.CurveOpen = *curve;
@@ -258,7 +268,7 @@ std::vector<std::uint8_t> LiveToneImage(const InstrumentModel& model, double sec
   const auto fade = std::min(total, std::size_t(std::llround(LiveFadeTime * LiveRate)));
   std::vector<std::int16_t> samples(total);
   LiveSound sound{true, model.BaseFrequency, double(model.PlayedFrequency2()),
-                  model.PartialAmplitudes};
+                  model.PartialAmplitudes, model.SynthesisFactors()};
   renderer.Set(sound);
   renderer.Render(std::span(samples).first(total - fade));
   sound.Sounding = false;  // turned off: it fades out by the end

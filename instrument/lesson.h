@@ -24,7 +24,12 @@
 // The format's name, its version, and the largest file taken for a lesson: a lesson is a few
 // hundred bytes, so anything larger is not one (and is not read into memory).
 inline constexpr char LessonFormat[] = "dk.strimbel.lesson";
-inline constexpr int LessonVersion = 1;
+// The newest version this Strimbel reads and writes. Version 2 adds the stretch of the partial
+// series; a lesson at the instrument's own stretch (2,10) is written as version 1, byte for
+// byte as before, so that every Strimbel reads it, and one at another stretch as version 2,
+// so that a Strimbel without the stretch says it is newer rather than play it unstretched.
+inline constexpr int LessonVersion = 2;
+inline constexpr int LessonVersionWithoutStretch = 1;
 inline constexpr std::int64_t LessonSizeLimit = 64 * 1024;
 inline constexpr char LessonSuffix[] = "strimbel";
 
@@ -43,6 +48,7 @@ struct Lesson {
   int SpectrumSpan = StartValue::SpectrumSpan;       // the zoom: Hz across the axis
   bool CurveOpen = false;                            // the consonance curve's window is open
   bool OrdinaryString = false;                       // with the ordinary string's curve
+  double Stretch = DefaultStretch;                   // the partial series', 2,00 … 2,20
   bool operator==(const Lesson&) const = default;
 };
 

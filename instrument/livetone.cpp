@@ -48,7 +48,7 @@ double LiveToneRenderer::GainFor(const LiveSound& sound) const {
   for (double frequency : {sound.Frequency1, sound.Frequency2})
     for (int k = 0; k < PartialCount; ++k)
       loudest += std::fabs(AudibleAmplitude(sound.Amplitudes[std::size_t(k)],
-                                            ToneFactors[std::size_t(k)] * frequency));
+                                            sound.Factors[std::size_t(k)] * frequency));
   return loudest * ListenLoudness > FullScale ? FullScale / loudest : ListenLoudness;
 }
 
@@ -57,7 +57,7 @@ void LiveToneRenderer::Retarget(bool jump) {
   std::size_t i = 0;
   for (double frequency : {target_.Frequency1, target_.Frequency2}) {
     for (int k = 0; k < PartialCount; ++k, ++i) {
-      const double partial = ToneFactors[std::size_t(k)] * frequency;
+      const double partial = target_.Factors[std::size_t(k)] * frequency;
       Oscillator& oscillator = oscillators_[i];
       oscillator.Increment.To(TwoPi * partial / rate_, samples);
       oscillator.Amplitude.To(AudibleAmplitude(target_.Amplitudes[std::size_t(k)], partial),

@@ -20,13 +20,16 @@
 
 #include "instrument/curve.h"
 #include "instrument/state.h"
+#include "instrument/tone.h"
 
-// What sounds now: the two strings' frequencies and the partial amplitudes, or nothing.
+// What sounds now: the two strings' frequencies, the partial amplitudes and the factors of the
+// series (the listen tones' at its stretch), or nothing.
 struct LiveSound {
   bool Sounding = false;
   double Frequency1 = 0;
   double Frequency2 = 0;
   PartialValues Amplitudes{};
+  PartialValues Factors = ToneFactors;
   bool operator==(const LiveSound&) const = default;
 };
 

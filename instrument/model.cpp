@@ -76,9 +76,23 @@ void InstrumentModel::SetStartValues() {
 }
 
 void InstrumentModel::SetStartPartials() {
-  PartialFactors = ComputePartialFactors();
+  ApplyStretch(DefaultStretch);
   PartialAmplitudes = DefaultAmplitudes;
   Tell(ModelChange::Partials);
+}
+
+bool InstrumentModel::ApplyStretch(double stretch) {
+  const double stretched = StretchOf(
+      std::clamp(StretchHundredths(stretch), LowestStretchHundredths, HighestStretchHundredths));
+  const bool moved = stretched != stretch_;
+  stretch_ = stretched;
+  PartialFactors = PartialFactorsOf(stretch_);
+  return moved;
+}
+
+// A new stretch moves every partial: the views follow it as they follow the partial sliders.
+void InstrumentModel::SetStretch(double stretch) {
+  if (ApplyStretch(stretch)) Tell(ModelChange::Partials);
 }
 
 std::int64_t InstrumentModel::PlayedFrequency2() const {
@@ -324,5 +338,6 @@ Tone InstrumentModel::ToneOf(const PlayStep& step) const {
 }
 
 ToneSound InstrumentModel::Sound(const Tone& tone) const {
-  return BuildTone(tone.Duration, tone.Volume, tone.Frequency1, tone.Frequency2, PartialAmplitudes);
+  return BuildTone(tone.Duration, tone.Volume, tone.Frequency1, tone.Frequency2, PartialAmplitudes,
+                   SynthesisFactors());
 }

@@ -190,7 +190,7 @@ class InstrumentModel {
   double String2Length = 0;       // string 2's length, 30..1000 (a bridge step may overshoot)
   double SavedString2Length = 0;  // taken when an entry opens; shown again after a rejected one
 
-  PartialValues PartialFactors{};     // 2.1^(e/12), e = 0, 12, 19, 24, 28, 31, 34, 36
+  PartialValues PartialFactors{};     // Stretch^(e/12), e = 0, 12, 19, 24, 28, 31, 34, 36
   PartialValues DefaultAmplitudes{};  // the default preset
   PartialValues PartialAmplitudes{};  // the live amplitudes, 0..1 in steps of 0.01
 
@@ -242,6 +242,17 @@ class InstrumentModel {
   void SetStartValues();
   // The partials as the arrangement gives them: the stretched factors, the default amplitudes.
   void SetStartPartials();
+
+  // --- The stretch of the partial series: partial 2's factor, 2,1 at start (state.h).
+
+  double Stretch() const { return stretch_; }
+  // A new stretch (a whole number of hundredths within 2,00 … 2,20): the factors follow, and
+  // the listeners are told of new partials when it moved.
+  void SetStretch(double stretch);
+  void SetStretchFromSlider(int position) { SetStretch(StretchOf(position)); }
+  int StretchSliderPosition() const { return StretchHundredths(stretch_); }
+  // The factors the tones are synthesized with, and the curve of the heard tone computed with.
+  PartialValues SynthesisFactors() const { return ToneFactorsOf(stretch_); }
 
   // --- String 2 and the bridge.
 
@@ -313,6 +324,8 @@ class InstrumentModel {
  private:
   // Tells the listeners what an operation changed, or gathers it while a burst is open.
   void Tell(ModelChanges changes);
+  // Sets the stretch and its factors; true when the stretch moved.
+  bool ApplyStretch(double stretch);
   void EndBurst();
 
   // Who listens, and the open bursts. A copy of the model is a new instrument that no one
@@ -327,4 +340,5 @@ class InstrumentModel {
     ModelChanges pending;
   };
   Hearing hearing_;
+  double stretch_ = DefaultStretch;
 };

@@ -7,16 +7,21 @@
 #include <cmath>
 #include <numbers>
 
+#include "instrument/csv.h"
 #include "instrument/curve.h"
 
-bool InScaleRange(double ratio) {
-  return ratio <= ScaleTop * std::exp2(FoundWithinCents / 1200.0);
+double ScaleTop(double octave) {
+  return octave * octave;
 }
 
-std::vector<ScaleStep> DipScale(std::span<const DipAsPlayed> dips) {
+bool InScaleRange(double ratio, double octave) {
+  return ratio <= ScaleTop(octave) * std::exp2(FoundWithinCents / 1200.0);
+}
+
+std::vector<ScaleStep> DipScale(std::span<const DipAsPlayed> dips, double octave) {
   std::vector<ScaleStep> steps;
   for (const DipAsPlayed& dip : dips)
-    if (InScaleRange(dip.Ratio))
+    if (InScaleRange(dip.Ratio, octave))
       steps.push_back({dip.Ratio, 1200.0 * std::log2(dip.Ratio), dip.Length, dip.Frequency,
                        dip.Partial2, dip.Partial1, dip.Folded, dip.Steps});
   return steps;
@@ -53,18 +58,13 @@ std::string ScalaText(std::span<const ScaleStep> steps, const std::string& descr
 
 std::string CsvText(std::span<const ScaleStep> steps, char decimalSeparator,
                     const std::array<std::string, 6>& header) {
-  const char field = decimalSeparator == ',' ? ';' : ',';
-  std::string text;
-  for (std::size_t i = 0; i < header.size(); ++i)
-    text += (i ? std::string(1, field) : "") + header[i];
-  text += "\r\n";
-  for (const ScaleStep& step : steps) {
-    text += Fixed(step.Ratio, 3, decimalSeparator) + field +
-            Fixed(step.Cents, 1, decimalSeparator) + field +
-            Fixed(step.Length, 1, decimalSeparator) + field + std::to_string(step.Frequency) +
-            field + std::to_string(step.Partial2) + field + std::to_string(step.Partial1) + "\r\n";
-  }
-  return text;
+  CsvWriter table(decimalSeparator == ',' ? ';' : ',');
+  table.Row({header.begin(), header.end()});
+  for (const ScaleStep& step : steps)
+    table.Row({Fixed(step.Ratio, 3, decimalSeparator), Fixed(step.Cents, 1, decimalSeparator),
+               Fixed(step.Length, 1, decimalSeparator), std::to_string(step.Frequency),
+               std::to_string(step.Partial2), std::to_string(step.Partial1)});
+  return table.Text();
 }
 
 std::vector<ScaleNote> ScalePlayOrder(std::span<const ScaleStep> steps) {
@@ -78,10 +78,11 @@ std::vector<ScaleNote> ScalePlayOrder(std::span<const ScaleStep> steps) {
 }
 
 ToneSound ScaleNoteSound(const ScaleNote& note, double baseFrequency,
-                         const PartialValues& amplitudes, std::uint8_t volume) {
+                         const PartialValues& amplitudes, std::uint8_t volume,
+                         const PartialValues& factors) {
   const double frequency2 = double(note.Frequency);
   ToneSound sound = BuildTone(ScaleNoteDuration, note.Ordinary ? 0 : volume, baseFrequency,
-                              frequency2, amplitudes);
+                              frequency2, amplitudes, factors);
   if (!note.Ordinary || sound.Refused() || volume == 0) return sound;
   // The silent image has the header and the length; the ordinary timbre's samples go in it,
   // each as the listen tone's formula forms it: the sum of the sixteen terms times volume / 10,

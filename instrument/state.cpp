@@ -7,12 +7,35 @@
 
 #include "instrument/numbers.h"
 
-PartialValues ComputePartialFactors() {
-  PartialValues factors{1.0, 2.1};
-  constexpr long double exponents[] = {19, 24, 28, 31, 34, 36};
-  for (int i = 0; i < 6; ++i)
-    factors[std::size_t(i) + 2] = static_cast<double>(std::pow(2.1L, exponents[i] / 12.0L));
+int StretchHundredths(double stretch) {
+  return static_cast<int>(Round(stretch * 100.0));
+}
+
+double PartialFactor(double stretch, int k) {
+  const int steps = PartialSteps[std::size_t(k)];
+  const int hundredths = StretchHundredths(stretch);
+  if (steps == 0) return 1.0;
+  if (steps == 12) return StretchOf(hundredths);
+  // The base in extended precision from its hundredths (2,1 is 210 / 100, not the double
+  // nearest 2,1 widened), so that every stretch's powers are those of its exact decimal.
+  return static_cast<double>(std::pow(hundredths / 100.0L, steps / 12.0L));
+}
+
+PartialValues PartialFactorsOf(double stretch) {
+  PartialValues factors{};
+  for (int k = 0; k < PartialCount; ++k) factors[std::size_t(k)] = PartialFactor(stretch, k);
   return factors;
+}
+
+PartialValues ToneFactorsOf(double stretch) {
+  PartialValues factors{};
+  for (int k = 0; k < PartialCount; ++k)
+    factors[std::size_t(k)] = static_cast<double>(Round(PartialFactor(stretch, k) * 100.0)) / 100.0;
+  return factors;
+}
+
+PartialValues ComputePartialFactors() {
+  return PartialFactorsOf(DefaultStretch);
 }
 
 double String2Frequency(double base, double L) {

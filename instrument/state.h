@@ -40,8 +40,34 @@ inline constexpr std::int32_t ToneDuration = 2000;
 inline constexpr std::int32_t ToneVolume = 100;
 }  // namespace StartValue
 
-// 1, 2.1, then 2.1 raised to 19/12, 24/12, 28/12, 31/12, 34/12 and 36/12, each power taken in
-// extended precision and stored as a double.
+// The partials lie on a stretched series: partial k is the stretch raised to e/12, e = 0, 12,
+// 19, 24, 28, 31, 34, 36, so that partial 2 lies one stretched octave (the stretch itself)
+// above the fundamental and the others on that octave's equal-tempered steps. The stretch is
+// the instrument's own 2,1 unless the "Strækning" control moves it, between 2,00 (the ordinary
+// octave: an equal-tempered harmonic series) and 2,20, in steps of 0,01: one step moves the
+// octave by 7 to 9 cents, about the least difference in an interval a trained ear tells apart,
+// and the synthesis's factors are themselves given to two decimals.
+inline constexpr std::array<int, PartialCount> PartialSteps = {0, 12, 19, 24, 28, 31, 34, 36};
+// The stretch in hundredths, as the control sets it.
+inline constexpr int DefaultStretchHundredths = 210;
+inline constexpr int LowestStretchHundredths = 200;
+inline constexpr int HighestStretchHundredths = 220;
+constexpr double StretchOf(int hundredths) {
+  return hundredths / 100.0;
+}
+int StretchHundredths(double stretch);  // Round(stretch × 100)
+inline constexpr double DefaultStretch = StretchOf(DefaultStretchHundredths);
+
+// The factor of partial k (0 … 7) on the series of the given stretch (a whole number of
+// hundredths): the stretch raised to PartialSteps[k] / 12, the power taken in extended
+// precision and stored as a double (1 and the stretch itself exactly). Every factor of the
+// program comes from here.
+double PartialFactor(double stretch, int k);
+PartialValues PartialFactorsOf(double stretch);
+// The synthesis's factors: each PartialFactor rounded to two decimals (1, 2,1, 3,24, 4,41,
+// 5,65, 6,8, 8,18, 9,26 at 2,1).
+PartialValues ToneFactorsOf(double stretch);
+// The factors of the default series, 1, 2.1, then 2.1 raised to 19/12 … 36/12.
 PartialValues ComputePartialFactors();
 
 // The derived quantities of string 2 at length L, string 1 sounding at `base` Hz.

@@ -58,12 +58,12 @@ double Phase(const Term& term, double L) {
   return term.Rate * L / SampleRate;
 }
 
-std::vector<Term> Terms(double frequency1, double frequency2, const PartialValues& amplitudes) {
+std::vector<Term> Terms(double frequency1, double frequency2, const PartialValues& amplitudes,
+                        const PartialValues& factors) {
   std::vector<Term> terms;
   for (double frequency : {frequency1, frequency2})
     for (int k = 0; k < PartialCount; ++k)
-      terms.push_back(
-          {amplitudes[std::size_t(k)], TwoPi * ToneFactors[std::size_t(k)] * frequency});
+      terms.push_back({amplitudes[std::size_t(k)], TwoPi * factors[std::size_t(k)] * frequency});
   return terms;
 }
 
@@ -79,8 +79,9 @@ double TruncatedValue(double sum, std::uint8_t volume) {
 class FastSynthesis {
  public:
   FastSynthesis(std::uint8_t volume, double frequency1, double frequency2,
-                const PartialValues& amplitudes, std::int32_t sampleCount)
-      : volume_(volume), exact_(Terms(frequency1, frequency2, amplitudes)) {
+                const PartialValues& amplitudes, const PartialValues& factors,
+                std::int32_t sampleCount)
+      : volume_(volume), exact_(Terms(frequency1, frequency2, amplitudes, factors)) {
     // Silent partials add nothing; equal strings are one string of double amplitude.
     const bool sameFrequency = frequency1 == frequency2;
     double largestPhase = 0.0;
@@ -167,9 +168,10 @@ std::int32_t ToneSampleCount(std::int32_t duration) {
 }
 
 std::int32_t ToneSampleValue(std::int32_t L, std::uint8_t volume, double frequency1,
-                             double frequency2, const PartialValues& amplitudes) {
+                             double frequency2, const PartialValues& amplitudes,
+                             const PartialValues& factors) {
   double sum = 0.0;
-  for (const Term& term : Terms(frequency1, frequency2, amplitudes))
+  for (const Term& term : Terms(frequency1, frequency2, amplitudes, factors))
     sum += term.Amplitude * std::sin(Phase(term, L));
   return static_cast<std::int32_t>(TruncatedValue(sum, volume));
 }
@@ -180,21 +182,24 @@ std::uint8_t ToneSampleByte(std::int32_t value) {
 
 std::vector<std::uint8_t> ToneImageReference(std::int32_t duration, std::uint8_t volume,
                                              double frequency1, double frequency2,
-                                             const PartialValues& amplitudes) {
+                                             const PartialValues& amplitudes,
+                                             const PartialValues& factors) {
   const std::int32_t n = ToneSampleCount(duration);
   std::vector<std::uint8_t> image = WaveHeader(n);
   for (std::int32_t L = 0; L < n; ++L)
-    image.push_back(ToneSampleByte(ToneSampleValue(L, volume, frequency1, frequency2, amplitudes)));
+    image.push_back(
+        ToneSampleByte(ToneSampleValue(L, volume, frequency1, frequency2, amplitudes, factors)));
   return image;
 }
 
 std::vector<std::uint8_t> ToneImage(std::int32_t duration, std::uint8_t volume, double frequency1,
-                                    double frequency2, const PartialValues& amplitudes) {
+                                    double frequency2, const PartialValues& amplitudes,
+                                    const PartialValues& factors) {
   const std::int32_t n = ToneSampleCount(duration);
   std::vector<std::uint8_t> image = WaveHeader(n);
   image.resize(WaveHeaderSize + std::size_t(n), ToneSampleByte(0));
   if (volume != 0) {
-    FastSynthesis synthesis(volume, frequency1, frequency2, amplitudes, n);
+    FastSynthesis synthesis(volume, frequency1, frequency2, amplitudes, factors, n);
     synthesis.Fill(image.data() + WaveHeaderSize, n);
   }
   return image;
@@ -206,8 +211,9 @@ std::string ToneRefusalText(double frequency1, double frequency2) {
 }
 
 ToneSound BuildTone(std::int32_t duration, std::uint8_t volume, double frequency1,
-                    double frequency2, const PartialValues& amplitudes) {
+                    double frequency2, const PartialValues& amplitudes,
+                    const PartialValues& factors) {
   if (frequency1 > ToneFrequencyLimit || frequency2 > ToneFrequencyLimit)
     return {{}, ToneRefusalText(frequency1, frequency2)};
-  return {ToneImage(duration, volume, frequency1, frequency2, amplitudes), {}};
+  return {ToneImage(duration, volume, frequency1, frequency2, amplitudes, factors), {}};
 }

@@ -13,8 +13,9 @@
 
 #include "instrument/state.h"
 
-// The synthesis's own frequency factors: 2.1^(e/12) rounded to two decimals.
-inline constexpr PartialValues ToneFactors = {1, 2.1, 3.24, 4.41, 5.65, 6.8, 8.18, 9.26};
+// The synthesis's own frequency factors on the default series: 2.1^(e/12) rounded to two
+// decimals (ToneFactorsOf). A tone of another stretch is given its factors.
+inline const PartialValues ToneFactors = ToneFactorsOf(DefaultStretch);
 
 // The highest frequency a tone may have: 0.6 × SampleRate, 13230 Hz.
 inline constexpr double ToneFrequencyLimit = 0.6 * SampleRate;
@@ -25,10 +26,11 @@ inline constexpr std::size_t WaveHeaderSize = 46;
 std::int32_t ToneSampleCount(std::int32_t duration);
 
 // The sample value v at index L before the silent level is added: the sum S of the sixteen
-// partial terms (string 1's partials 1..8, then string 2's) times volume / 10, truncated
-// toward zero. This is the plain formula, one sine per term.
+// partial terms (string 1's partials 1..8, then string 2's, each at factor × its frequency)
+// times volume / 10, truncated toward zero. This is the plain formula, one sine per term.
 std::int32_t ToneSampleValue(std::int32_t L, std::uint8_t volume, double frequency1,
-                             double frequency2, const PartialValues& amplitudes);
+                             double frequency2, const PartialValues& amplitudes,
+                             const PartialValues& factors = ToneFactors);
 
 // The stored byte: v + 127, held within 0..255 so that a loud tone saturates instead of
 // wrapping around into noise.
@@ -37,12 +39,14 @@ std::uint8_t ToneSampleByte(std::int32_t value);
 // The whole RIFF/WAVE image of a tone (46 + N bytes). Byte for byte what the plain formula
 // gives, built fast enough for the listen button.
 std::vector<std::uint8_t> ToneImage(std::int32_t duration, std::uint8_t volume, double frequency1,
-                                    double frequency2, const PartialValues& amplitudes);
+                                    double frequency2, const PartialValues& amplitudes,
+                                    const PartialValues& factors = ToneFactors);
 
 // The same image, one ToneSampleValue per sample: the reference the fast builder is held to.
 std::vector<std::uint8_t> ToneImageReference(std::int32_t duration, std::uint8_t volume,
                                              double frequency1, double frequency2,
-                                             const PartialValues& amplitudes);
+                                             const PartialValues& amplitudes,
+                                             const PartialValues& factors = ToneFactors);
 
 // The refusal shown when a frequency is above ToneFrequencyLimit.
 std::string ToneRefusalText(double frequency1, double frequency2);
@@ -55,7 +59,9 @@ struct ToneSound {
   bool Refused() const { return !Refusal.empty(); }
 };
 
-// The sound of a tone of both strings with the given amplitudes. Volume 0 gives a silence of
-// the same length; a frequency above the limit gives the refusal, whatever the volume.
+// The sound of a tone of both strings with the given amplitudes and factors. Volume 0 gives a
+// silence of the same length; a frequency above the limit gives the refusal, whatever the
+// volume.
 ToneSound BuildTone(std::int32_t duration, std::uint8_t volume, double frequency1,
-                    double frequency2, const PartialValues& amplitudes);
+                    double frequency2, const PartialValues& amplitudes,
+                    const PartialValues& factors = ToneFactors);

@@ -47,6 +47,10 @@ inline const std::string PictureSetting =
     QT_TRANSLATE_NOOP("Text", "Grundfrekvens %1, streng 2: længde %2, %3");
 inline const std::string PicturePartials =
     QT_TRANSLATE_NOOP("Text", "Partialtonernes styrke, 1. til 8.: %1 %");
+// Where the partial series is stretched otherwise than the instrument's own: %1 the stretch
+// ("2,00"), %2 the instrument's own ("2,10").
+inline const std::string PictureStretch =
+    QT_TRANSLATE_NOOP("Text", "Partialtonernes strækning: %1 (instrumentets egen: %2)");
 
 // A lesson that cannot be opened: what is wrong with it, in one message. In %2 the system's
 // reason, a size, a line of the text or a key of the file; in %3 and %4 what the key must be
@@ -85,6 +89,8 @@ inline const std::string LessonWantsView =
 inline const std::string LessonWantsZoom =
     QT_TRANSLATE_NOOP("Text", "et helt tal fra 800 til 2400");
 inline const std::string LessonWantsSwitch = QT_TRANSLATE_NOOP("Text", "true eller false");
+inline const std::string LessonWantsStretch =
+    QT_TRANSLATE_NOOP("Text", "et tal fra 2.00 til 2.20 med højst to decimaler");
 
 // A file that could not be written (%2 the system's reason); nothing else has changed.
 inline const std::string FileNotSaved = QT_TRANSLATE_NOOP("Text", "%1 kunne ikke gemmes: %2");
@@ -105,6 +111,12 @@ inline const std::string WorksheetQuestion2 = QT_TRANSLATE_NOOP(
     "Text", "Hvilke partialtoner mødes i den dybeste dal? Regn deres frekvenser ud.");
 inline const std::string WorksheetQuestion3 =
     QT_TRANSLATE_NOOP("Text", "Hvorfor ligger pseudo-oktaven ved forholdet 2,10 og ikke ved 2,00?");
+// The third question where the partials are stretched otherwise than the instrument's own: %1
+// the stretch ("2,00").
+inline const std::string WorksheetQuestion3Moved = QT_TRANSLATE_NOOP(
+    "Text",
+    "Partialtonerne er strakt med %1. Hvor ligger dalen, hvor streng 2's 1. møder streng 1's "
+    "2., og hvorfor netop der?");
 
 // The curve as a table: the header row's columns.
 inline const std::string CurveLength = QT_TRANSLATE_NOOP("Text", "længde");

@@ -478,9 +478,10 @@ inline const std::string AnswerBelow = QT_TRANSLATE_NOOP("Text", "under");
 inline const std::string AnswerDip = QT_TRANSLATE_NOOP("Text", "%1 (%2)");
 inline const std::string AnswerUnmarked =
     QT_TRANSLATE_NOOP("Text", "Ikke markeret: dalen ved %1, længde %2, hvor %3");
-// The dips beyond two pseudo-octaves are counted, not listed: %1 how many.
-inline const std::string AnswerShorter = QT_TRANSLATE_NOOP(
-    "Text", "Ved kortere længder (over to pseudo-oktaver) har kurven %1 dale mere.");
+// The dips beyond two octaves of the series are counted, not listed: %1 how many, %2 the name
+// of two octaves ("to pseudo-oktaver").
+inline const std::string AnswerShorter =
+    QT_TRANSLATE_NOOP("Text", "Ved kortere længder (over %2) har kurven %1 dale mere.");
 inline const std::string AnswerSource = QT_TRANSLATE_NOOP(
     "Text",
     "10 cent er lidt under den mindste tonehøjdeforskel, øret hører her (Zwicker og Fastl, "
@@ -516,8 +517,10 @@ inline const std::string GameNoThreshold =
     QT_TRANSLATE_NOOP("Text", "Ingen rigtige svar denne gang (%1 af %2). Prøv et nyt spil.");
 // The scale of the dips.
 inline const std::string NameScaleTable = QT_TRANSLATE_NOOP("Text", "Dippenes skala");
-inline const std::string ScaleIntro = QT_TRANSLATE_NOOP(
-    "Text", "Dalene fra primen til to pseudo-oktaver (2,10 × 2,10), grundtone %1:");
+// %1 the base frequency, %2 the name of two octaves of the series ("to pseudo-oktaver"), %3
+// its stretch ("2,10").
+inline const std::string ScaleIntro =
+    QT_TRANSLATE_NOOP("Text", "Dalene fra primen til %2 (%3 × %3), grundtone %1:");
 // A row: %1 ratio, %2 cents, %3 length, %4 frequency, %5 the pair that meets, %6 the name.
 inline const std::string ScaleRow =
     QT_TRANSLATE_NOOP("Text", "%1   %2 cent   længde %3   %4 Hz   %5   %6");
@@ -527,6 +530,12 @@ inline const std::string HintPlayScale = QT_TRANSLATE_NOOP(
     "Text", "Op og ned på instrumentets klang, så på en almindelig klang (1 … 8)");
 inline const std::string ExportScala = QT_TRANSLATE_NOOP("Text", "Gem som Scala (.scl)");
 inline const std::string ExportCsv = QT_TRANSLATE_NOOP("Text", "Gem som CSV");
+// The stretch of the partial series: the slider's caption and name, and its hint.
+inline const std::string StretchCaption = QT_TRANSLATE_NOOP("Text", "Strækning");
+inline const std::string HintStretch = QT_TRANSLATE_NOOP(
+    "Text",
+    "Hvor strakt partialtonerne ligger: partialtone 2 ligger ved 2,00 til 2,20 gange "
+    "grundtonens frekvens (instrumentets egen strækning er 2,10), og de andre følger med");
 inline const std::string ScalaFilter = QT_TRANSLATE_NOOP("Text", "Scala-skala (*.scl)");
 inline const std::string CsvFilter = QT_TRANSLATE_NOOP("Text", "Regneark, CSV (*.csv)");
 // The Scala file's description line: %1 the base frequency.

@@ -368,7 +368,8 @@ bool TConsonanceWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 TConsonanceWindow::Timbre TConsonanceWindow::Sounding() const {
-  return {model_.BaseFrequency, model_.PartialAmplitudes, OrdinaryString->Checked(), live_};
+  return {model_.BaseFrequency, model_.SynthesisFactors(), model_.PartialAmplitudes,
+          OrdinaryString->Checked(), live_};
 }
 
 void TConsonanceWindow::ShowLiveTone(bool sounding) {
@@ -492,7 +493,7 @@ void TConsonanceWindow::Rebuild() {
   // The curve describes the tone that is heard: the synthesis' own factors, folded about half
   // the listen tones' sample rate, or, while the live tone sounds, left out above its band.
   const ToneSampling sampling = timbre_.Live ? LiveToneSampling() : ListenToneSampling();
-  curve_.emplace(timbre_.Base, ToneFactors, timbre_.Amplitudes, sampling);
+  curve_.emplace(timbre_.Base, timbre_.Factors, timbre_.Amplitudes, sampling);
   curve_->SetAxis(axis_);
   line_ = Polyline(rows_, curve_->Line());
   if (timbre_.Harmonic) {
@@ -551,7 +552,7 @@ QString TConsonanceWindow::AxisCaption() const {
 }
 
 std::string TConsonanceWindow::NameOf(const ConsonanceCurve& curve, std::size_t dip,
-                                      Octaves octaves) const {
+                                      const Octaves& octaves) const {
   const RoughnessDip& d = curve.Dips()[dip];
   const auto translate = [](const char* part) { return Tr(part); };
   if (!d.Steps)
@@ -569,7 +570,7 @@ QString TConsonanceWindow::DipInWords(std::size_t dip) const {
       Q(MeetingName(d.Meeting.Partial2, d.Meeting.Partial1, d.Meeting.Folded, translate));
   if (!d.Steps) return Q(Tr(Text::DescribeDipWithoutName)).arg(ratio, meeting, where);
   return Q(Tr(Text::DescribeDip))
-      .arg(ratio, Q(IntervalName(*d.Steps, translate, Octaves::Stretched)), meeting, where);
+      .arg(ratio, Q(IntervalName(*d.Steps, translate, curve_->Names())), meeting, where);
 }
 
 void TConsonanceWindow::ShowBridge() {
@@ -595,7 +596,7 @@ void TConsonanceWindow::ShowBridge() {
                                .arg(Q(RatioValueText(ratio, separator)) + " (" +
                                     Q(Tr(Text::CentsValue)).arg(std::lround(Cents(ratio))) + ")")
                                .toStdString());
-    DipNameReadout->SetCaption(NameOf(*curve_, dip, Octaves::Stretched));
+    DipNameReadout->SetCaption(NameOf(*curve_, dip, curve_->Names()));
   } else {
     DipReadout->SetCaption(Tr(Text::ReadoutNoDip));
     DipNameReadout->SetCaption("");
@@ -614,7 +615,7 @@ void TConsonanceWindow::ShowBridge() {
     const BridgeReading there = curve_->Reading(dip.Length);
     QString words =
         Q(Tr(Text::ChosenDipValue))
-            .arg(Q(NameOf(*curve_, *highlighted_, Octaves::Stretched)),
+            .arg(Q(NameOf(*curve_, *highlighted_, curve_->Names())),
                  Q(RatioValueText(dip.Ratio, separator)), Q(LengthText(dip.Length, separator)));
     if (there.RoughnessPercent)
       words += Q(Tr(Text::ChosenDipRoughness)).arg(*there.RoughnessPercent);
@@ -728,7 +729,7 @@ void TConsonanceWindow::LayOutLabels() {
   };
   for (std::size_t i = 0; i < curve_->Dips().size(); ++i) {
     ratios.push_back(labelOf(curve_->Dips()[i].Ratio));
-    names.push_back(Q(NameOf(*curve_, i, Octaves::Stretched)));
+    names.push_back(Q(NameOf(*curve_, i, curve_->Names())));
     const DipMark& mark = curve_->Marks()[i];
     wanted.push_back({mark.X, onAxis(mark.X) ? mark.Rank : mark.Rank - 1e9,
                       metrics.horizontalAdvance(ratios.back()),

@@ -177,6 +177,7 @@ class TConsonanceWindow final : public TForm {
   // What the curve is computed from.
   struct Timbre {
     double Base;
+    PartialValues Factors;  // the synthesis's, of the series' stretch
     PartialValues Amplitudes;
     bool Harmonic;
     bool Live;  // the live tone's, not the listen tones'
@@ -198,7 +199,7 @@ class TConsonanceWindow final : public TForm {
   QString AxisCaption() const;
   // SetAxis for the pupil's key or wheel: and a screen reader is told the new axis.
   void ChangeAxis(const CurveAxis& axis);
-  std::string NameOf(const ConsonanceCurve& curve, std::size_t dip, Octaves octaves) const;
+  std::string NameOf(const ConsonanceCurve& curve, std::size_t dip, const Octaves& octaves) const;
   void DrawPicture(QPainter& painter);
   // The lines of Why for the bridge at a length.
   std::vector<std::string> WhyLines(double length) const;

@@ -21,7 +21,7 @@ std::string TConsonanceWindow::RoughnessWords() const {
   // At a dip as Why tells it: where the bridge's place on the curve takes its dip.
   if (const std::optional<std::size_t> dip = curve_->ClickedDip(CurveX(length)))
     words += QString::fromStdString(Tr(Text::NoticeAtDip))
-                 .arg(QString::fromStdString(NameOf(*curve_, *dip, Octaves::Stretched)));
+                 .arg(QString::fromStdString(NameOf(*curve_, *dip, curve_->Names())));
   return words.toStdString();
 }
 

@@ -41,8 +41,8 @@ std::string MeetingOf(int partial2, int partial1, bool folded) {
 }
 
 // A dip in words: its ratio and its interval, or the pair that meets where it has none.
-std::string DipWords(const DipAsPlayed& dip, char separator) {
-  const std::string name = dip.Steps ? IntervalName(*dip.Steps, Translated, Octaves::Stretched)
+std::string DipWords(const DipAsPlayed& dip, const Octaves& octaves, char separator) {
+  const std::string name = dip.Steps ? IntervalName(*dip.Steps, Translated, octaves)
                                      : MeetingOf(dip.Partial2, dip.Partial1, dip.Folded);
   return Q(Tr(Text::AnswerDip)).arg(Q(RatioText(dip.Length, separator)), Q(name)).toStdString();
 }
@@ -109,6 +109,23 @@ TTeachWindow::TTeachWindow(TForm& main, InstrumentModel& model) : model_(model) 
   PlayScale->SetShowHint(true);
   ExportScala = button(*ScalePanel, "ExportScala", 126, 150, Tr(Text::ExportScala));
   ExportCsv = button(*ScalePanel, "ExportCsv", 284, 110, Tr(Text::ExportCsv));
+  // The stretch, in the free end of the row: its name, the slider (0,01 a step), its value.
+  StretchCaption = new TLabel(*ScalePanel, "StretchCaption");
+  StretchCaption->SetBounds(400, 9, 66, 14);
+  StretchCaption->SetCaption(Tr(Text::StretchCaption));
+  Stretch = new TScrollBar(*ScalePanel, "Stretch", Qt::Horizontal);
+  Stretch->SetBounds(468, 8, 92, 17);
+  Stretch->SetRange(LowestStretchHundredths, HighestStretchHundredths);
+  Stretch->SetPosition(DefaultStretchHundredths);
+  Stretch->SetAccessibleName(Tr(Text::StretchCaption));
+  Stretch->SetHint(Tr(Text::HintStretch));
+  Stretch->SetShowHint(true);
+  Stretch->SetShown({0, 1, 100,
+                     [](double stretch) { return RatioValueText(stretch, DecimalSeparator()); },
+                     true});
+  StretchValue = new TLabel(*ScalePanel, "StretchValue");
+  StretchValue->SetBounds(564, 9, 32, 14);
+  StretchCaption->SetAccessibleLabelFor(Stretch);
   ScaleTable = memo(*ScalePanel, "ScaleTable", Tr(Text::NameScaleTable));
 
   AnswerPage->OnClick = [this] { ShowPage(Page::Answer); };
@@ -121,6 +138,7 @@ TTeachWindow::TTeachWindow(TForm& main, InstrumentModel& model) : model_(model) 
   PlayScale->OnClick = [this] { PlayScaleClick(); };
   ExportScala->OnClick = [this] { ExportScalaClick(); };
   ExportCsv->OnClick = [this] { ExportCsvClick(); };
+  Stretch->OnChange = [this] { StretchChange(); };
   Player.SetInterval(0);
   Player.SetEnabled(false);
   Player.OnTimer = [this] { PlayerTimer(); };
@@ -135,6 +153,17 @@ TTeachWindow::TTeachWindow(TForm& main, InstrumentModel& model) : model_(model) 
   HearAgain->SetEnabled(false);
   ButtonA->SetEnabled(false);
   ButtonB->SetEnabled(false);
+  ShowStretch();
+}
+
+void TTeachWindow::StretchChange() {
+  model_.SetStretchFromSlider(Stretch->Position());
+  StretchValue->SetCaption(RatioValueText(model_.Stretch(), DecimalSeparator()));
+}
+
+void TTeachWindow::ShowStretch() {
+  Stretch->SetPosition(model_.StretchSliderPosition());
+  StretchValue->SetCaption(RatioValueText(model_.Stretch(), DecimalSeparator()));
 }
 
 ConsonanceCurve TTeachWindow::CurveNow() const {
@@ -184,12 +213,15 @@ void TTeachWindow::Refresh() {
   stale_ = false;
   const char separator = DecimalSeparator();
   const ConsonanceCurve curve = CurveNow();
-  scale_ = DipScale(DipsAsPlayed(curve));
-  std::vector<std::string> rows = {
-      Q(Tr(Text::ScaleIntro)).arg(Q(SpokenHertz(model_.BaseFrequency, separator))).toStdString()};
+  scale_ = DipScale(DipsAsPlayed(curve), curve.Names().Octave());
+  std::vector<std::string> rows = {Q(Tr(Text::ScaleIntro))
+                                       .arg(Q(SpokenHertz(model_.BaseFrequency, separator)),
+                                            Q(IntervalName(24, Translated, curve.Names())),
+                                            Q(RatioValueText(curve.Names().Octave(), separator)))
+                                       .toStdString()};
   for (const ScaleStep& step : scale_) {
     const std::string name =
-        step.Steps ? IntervalName(*step.Steps, Translated, Octaves::Stretched) : std::string();
+        step.Steps ? IntervalName(*step.Steps, Translated, curve.Names()) : std::string();
     rows.push_back(Q(Tr(Text::ScaleRow))
                        .arg(Q(RatioText(step.Length, separator)),
                             Q(GeneralFormat(RoundToTenths(step.Cents), separator)),
@@ -210,7 +242,9 @@ void TTeachWindow::SetMarks(const std::vector<double>& lengths) {
 void TTeachWindow::ShowAnswer() {
   if (!(model_.BaseFrequency > 0)) return;
   const char separator = DecimalSeparator();
-  const std::vector<DipAsPlayed> dips = DipsAsPlayed(CurveNow());
+  const ConsonanceCurve curve = CurveNow();
+  const Octaves& octaves = curve.Names();
+  const std::vector<DipAsPlayed> dips = DipsAsPlayed(curve);
   const LessonAnswer answer = AnswerMarks(marks_, dips);
   std::vector<std::string> lines = {
       Q(Tr(Text::AnswerHead)).arg(Q(GeneralFormat(FoundWithinCents, separator))).toStdString()};
@@ -226,21 +260,24 @@ void TTeachWindow::ShowAnswer() {
     const QString side = Q(Tr(line.Cents >= 0 ? Text::AnswerAbove : Text::AnswerBelow));
     lines.push_back(Q(Tr(line.Found ? Text::AnswerFound : Text::AnswerMissed))
                         .arg(QString::number(i + 1), Q(LengthText(line.Length, separator)), cents,
-                             side, Q(DipWords(dip, separator)),
+                             side, Q(DipWords(dip, octaves, separator)),
                              Q(MeetingOf(dip.Partial2, dip.Partial1, dip.Folded)))
                         .toStdString());
   }
   int shorter = 0;
   for (std::size_t i : answer.Unmarked)
-    if (!InScaleRange(dips[i].Ratio))
+    if (!InScaleRange(dips[i].Ratio, octaves.Octave()))
       ++shorter;
     else
       lines.push_back(Q(Tr(Text::AnswerUnmarked))
-                          .arg(Q(DipWords(dips[i], separator)),
+                          .arg(Q(DipWords(dips[i], octaves, separator)),
                                Q(LengthText(dips[i].Length, separator)),
                                Q(MeetingOf(dips[i].Partial2, dips[i].Partial1, dips[i].Folded)))
                           .toStdString());
-  if (shorter > 0) lines.push_back(Q(Tr(Text::AnswerShorter)).arg(shorter).toStdString());
+  if (shorter > 0)
+    lines.push_back(Q(Tr(Text::AnswerShorter))
+                        .arg(QString::number(shorter), Q(IntervalName(24, Translated, octaves)))
+                        .toStdString());
   lines.push_back(Tr(Text::AnswerSource));
   AnswerList->SetLines(lines);
   if (OnPins && CurrentPage() == Page::Answer) OnPins(pins);
@@ -362,7 +399,7 @@ void TTeachWindow::PlayScaleClick() {
   }
   for (const ScaleNote& note : ScalePlayOrder(scale_))
     Queue(ScaleNoteSound(note, model_.BaseFrequency, model_.PartialAmplitudes,
-                         std::uint8_t(model_.ToneVolume)));
+                         std::uint8_t(model_.ToneVolume), model_.SynthesisFactors()));
   if (Playing()) PlayScale->SetCaption(Tr(Text::StopScale));
 }
 

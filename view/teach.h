@@ -12,7 +12,8 @@
 //   shows both places and their roughness; at the end the smallest difference heard.
 // - "Dippenes skala": the dips from the unison to two stretched octaves (instrument/scale.h),
 //   played up and down on the strings' timbre and then on an ordinary one, and saved as a
-//   Scala file or as CSV.
+//   Scala file or as CSV; beside them "Strækning", the stretch of the partial series (2,00 …
+//   2,20), which moves every partial, and with them the scale, the curve and the tone.
 // Every control has a Danish name for screen readers, and every line the window adds to its
 // answer or its game is told once as it comes.
 
@@ -43,6 +44,9 @@ class TTeachWindow final : public TForm {
   TButton *NewGame, *HearAgain, *ButtonA, *ButtonB;
   TMemo* GameText;
   TButton *PlayScale, *ExportScala, *ExportCsv;
+  TLabel* StretchCaption;  // "Strækning"
+  TScrollBar* Stretch;     // the series' stretch in hundredths, 200 … 220
+  TLabel* StretchValue;    // the stretch in the window's number format, "2,10"
   TMemo* ScaleTable;
   // Plays the queued tones, one a tick, each returning once it has been heard.
   TTimer Player;
@@ -66,9 +70,14 @@ class TTeachWindow final : public TForm {
   void ExportScalaClick();
   void ExportCsvClick();
   const std::vector<ScaleStep>& Scale() const { return scale_; }
-  // The instrument changed (the base frequency, the amplitudes): the pages follow, at once
-  // while the window is open, else when it opens.
+  // The instrument changed (the base frequency, the amplitudes, the stretch): the pages
+  // follow, at once while the window is open, else when it opens.
   void InstrumentChanged();
+  // The stretch slider moved: the model takes the new stretch and tells its listeners, so the
+  // instrument follows it.
+  void StretchChange();
+  // Shows the model's stretch on the slider and beside it.
+  void ShowStretch();
 
   void PlayerTimer();
   bool Playing() const { return !queue_.empty(); }

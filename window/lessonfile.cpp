@@ -167,8 +167,8 @@ void TForm1::OpenLessonGivenAtStart() {
 }
 
 // The lesson is applied as the pupil's controls would set it, each ending with the update its
-// own handler makes: the base-frequency slider, the partial sliders, the bridge, the zoom, the
-// view, and the curve window with its ordinary string.
+// own handler makes: the base-frequency slider, the partial sliders, the stretch, the bridge,
+// the zoom, the view, and the curve window with its ordinary string.
 bool TForm1::OpenLesson(const QString& path) {
   const LessonRead read = ReadLessonFile(path);
   if (read.Problem) {
@@ -184,6 +184,7 @@ bool TForm1::OpenLesson(const QString& path) {
     InstrumentModel::Burst applying(model_);
     ScrollBar1->SetPosition(BaseSliderPosition(lesson));
     Editor().SetPartialSliders(PartialPositions(lesson));
+    Teach().Stretch->SetPosition(StretchHundredths(lesson.Stretch));
     model_.MoveBridgeTo(lesson.String2Length);
     for (const BridgeDirection direction : {BridgeDirection::Shorter, BridgeDirection::Longer})
       SetArrowsEnabled(direction, model_.UnlocksBridge(direction));
@@ -228,8 +229,8 @@ void TForm1::ExportHeldToneClick() {
 // with the window's decimal separator.
 void TForm1::ExportCurveClick() {
   if (!CanKeepNow()) return;
-  const ConsonanceCurve curve(model_.BaseFrequency, ToneFactors, model_.PartialAmplitudes,
-                              ListenToneSampling());
+  const ConsonanceCurve curve(model_.BaseFrequency, model_.SynthesisFactors(),
+                              model_.PartialAmplitudes, ListenToneSampling());
   const QByteArray table =
       CurveTable(curve, DecimalSeparator(), [](const char* text) { return Tr(text); });
   const QString path =
@@ -242,12 +243,18 @@ QStringList TForm1::SettingLines() const {
   std::string percents;
   for (const double amplitude : model_.PartialAmplitudes)
     percents += (percents.empty() ? "" : ", ") + std::to_string(std::lround(amplitude * 100));
-  return {Q(Composed(Tr(Text::PictureSetting),
-                     {SpokenHertz(model_.BaseFrequency, separator),
-                      LengthText(model_.String2Length, separator),
-                      SpokenHertz(ShownFrequency(model_.BaseFrequency, model_.String2Length),
-                                  separator)})),
-          Q(Composed(Tr(Text::PicturePartials), {percents}))};
+  QStringList lines = {
+      Q(Composed(
+          Tr(Text::PictureSetting),
+          {SpokenHertz(model_.BaseFrequency, separator),
+           LengthText(model_.String2Length, separator),
+           SpokenHertz(ShownFrequency(model_.BaseFrequency, model_.String2Length), separator)})),
+      Q(Composed(Tr(Text::PicturePartials), {percents}))};
+  // A picture of a moved series says so; one of the instrument's own is as it always was.
+  if (model_.Stretch() != DefaultStretch)
+    lines << Q(Composed(Tr(Text::PictureStretch), {RatioValueText(model_.Stretch(), separator),
+                                                   RatioValueText(DefaultStretch, separator)}));
+  return lines;
 }
 
 void TForm1::SavePicture(QWidget& widget, const QRect& area, const QStringList& lines,
@@ -288,8 +295,8 @@ void TForm1::ExportWorksheetClick() {
   if (!CanKeepNow() || !Consonance().Visible()) return;
   const char separator = DecimalSeparator();
   const auto translate = [](const char* text) { return Tr(text); };
-  const ConsonanceCurve curve(model_.BaseFrequency, ToneFactors, model_.PartialAmplitudes,
-                              ListenToneSampling());
+  const ConsonanceCurve curve(model_.BaseFrequency, model_.SynthesisFactors(),
+                              model_.PartialAmplitudes, ListenToneSampling());
   std::vector<const RoughnessDip*> dips;
   for (const RoughnessDip& dip : curve.Dips()) dips.push_back(&dip);
   const double largest = curve.Roughness().Maximum();
@@ -311,14 +318,20 @@ void TForm1::ExportWorksheetClick() {
   for (const RoughnessDip* dip : dips) {
     const std::string meeting =
         MeetingName(dip->Meeting.Partial2, dip->Meeting.Partial1, dip->Meeting.Folded, translate);
-    sheet.Dips << Q(Composed(Tr(Text::WorksheetDip),
-                             {RatioText(dip->Length, separator),
-                              dip->Steps ? IntervalName(*dip->Steps, translate) : meeting,
-                              LengthText(dip->Length, separator), meeting}));
+    sheet.Dips << Q(
+        Composed(Tr(Text::WorksheetDip),
+                 {RatioText(dip->Length, separator),
+                  dip->Steps ? IntervalName(*dip->Steps, translate, curve.Names()) : meeting,
+                  LengthText(dip->Length, separator), meeting}));
   }
-  for (const std::string* question :
-       {&Text::WorksheetQuestion1, &Text::WorksheetQuestion2, &Text::WorksheetQuestion3})
+  for (const std::string* question : {&Text::WorksheetQuestion1, &Text::WorksheetQuestion2})
     sheet.Questions << Q(Tr(*question));
+  // The question of the pseudo-octave's place, where the partials lie as the instrument has
+  // them; where the stretch was moved, the same question of the place the moved series gives.
+  sheet.Questions << (model_.Stretch() == DefaultStretch
+                          ? Q(Tr(Text::WorksheetQuestion3))
+                          : Q(Composed(Tr(Text::WorksheetQuestion3Moved),
+                                       {RatioValueText(model_.Stretch(), separator)})));
   const QString path = ChooseFile(true, Text::ExportWorksheet, Text::WorksheetFileName,
                                   {{Text::WorksheetFiles, "pdf"}})
                            .Path;

@@ -34,7 +34,7 @@ void TForm1::SoundNow() {
   const bool sounding = LiveWanted();
   if (sounding || live_.Asked())
     live_.Sound({sounding, model_.BaseFrequency, double(model_.PlayedFrequency2()),
-                 model_.PartialAmplitudes});
+                 model_.PartialAmplitudes, model_.SynthesisFactors()});
   consonance_->ShowLiveTone(sounding);
   DrawLive(sounding);
 }

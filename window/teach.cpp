@@ -81,7 +81,7 @@ void TForm1::WireTeaching() {
     });
   }
 
-  // The pages follow a new base frequency or timbre (not every step of the bridge).
+  // The pages follow a new base frequency, timbre or stretch (not every step of the bridge).
   model_.Listen([&teach](ModelChanges changed) {
     if (changed.Has(ModelChange::BaseFrequency) || changed.Has(ModelChange::Partials))
       teach.InstrumentChanged();

@@ -14,7 +14,10 @@ to the sound the bridge plays:
   surroundings (the highest played value within a stretched semitone on either side, up to a
   lower point; the lower side's);
 - its two partials meet there, or beat no more than five times a second;
-and every such minimum of the played curve where a pair meets so is marked.
+and every such minimum of the played curve where a pair meets so is marked. The same for the
+series of other stretches (the "Strækning" control): the factors s^(e/12), e = 0, 12, 19, 24,
+28, 31, 34, 36, to two decimals as the synthesis takes them, at 2.00 (the ordinary octave) and
+2.20.
 Usage: independent_curve.py CURVE_DUMP"""
 
 import math
@@ -24,6 +27,7 @@ import sys
 import numpy as np
 
 FACTORS = np.array([1, 2.1, 3.24, 4.41, 5.65, 6.8, 8.18, 9.26])
+STEPS = np.array([0, 12, 19, 24, 28, 31, 34, 36])
 RATE = 22050.0
 SEMITONE = 2.1 ** (1 / 12)
 NEARLY_MEETS = 5.0  # beats a second
@@ -48,11 +52,16 @@ def roughness(partials):
     return total
 
 
-def curve_roughness(base, frequencies, amplitudes):
+def factors_of(stretch):
+    """The synthesis' factors of the series of a stretch: the fixed table without one."""
+    return FACTORS if stretch is None else np.round(stretch ** (STEPS / 12.0), 2)
+
+
+def curve_roughness(base, frequencies, amplitudes, factors):
     """The roughness of both strings for each frequency of string 2, all at once."""
     amplitudes = np.asarray(amplitudes, dtype=float)
-    one = np.broadcast_to(fold(FACTORS * base), (len(frequencies), 8))
-    two = fold(np.outer(frequencies, FACTORS))
+    one = np.broadcast_to(fold(factors * base), (len(frequencies), 8))
+    two = fold(np.outer(frequencies, factors))
     f = np.concatenate([one, two], axis=1)
     a = np.concatenate([amplitudes, amplitudes])
     i, j = np.triu_indices(16, 1)
@@ -70,11 +79,11 @@ def played_frequencies(base, highest):
     return played[played <= highest]
 
 
-def beat(base, F, q, p):
-    return abs(float(fold(FACTORS[q - 1] * F)) - float(fold(FACTORS[p - 1] * base)))
+def beat(base, F, q, p, factors):
+    return abs(float(fold(factors[q - 1] * F)) - float(fold(factors[p - 1] * base)))
 
 
-def played_dips(base, amplitudes, played, value):
+def played_dips(base, amplitudes, played, value, factors):
     """The minima of the played curve at least a tenth below their surroundings where a pair
     of sounding partials beats no more than five times a second."""
     largest = max(value.values())
@@ -92,7 +101,8 @@ def played_dips(base, amplitudes, played, value):
         if not ((first == 0 or v[first - 1] > v[first]) and last + 1 < n and v[last + 1] > v[last]):
             continue
         F = played[(first + last) // 2]
-        if not any(beat(base, F, q, p) <= NEARLY_MEETS for q in sounding for p in sounding):
+        if not any(beat(base, F, q, p, factors) <= NEARLY_MEETS
+                   for q in sounding for p in sounding):
             continue
 
         def side(start, step, limit):
@@ -114,15 +124,18 @@ def played_dips(base, amplitudes, played, value):
     return found
 
 
-def check(dump, base, amplitudes):
-    out = subprocess.run([dump, str(base)] + [str(a) for a in amplitudes], check=True,
-                         capture_output=True, text=True).stdout.split("\n")
+def check(dump, base, amplitudes, stretch=None):
+    factors = factors_of(stretch)
+    arguments = [dump, str(base)] + [str(a) for a in amplitudes]
+    if stretch is not None:
+        arguments.append(f"{stretch:.2f}")
+    out = subprocess.run(arguments, check=True, capture_output=True, text=True).stdout.split("\n")
     values = {int(F): float(v) for F, v in (l.split() for l in out if l and not l.startswith("dip"))}
     dips = [l.split()[1:] for l in out if l.startswith("dip")]
     dips = [(int(F), int(q), int(p), float(length)) for F, q, p, length in dips]
     largest = max(values.values())
     frequencies = np.array(sorted(values), dtype=float)
-    expected = curve_roughness(base, frequencies, amplitudes)
+    expected = curve_roughness(base, frequencies, amplitudes, factors)
     worst = float(np.max(np.abs(np.array([values[int(F)] for F in frequencies]) - expected)))
     failures = []
     if worst > 1e-11 * largest:
@@ -134,16 +147,17 @@ def check(dump, base, amplitudes):
                         f"from {int(played[0])} to {int(played[-1])} Hz")
     playable = {int(F) for F in played}
     value = {int(F): values[int(F)] for F in played}
-    expected_dips = played_dips(base, amplitudes, played, value)
+    expected_dips = played_dips(base, amplitudes, played, value, factors)
     for F, q, p, length in dips:
         if F not in playable:
             failures.append(f"{base} Hz: the dip at {F} Hz is played by no place")
         if round(length * 10) != length * 10 or round(base * 1000.0 / length) != F:
             failures.append(f"{base} Hz: the dip at {F} Hz stands at length {length}, "
                             f"which plays {round(base * 1000.0 / length)} Hz")
-        if beat(base, F, q, p) > NEARLY_MEETS or amplitudes[q - 1] <= 0 or amplitudes[p - 1] <= 0:
+        if (beat(base, F, q, p, factors) > NEARLY_MEETS or amplitudes[q - 1] <= 0
+                or amplitudes[p - 1] <= 0):
             failures.append(f"{base} Hz: at the dip at {F} Hz string 2's {q} and string 1's {p} "
-                            f"beat {beat(base, F, q, p):.1f} times a second")
+                            f"beat {beat(base, F, q, p, factors):.1f} times a second")
     marked = {F for F, _, _, _ in dips}
     for F in sorted(marked - expected_dips):
         failures.append(f"{base} Hz: {F} Hz is marked but is no dip as the bridge plays it")
@@ -156,14 +170,19 @@ def main():
     dump = sys.argv[1]
     default = [1, 0.5, 0.3, 0.25, 0.2, 0.13, 0.1, 0]
     clarinet = [1, 0, 0.45, 0, 0.56, 0, 0.48, 0]
-    cases = [(base, amplitudes) for base in (110, 220, 330, 440) for amplitudes in (default, clarinet)]
-    cases.append((440, [1] * 8))
+    cases = [(base, amplitudes, None) for base in (110, 220, 330, 440)
+             for amplitudes in (default, clarinet)]
+    cases.append((440, [1] * 8, None))
+    cases += [(base, amplitudes, stretch) for stretch in (2.0, 2.2) for base in (110, 220, 440)
+              for amplitudes in (default, clarinet)]
     failed = 0
-    for base, amplitudes in cases:
-        failures, count = check(dump, base, amplitudes)
+    for base, amplitudes, stretch in cases:
+        failures, count = check(dump, base, amplitudes, stretch)
         for failure in failures:
             print("FAIL:", failure)
-        print(f"{base} Hz {amplitudes}: {count} dips, {'failed' if failures else 'passed'}")
+        series = "" if stretch is None else f" at stretch {stretch:.2f}"
+        print(f"{base} Hz {amplitudes}{series}: {count} dips, "
+              f"{'failed' if failures else 'passed'}")
         failed += bool(failures)
     print(f"{len(cases) - failed} passed, {failed} failed")
     return 1 if failed else 0

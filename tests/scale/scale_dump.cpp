@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
       amplitudes[k] = std::strtod(item.c_str(), nullptr);
   }
   const ConsonanceCurve curve(base, ComputePartialFactors(), amplitudes, ListenToneSampling());
-  const std::vector<ScaleStep> steps = DipScale(DipsAsPlayed(curve));
+  const std::vector<ScaleStep> steps = DipScale(DipsAsPlayed(curve), curve.Names().Octave());
   std::ofstream(argv[3], std::ios::binary)
       << ScalaText(steps, "Strimbel " + std::string(argv[1]) + " Hz");
   std::ofstream(argv[4], std::ios::binary)

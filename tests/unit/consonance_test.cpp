@@ -631,10 +631,13 @@ TEST(IntervalNames, InAnotherLanguagePartByPart) {
       {72, "6 pseudo-octaves"},  // beyond five in digits
       {-1, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(IntervalName(c.steps, translate), c.name) << c.steps;
+  for (const auto& c : cases)
+    EXPECT_EQ(IntervalName(c.steps, translate, Octaves::Stretched(DefaultStretch)), c.name)
+        << c.steps;
   // A translation may turn the sum round.
   const auto turned = [](const char* part) {
     return std::string(part) == "%1 + %2" ? std::string("%2 over %1") : std::string(part);
   };
-  EXPECT_EQ(IntervalName(19, turned), "kvint over pseudo-oktav");
+  EXPECT_EQ(IntervalName(19, turned, Octaves::Stretched(DefaultStretch)),
+            "kvint over pseudo-oktav");
 }

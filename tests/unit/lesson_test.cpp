@@ -115,6 +115,50 @@ TEST(LessonFile, TheTextIsTheDocumentedOne) {
             "}\n");
 }
 
+// The stretch of the partial series: a lesson at the instrument's own 2,10 is the file of
+// version 1 byte for byte, as every Strimbel reads it (and a file without the key is at
+// 2,10); at another stretch the key comes after the partials and the file is of version 2, so
+// that a Strimbel without the stretch tells it is newer instead of playing it unstretched.
+TEST(LessonFile, TheStretchIsKeptFromVersion2) {
+  const struct {
+    double stretch;
+    int version;
+    const char* line;  // the stretch's line, or none
+  } cases[] = {{2.1, 1, nullptr},
+               {2.0, 2, "  \"stretch\": 2,\n"},
+               {2.2, 2, "  \"stretch\": 2.2,\n"},
+               {2.05, 2, "  \"stretch\": 2.05,\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stretch);
+    InstrumentModel saved = Started();
+    saved.SetStretch(c.stretch);
+    const QByteArray text = LessonText(LessonOf(saved, {}));
+    EXPECT_TRUE(text.contains("\"version\": " + QByteArray::number(c.version) + ",\n"));
+    if (c.line == nullptr) {
+      EXPECT_EQ(text, StartLesson());
+      EXPECT_FALSE(text.contains("stretch"));
+    } else {
+      EXPECT_TRUE(text.contains(QByteArray("[100, 50, 30, 25, 20, 13, 10, 0],\n") + c.line))
+          << text.toStdString();
+    }
+    const LessonRead read = ReadLesson(text);
+    ASSERT_TRUE(read.Read) << Composed(*read.Problem->Message, read.Problem->Details);
+    EXPECT_EQ(read.Read->Stretch, c.stretch);
+    InstrumentModel opened = Started();
+    opened.SetStretch(read.Read->Stretch);
+    EXPECT_EQ(ListenTone(opened), ListenTone(saved));
+  }
+  // A version 1 file, as every earlier Strimbel wrote it, is at the instrument's own stretch;
+  // one of version 1 that has the key is read with it.
+  const LessonRead old = ReadLesson(StartLesson());
+  ASSERT_TRUE(old.Read);
+  EXPECT_EQ(old.Read->Stretch, DefaultStretch);
+  const LessonRead keyed =
+      ReadLesson(QByteArray(StartLesson()).replace("],\n", "],\n  \"stretch\": 2.03,\n"));
+  ASSERT_TRUE(keyed.Read);
+  EXPECT_EQ(keyed.Read->Stretch, 2.03);
+}
+
 TEST(LessonFile, ABadFileSaysWhatIsWrong) {
   const QByteArray start = StartLesson();
   const struct {
@@ -126,7 +170,7 @@ TEST(LessonFile, ABadFileSaysWhatIsWrong) {
       {"another JSON file", R"({"name": "x", "version": 1})", &Text::LessonNotOurs, {}},
       {"a list", "[1, 2, 3]\n", &Text::LessonNotOurs, {}},
       {"another format", With("format", "\"dk.strimbel.other\""), &Text::LessonNotOurs, {}},
-      {"a newer version", With("version", "2"), &Text::LessonNewer, {"2", "1"}},
+      {"a newer version", With("version", "3"), &Text::LessonNewer, {"3", "2"}},
       {"version 0",
        With("version", "0"),
        &Text::LessonBadValue,
@@ -191,6 +235,18 @@ TEST(LessonFile, ABadFileSaysWhatIsWrong) {
        Without("ordinaryString").replace("false,\n}", "false\n}"),
        &Text::LessonMissing,
        {"ordinaryString", Text::LessonWantsSwitch}},
+      {"a stretch below the control's",
+       QByteArray(start).replace("],\n", "],\n  \"stretch\": 1.99,\n"),
+       &Text::LessonBadValue,
+       {"stretch", Text::LessonWantsStretch, "1.99"}},
+      {"a stretch between hundredths",
+       QByteArray(start).replace("],\n", "],\n  \"stretch\": 2.105,\n"),
+       &Text::LessonBadValue,
+       {"stretch", Text::LessonWantsStretch, "2.105"}},
+      {"a stretch as text",
+       QByteArray(start).replace("],\n", "],\n  \"stretch\": \"2.1\",\n"),
+       &Text::LessonBadValue,
+       {"stretch", Text::LessonWantsStretch, "\"2.1\""}},
       {"a long value cut short",
        With("view", '"' + QByteArray(100, 'x') + '"'),
        &Text::LessonBadValue,

@@ -274,7 +274,7 @@ TEST(RoughnessDips, WherePartialsMeetAndAudiblyDeep) {
   };
   for (const auto& c : cases) {
     const RoughnessCurve curve(c.base, ToneFactors, c.amplitudes, ListenToneSampling());
-    const std::vector<RoughnessDip> dips = FindDips(curve, Octaves::Stretched);
+    const std::vector<RoughnessDip> dips = FindDips(curve, Octaves::Stretched(DefaultStretch));
     const auto near = [&](std::int64_t F, std::int64_t within) {
       return std::find_if(dips.begin(), dips.end(), [&](const RoughnessDip& d) {
         return std::llabs(d.Frequency - F) <= within;
@@ -287,7 +287,8 @@ TEST(RoughnessDips, WherePartialsMeetAndAudiblyDeep) {
       EXPECT_EQ(dip->Meeting.Partial2, e.partial2);
       EXPECT_EQ(dip->Meeting.Partial1, e.partial1);
       EXPECT_FALSE(dip->Meeting.Folded);
-      EXPECT_EQ(dip->Steps ? IntervalName(*dip->Steps) : "", e.name);
+      EXPECT_EQ(dip->Steps ? IntervalName(*dip->Steps, Octaves::Stretched(DefaultStretch)) : "",
+                e.name);
       EXPECT_EQ(dip->Length, BridgeLengthFor(c.base, dip->Frequency));
       // Labelled by the meeting's own ratio, the same at every base: string 1's partial over
       // string 2's.
@@ -345,7 +346,7 @@ TEST(RoughnessDips, BroadMinimaWhereNoPartialsMeetAreSmoothValleys) {
     };
     for (std::int64_t F : c.valleys) EXPECT_TRUE(near(F)) << F;
     for (std::int64_t F : c.none) EXPECT_FALSE(near(F)) << F;
-    const std::vector<RoughnessDip> dips = FindDips(curve, Octaves::Stretched);
+    const std::vector<RoughnessDip> dips = FindDips(curve, Octaves::Stretched(DefaultStretch));
     for (const SmoothValley& valley : valleys) {
       SCOPED_TRACE(valley.Frequency);
       // Broad, played by a place, below its surroundings, and no pair meets at its bottom.
@@ -519,5 +520,6 @@ TEST(RoughnessDips, IntervalNamesForStretchedStepsWithinTenCents) {
       {36, "tre pseudo-oktaver"},
       {49, "fire pseudo-oktaver + lille sekund"},
   };
-  for (const auto& n : names) EXPECT_EQ(IntervalName(n.steps), n.name) << n.steps;
+  for (const auto& n : names)
+    EXPECT_EQ(IntervalName(n.steps, Octaves::Stretched(DefaultStretch)), n.name) << n.steps;
 }

@@ -12,6 +12,7 @@
 #include <numbers>
 
 #include "instrument/consonance.h"
+#include "instrument/csv.h"
 #include "instrument/curve.h"
 #include "instrument/state.h"
 
@@ -20,7 +21,7 @@ namespace {
 std::vector<ScaleStep> DefaultScale(double base = 220) {
   const ConsonanceCurve curve(base, ComputePartialFactors(), StartValue::DefaultAmplitudes,
                               ListenToneSampling());
-  return DipScale(DipsAsPlayed(curve));
+  return DipScale(DipsAsPlayed(curve), curve.Names().Octave());
 }
 
 // The strength of frequency f in an 8-bit image's samples (Goertzel), 0 … about 1 per unit
@@ -76,10 +77,37 @@ TEST(DipScale, CsvFollowsTheDecimalSeparator) {
     char separator;
     const char* text;
   } cases[] = {
-      {',', "a;b;c;d;e;f\r\n1,000;0,0;1000,0;220;1;1\r\n2,100;1284,5;476,2;462;1;2\r\n"},
-      {'.', "a,b,c,d,e,f\r\n1.000,0.0,1000.0,220,1,1\r\n2.100,1284.5,476.2,462,1,2\r\n"},
+      {',',
+       "\xEF\xBB\xBF"
+       "a;b;c;d;e;f\r\n1,000;0,0;1000,0;220;1;1\r\n2,100;1284,5;476,2;462;1;2\r\n"},
+      {'.',
+       "\xEF\xBB\xBF"
+       "a,b,c,d,e,f\r\n1.000,0.0,1000.0,220,1,1\r\n2.100,1284.5,476.2,462,1,2\r\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(CsvText(steps, c.separator, header), c.text);
+}
+
+// The one writer of the program's CSV files: the byte-order mark, the separator given, a field
+// quoted where it holds the separator, a quote or a line break, CR LF.
+TEST(CsvWriter, QuotesWhatWouldSplitAField) {
+  const struct {
+    char separator;
+    std::vector<std::string> fields;
+    const char* row;
+  } cases[] = {
+      {';', {"1,5", "a;b", "plain"}, "1,5;\"a;b\";plain\r\n"},
+      {',', {"1,5", "a;b", "plain"}, "\"1,5\",a;b,plain\r\n"},
+      {';',
+       {"streng 2's \"1.\"", "two\nlines", ""},
+       "\"streng 2's \"\"1.\"\"\";\"two\nlines\";\r\n"},
+      {';', {"kvint"}, "kvint\r\n"},
+  };
+  for (const auto& c : cases) {
+    CsvWriter writer(c.separator);
+    EXPECT_EQ(writer.Text(), "\xEF\xBB\xBF");
+    writer.Row(c.fields);
+    EXPECT_EQ(writer.Text(), std::string("\xEF\xBB\xBF") + c.row) << c.row;
+  }
 }
 
 TEST(DipScale, PlayedUpAndDownOnEachTimbre) {
@@ -101,23 +129,23 @@ TEST(DipScale, PlayedUpAndDownOnEachTimbre) {
 TEST(DipScale, TheNotesSound) {
   const PartialValues amplitudes = StartValue::DefaultAmplitudes;
   // On the own timbre a note is the listen tone, byte for byte.
-  const ToneSound own = ScaleNoteSound({462, false}, 220, amplitudes, 100);
+  const ToneSound own = ScaleNoteSound({462, false}, 220, amplitudes, 100, ToneFactors);
   EXPECT_EQ(own.Image, BuildTone(ScaleNoteDuration, 100, 220, 462, amplitudes).Image);
   // With a sine the two timbres are one: only the first partials sound, factor 1 in both.
   const PartialValues sine = {1, 0, 0, 0, 0, 0, 0, 0};
-  EXPECT_EQ(ScaleNoteSound({462, true}, 220, sine, 100).Image,
-            ScaleNoteSound({462, false}, 220, sine, 100).Image);
+  EXPECT_EQ(ScaleNoteSound({462, true}, 220, sine, 100, ToneFactors).Image,
+            ScaleNoteSound({462, false}, 220, sine, 100, ToneFactors).Image);
   // The ordinary timbre has string 1's third partial at 3 × 220 = 660 Hz, the own one at
   // 3,24 × 220 = 712,8 Hz; both images have the listen tone's header and length.
-  const ToneSound ordinary = ScaleNoteSound({462, true}, 220, amplitudes, 100);
+  const ToneSound ordinary = ScaleNoteSound({462, true}, 220, amplitudes, 100, ToneFactors);
   ASSERT_EQ(ordinary.Image.size(), own.Image.size());
   EXPECT_TRUE(
       std::equal(own.Image.begin(), own.Image.begin() + WaveHeaderSize, ordinary.Image.begin()));
   EXPECT_GT(Strength(ordinary.Image, 660), 5 * Strength(ordinary.Image, 712.8));
   EXPECT_GT(Strength(own.Image, 712.8), 5 * Strength(own.Image, 660));
   // Volume 0 is a silence, and above the limit the note is refused like a listen tone.
-  const ToneSound silent = ScaleNoteSound({462, true}, 220, amplitudes, 0);
+  const ToneSound silent = ScaleNoteSound({462, true}, 220, amplitudes, 0, ToneFactors);
   EXPECT_TRUE(std::all_of(silent.Image.begin() + WaveHeaderSize, silent.Image.end(),
                           [](std::uint8_t b) { return b == 127; }));
-  EXPECT_TRUE(ScaleNoteSound({14000, true}, 220, amplitudes, 100).Refused());
+  EXPECT_TRUE(ScaleNoteSound({14000, true}, 220, amplitudes, 100, ToneFactors).Refused());
 }

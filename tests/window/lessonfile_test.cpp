@@ -235,7 +235,7 @@ TEST_F(LessonFileTest, ABadFileIsToldOnceAndChangesNothing) {
        "igen."},
       {"newer.strimbel",
        "Lektionen newer.strimbel er gemt af en nyere Strimbel (lektionsformat "
-       "7); denne kan læse format 1."},
+       "7); denne kan læse format 2."},
       {"folder.strimbel", "folder.strimbel er en mappe, ikke en lektion."},
       {"none.strimbel", "Lektionen none.strimbel kan ikke åbnes: " + Missing()},
   };
@@ -452,6 +452,32 @@ TEST_F(LessonFileTest, PicturesShowTheBoardAndTheCurveWithTheSettingUnder) {
             plot.grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
+// A picture of the board at another stretch than the instrument's own says so under it; back at
+// 2,10 the setting is the two lines it always was.
+TEST_F(LessonFileTest, APictureTellsAMovedStretch) {
+  ShowActiveAfterGreeting();
+  form_->START->Click();
+  const std::vector<Qt::Key> toBoard = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,  Qt::Key_Down,
+                                        Qt::Key_Down, Qt::Key_Down, Qt::Key_Return};
+  const auto drawing = [&](const char* name) {
+    answerer_.menuKeys = {toBoard};
+    answerer_.answers = {QString(name) + ".svg"};
+    Press(Qt::Key_F10, Qt::NoModifier);
+    QFile svg(Path((std::string(name) + ".svg").c_str()));
+    EXPECT_TRUE(svg.open(QIODevice::ReadOnly)) << name;
+    return svg.readAll();
+  };
+  form_->Teach().Stretch->SetPosition(200);
+  const QByteArray moved = drawing("moved");
+  EXPECT_TRUE(moved.contains("Partialtonernes strækning: 2.00 (instrumentets egen: 2.10)"));
+  EXPECT_TRUE(
+      moved.contains("Partialtonernes styrke, 1. til 8.: 100, 50, 30, 25, 20, 13, 10, 0 %"));
+  form_->Teach().Stretch->SetPosition(210);
+  const QByteArray own = drawing("own");
+  EXPECT_FALSE(own.contains("strækning"));
+  EXPECT_TRUE(own.contains("Partialtonernes styrke, 1. til 8.: 100, 50, 30, 25, 20, 13, 10, 0 %"));
+}
+
 namespace {
 
 // What a program of poppler says of a PDF file.
@@ -491,6 +517,31 @@ TEST_F(LessonFileTest, TheWorksheetIsOneA4PageWithTheCurvesDips) {
             0);
   const QImage page(Path("ark.png"));
   EXPECT_EQ(page.size(), QSize(496, 702));  // 210 × 297 mm at 60 to the inch
+}
+
+// At another stretch the worksheet's dips are named in its octave, and its third question asks
+// of the place the moved series gives its octave, not of the pseudo-octave's 2,10.
+TEST_F(LessonFileTest, TheWorksheetFollowsTheStretch) {
+  ShowActiveAfterGreeting();
+  form_->START->Click();
+  Press(Qt::Key_K);
+  ASSERT_TRUE(form_->Consonance().Visible());
+  form_->Teach().Stretch->SetPosition(200);
+  form_->Consonance().RecomputeTimer();
+  answerer_.menuKeys = {{Qt::Key_Up, Qt::Key_Return}};  // the last entry
+  answerer_.answers = {"ark"};
+  Press(Qt::Key_F10, Qt::NoModifier);
+  const QString text = Poppler("pdftotext", {Path("ark.pdf"), "-"}).simplified();
+  for (const char* expected :
+       {"Partialtonernes strækning: 2.00 (instrumentets egen: 2.10)",
+        "2.00 oktav (længde 500: streng 2's 1. = streng 1's 2.)",
+        "3. Partialtonerne er strakt med 2.00. Hvor ligger dalen, hvor streng 2's 1. møder streng "
+        "1's 2., og hvorfor netop der?"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                            << text.toStdString();
+  EXPECT_FALSE(text.contains("pseudo")) << text.toStdString();
+  const QString info = Poppler("pdfinfo", {Path("ark.pdf")});
+  EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\n"))) << info.toStdString();
 }
 
 TEST_F(LessonFileTest, TheCurveWindowTakesTheSameKeys) {

@@ -236,9 +236,10 @@ TEST_F(TeachTest, TheScaleIsPlayedUpAndDownAndSaved) {
     const std::size_t step = i < steps.size() ? i : 2 * steps.size() - 2 - i;
     EXPECT_EQ(sound_.images[i], ListenTone(ScaleNoteDuration, double(steps[step].Frequency)).Image)
         << i;
-    EXPECT_EQ(sound_.images[half + i], ScaleNoteSound({steps[step].Frequency, true}, 220,
-                                                      Instrument().PartialAmplitudes, 100)
-                                           .Image)
+    EXPECT_EQ(sound_.images[half + i],
+              ScaleNoteSound({steps[step].Frequency, true}, 220, Instrument().PartialAmplitudes,
+                             100, ToneFactors)
+                  .Image)
         << i;
   }
   // Stop ends it at once.
@@ -268,7 +269,8 @@ TEST_F(TeachTest, TheScaleIsPlayedUpAndDownAndSaved) {
   QFile csv(answer);
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
   const std::string text = csv.readAll().toStdString();
-  EXPECT_EQ(text.rfind("forhold,cent,længde,frekvens,streng 2's partialtone,streng 1's "
+  EXPECT_EQ(text.rfind("\xEF\xBB\xBF"
+                       "forhold,cent,længde,frekvens,streng 2's partialtone,streng 1's "
                        "partialtone\r\n1.000,0.0,1000.0,220,1,1\r\n",
                        0),
             0u)

@@ -1431,8 +1431,8 @@
         <translation>Not marked: the dip at %1, length %2, where %3</translation>
     </message>
     <message>
-        <source>Ved kortere længder (over to pseudo-oktaver) har kurven %1 dale mere.</source>
-        <translation>At shorter lengths (above two pseudo-octaves) the curve has %1 more dips.</translation>
+        <source>Ved kortere længder (over %2) har kurven %1 dale mere.</source>
+        <translation>At shorter lengths (above %2) the curve has %1 more dips.</translation>
     </message>
     <message>
         <source>10 cent er lidt under den mindste tonehøjdeforskel, øret hører her (Zwicker og Fastl, Psychoacoustics, kapitel 7).</source>
@@ -1489,10 +1489,6 @@
     <message>
         <source>Ingen rigtige svar denne gang (%1 af %2). Prøv et nyt spil.</source>
         <translation>No right answers this time (%1 of %2). Try a new game.</translation>
-    </message>
-    <message>
-        <source>Dalene fra primen til to pseudo-oktaver (2,10 × 2,10), grundtone %1:</source>
-        <translation>The dips from the unison to two pseudo-octaves (2.10 × 2.10), base %1:</translation>
     </message>
     <message>
         <source>%1   %2 cent   længde %3   %4 Hz   %5   %6</source>
@@ -1561,6 +1557,30 @@
     <message>
         <source>Ikke nu: luk først det, der er åbent, med Escape.</source>
         <translation>Not now: first close what is open, with Escape.</translation>
+    </message>
+    <message>
+        <source>Dalene fra primen til %2 (%3 × %3), grundtone %1:</source>
+        <translation>The dips from the unison to %2 (%3 × %3), base %1:</translation>
+    </message>
+    <message>
+        <source>Strækning</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Hvor strakt partialtonerne ligger: partialtone 2 ligger ved 2,00 til 2,20 gange grundtonens frekvens (instrumentets egen strækning er 2,10), og de andre følger med</source>
+        <translation>How stretched the partials lie: partial 2 lies at 2.00 to 2.20 times the fundamental&apos;s frequency (the instrument&apos;s own stretch is 2.10), and the others follow</translation>
+    </message>
+    <message>
+        <source>et tal fra 2.00 til 2.20 med højst to decimaler</source>
+        <translation>a number from 2.00 to 2.20 with two decimals at most</translation>
+    </message>
+    <message>
+        <source>Partialtonernes strækning: %1 (instrumentets egen: %2)</source>
+        <translation>Stretch of the partials: %1 (the instrument&apos;s own: %2)</translation>
+    </message>
+    <message>
+        <source>Partialtonerne er strakt med %1. Hvor ligger dalen, hvor streng 2&apos;s 1. møder streng 1&apos;s 2., og hvorfor netop der?</source>
+        <translation>The partials are stretched by %1. Where does the dip lie at which string 2&apos;s partial 1 meets string 1&apos;s partial 2, and why just there?</translation>
     </message>
 </context>
 </TS>
