@@ -174,6 +174,17 @@ expect_spoken "^$NOTICE $(say 'Hold tonen fra\. Kurven: lyttetonerne' 'Hold the 
 # Ctrl+→ from the curve: the bridge's new place with the roughness there.
 press ctrl+Right
 expect_spoken "^$NOTICE $(say Længde Length) 39[0-9][,.0-9]*, [0-9,.]+ Hz, $(say ruhed roughness) [0-9]+ ?%"
+# The pairs beside the curve, by Tab: Down reads the next line whole (the dip's meeting, a
+# beating pair), never a piece of one where the panel wraps it.
+tab_to "^$(say 'Partialtoner der slår' 'Partials that beat')"
+VALLEY="$(say 'Glat dal: ingen partialtoner mødes, alle slår svagt' 'Smooth valley: no partials meet, all beat weakly')"
+SENTENCE="$(say 'Dal: .+ mødes( næsten, [0-9]+ slag pr\. sekund)?' 'Dip: .+ meet( nearly, [0-9]+ beats per second)?')"
+PAIR="[0-9]+ $(say og and) [0-9]+ Hz: [0-9]+ $(say 'slag pr\. sekund' 'beats per second'), [0-9]+ ?%"
+press Down
+expect_spoken "^($SENTENCE|$VALLEY|$PAIR)$"
+press Down
+expect_spoken "^$PAIR$"
+expect_not_spoken "$(say 'pr\.$' 'per$')"
 
 [ -z "${ORCA_SPOKEN_COPY:-}" ] || cp "$SPOKEN" "$ORCA_SPOKEN_COPY"
 close_instrument
