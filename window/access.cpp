@@ -104,7 +104,11 @@ void TForm1::DescribeForKeysAndScreenReaders() {
   // Escape closes what is open, the explanation first: it lies over everything else.
   for (TButton* back : {LukFnasko, LukOpg1, LukOpg2, PartialtonerGem})
     back->SetShortcut(QKeySequence(Qt::Key_Escape));
-  AddShortcut(QKeySequence(Qt::Key_Escape), [this] { EntryEscape(); });
+  AddShortcut(QKeySequence(Qt::Key_Escape), std::function<bool()>([this] {
+                if (!NyFrekStreng->Visible()) return false;
+                EntryEscape();
+                return true;
+              }));
   AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
   // A shortcut whose control lies under what is open does nothing, and says why.
   OnShortcutCovered = [this](const TControl&) {
@@ -122,6 +126,11 @@ void TForm1::DescribeForKeysAndScreenReaders() {
         Announce(Tr(Text::KeysWaitForPanel));
         break;
     }
+  };
+  // Keys pressed while a tone sounds wait until it has ended (the window's thread plays it);
+  // one whose control a play sequence still locks then does nothing, and says why.
+  OnShortcutDisabled = [this](const TControl&) {
+    if (Timer2.Enabled() || Timer6.Enabled()) Announce(Tr(Text::KeysWaitForTone));
   };
   // F1 opens the keyboard help as its button does, also where a panel covers the button.
   Hjaelp->OnClick = [this] { ShowHelp(); };

@@ -361,3 +361,56 @@ TEST_F(ScreenReaderNoticesTest, AShortcutUnderAnOpenPanelSaysWhy) {
   ctrl(Qt::Key_Right);
   EXPECT_EQ(told(), "Længde 999, 220.2 Hz");
 }
+
+// A key pressed while a tone sounds is handled once the tone has ended (the window's thread
+// plays it), before the performance's next step: what it did then is told, and a key whose
+// control the performance still locks says why it did nothing.
+TEST_F(ScreenReaderNoticesTest, AKeyThatWaitedForATonesEndSaysWhatItDid) {
+  ShowActiveAfterGreeting();
+  TForm1& f = *form_;
+  const auto* notice = f.findChild<QWidget*>("Notice");
+  ASSERT_NE(notice, nullptr);
+  const auto told = [&] { return notice->accessibleName().toStdString(); };
+  const auto key = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    f.Announce("");
+    QTest::keyClick(f.windowHandle(), key, modifiers);
+  };
+  const std::string locked = "Ikke nu: strengene spiller. Tryk igen, når de er færdige.";
+  f.START->Click();
+
+  // Each string alone, then both: every step locks the instrument until the last.
+  key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(f.Timer6.Enabled());
+  for (int step = 0; step <= 2; ++step) f.Timer6.Fire();  // string 1 has sounded
+  ASSERT_EQ(sound_.images.size(), 1u);
+  key(Qt::Key_Right);
+  EXPECT_EQ(told(), locked);
+  EXPECT_EQ(Instrument().String2Length, 1000);
+  key(Qt::Key_P);
+  EXPECT_EQ(told(), locked);
+  EXPECT_EQ(sound_.images.size(), 1u);
+  while (f.Timer6.Enabled()) f.Timer6.Fire();
+  key(Qt::Key_Right);
+  EXPECT_EQ(told(), "Længde 999, 220.2 Hz");
+
+  // Both together, with the editor open: after the tone the bridge moves again, as the
+  // performance lets it, but the editor's Tilbage stays locked until the next step.
+  f.Partialtoner->Click();
+  ASSERT_TRUE(f.partialtonerPanel->Visible());
+  key(Qt::Key_P);
+  for (int step = 0; step <= 2; ++step) f.Timer2.Fire();  // the tone has sounded
+  key(Qt::Key_Right);
+  EXPECT_EQ(told(), "Længde 998, 220.4 Hz");
+  key(Qt::Key_Escape, Qt::NoModifier);
+  EXPECT_EQ(told(), locked);
+  EXPECT_TRUE(f.partialtonerPanel->Visible());
+  f.Timer2.Fire();  // unlocked
+  key(Qt::Key_Escape, Qt::NoModifier);
+  EXPECT_FALSE(f.partialtonerPanel->Visible());
+  EXPECT_NE(told(), locked);
+  // Where nothing plays, a key whose control is disabled says nothing of a tone.
+  while (f.Timer2.Enabled()) f.Timer2.Fire();
+  f.BitBtn3->SetEnabled(false);
+  key(Qt::Key_Right);
+  EXPECT_EQ(told(), "");
+}

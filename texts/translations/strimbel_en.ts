@@ -1562,5 +1562,9 @@
         <source>Ikke nu: luk først det, der er åbent, med Escape.</source>
         <translation>Not now: first close what is open, with Escape.</translation>
     </message>
+    <message>
+        <source>Ikke nu: strengene spiller. Tryk igen, når de er færdige.</source>
+        <translation>Not now: the strings are playing. Press again when they have finished.</translation>
+    </message>
 </context>
 </TS>
