@@ -5,7 +5,8 @@
 # A blind pupil hunts the consonances after exercise 1 and plays the listening game, by
 # keyboard with Orca (on a private session and accessibility bus, its speech read from its
 # log, as in orca_exercise1.sh): each mark is told as it is set, "Vis svar" brings the answer,
-# read line by line, and each line the game adds is told as it comes.
+# read line by line, each line the game adds is told as it comes, and the scale of the dips is
+# read a step at a time and played.
 # With a fifth argument "en" it walks the English window.
 STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3 LANGUAGE_UNDER_TEST=${5:-da}
 source "$(dirname "$0")/harness.sh"
@@ -71,7 +72,24 @@ round() { say "Runde $1 af 10: hvilken lyder mest ru, A eller B\\?" "Round $1 of
 expect_spoken "$(round 1)"
 press 1
 LENGTH="$(say længde length) [0-9.,]+" ROUGH="$(say 'ruhed [0-9,]+ %' 'roughness [0-9.]+%')"
-expect_spoken "$(say '(Rigtigt!|Forkert\.)' '(Right!|Wrong\.)') A: $LENGTH, $ROUGH\. B: $LENGTH, $ROUGH\. $(round 2)"
+ANSWERED="$(say '(Rigtigt!|Forkert\.)' '(Right!|Wrong\.)') A: $LENGTH, $ROUGH\. B: $LENGTH, $ROUGH\."
+expect_spoken "$ANSWERED $(round 2)"
+press 2
+expect_spoken "$ANSWERED $(round 3)"
+
+# The scale of the dips, Ctrl+D: "Spil skalaen" takes the focus; the scale is read a step at
+# a time, and the button plays it.
+press ctrl+d
+expect_spoken "^$(say 'Spil skalaen' 'Play the scale') $BUTTON"
+tab_to "^$(say 'Dippenes skala skrivebeskyttet tekst' 'The scale of the dips read only text')"
+press Down
+expect_spoken "^$(say '1,00 +0 cent +længde 1000 +220 Hz' '1\.00 +0 cents +length 1000 +220 Hz') +$(say "streng 2's 1\. = streng 1's 1\." "string 2's partial 1 = string 1's partial 1") +$(say prim unison)$"
+press Down
+expect_spoken "^$(say '1,36 +535,2 cent +længde 733,3 +300 Hz' '1\.36 +535\.2 cents +length 733\.3 +300 Hz') +$(say "streng 2's 3\. = streng 1's 4\." "string 2's partial 3 = string 1's partial 4") +$(say kvart fourth)$"
+heard=$(captured_bytes)
+tab_to "^$(say 'Spil skalaen' 'Play the scale') $BUTTON"
+press space
+wait_for_sound $((heard + 22050)) 30
 
 [ -z "${ORCA_SPOKEN_COPY:-}" ] || cp "$SPOKEN" "$ORCA_SPOKEN_COPY"
 close_instrument
