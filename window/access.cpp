@@ -6,6 +6,7 @@
 // instrument screen.
 
 #include <QString>
+#include <utility>
 
 #include "instrument/numbers.h"
 #include "platform/core/regional.h"
@@ -128,9 +129,11 @@ void TForm1::DescribeForKeysAndScreenReaders() {
     }
   };
   // Keys pressed while a tone sounds wait until it has ended (the window's thread plays it);
-  // one whose control a play sequence still locks then does nothing, and says why.
+  // one whose control the performance still locks does nothing, and is told of once the
+  // performance is over: a screen reader asks the window what to say, and the window answers
+  // only between its tones.
   OnShortcutDisabled = [this](const TControl&) {
-    if (Timer2.Enabled() || Timer6.Enabled()) Announce(Tr(Text::KeysWaitForTone));
+    if (ListenSequenceRunning()) keysWaited_ = true;
   };
   // F1 opens the keyboard help as its button does, also where a panel covers the button.
   Hjaelp->OnClick = [this] { ShowHelp(); };
@@ -157,6 +160,10 @@ std::string TForm1::BridgeWords() const {
   const char separator = DecimalSeparator();
   return Tr(Text::NameLength) + " " + LengthText(model_.String2Length, separator) + ", " +
          SpokenHertz(ShownFrequency(model_.BaseFrequency, model_.String2Length), separator);
+}
+
+void TForm1::TellKeysThatWaited() {
+  if (std::exchange(keysWaited_, false)) Announce(Tr(Text::KeysWaitedForTone));
 }
 
 HelpScreen TForm1::CurrentScreen() const {

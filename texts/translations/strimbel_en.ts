@@ -1563,8 +1563,8 @@
         <translation>Not now: first close what is open, with Escape.</translation>
     </message>
     <message>
-        <source>Ikke nu: strengene spiller. Tryk igen, når de er færdige.</source>
-        <translation>Not now: the strings are playing. Press again when they have finished.</translation>
+        <source>Tasten gjorde intet, mens strengene spillede. Tryk igen nu.</source>
+        <translation>The key did nothing while the strings were playing. Press it again now.</translation>
     </message>
 </context>
 </TS>
