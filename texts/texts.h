@@ -67,6 +67,10 @@ inline const std::string KeysWaitForExplanation =
     QT_TRANSLATE_NOOP("Text", "Ikke nu: forklaringen er åben. Escape lukker den.");
 inline const std::string KeysWaitForPanel =
     QT_TRANSLATE_NOOP("Text", "Ikke nu: luk først det, der er åbent, med Escape.");
+// Told once a performance is over: a key waited for its tone to end and found its control
+// still locked.
+inline const std::string KeysWaitedForTone =
+    QT_TRANSLATE_NOOP("Text", "Tasten gjorde intet, mens strengene spillede. Tryk igen nu.");
 // A partial's strength as its slider speaks it (%1 the number).
 inline const std::string SpokenPercent = QT_TRANSLATE_NOOP("Text", "%1 %");
 inline const std::string PartialNumbers = QT_TRANSLATE_NOOP(

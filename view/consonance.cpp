@@ -281,6 +281,8 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   Why->SetColor(clBtnFace);
   Why->SetAccessibleName(Tr(Text::NameWhy));
   Why->SetScrollBar(true);
+  // Its lines are the meeting and the beating pairs, each read whole.
+  Why->SetSentenceLines(true);
   Help = new TMemo(*this, "Help");
   Help->SetBorderless(true);
   Help->SetColor(clBtnFace);

@@ -6,6 +6,7 @@
 // instrument screen.
 
 #include <QString>
+#include <utility>
 
 #include "instrument/numbers.h"
 #include "platform/core/regional.h"
@@ -107,10 +108,21 @@ void TForm1::DescribeForKeysAndScreenReaders() {
   for (const Exercise& exercise : Exercises) backs.push_back(&Lessons().BackOf(exercise));
   backs.push_back(PartialtonerGem);
   for (TButton* back : backs) back->SetShortcut(QKeySequence(Qt::Key_Escape));
-  AddShortcut(QKeySequence(Qt::Key_Escape), [this] { EntryEscape(); });
+  AddShortcut(QKeySequence(Qt::Key_Escape), std::function<bool()>([this] {
+                if (!NyFrekStreng->Visible()) return false;
+                EntryEscape();
+                return true;
+              }));
   AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
   // A shortcut whose control lies under what is open does nothing, and says why.
   OnShortcutCovered = [this](const TControl&) { Announce(Tr(*TopScreen().KeysWait)); };
+  // Keys pressed while a tone sounds wait until it has ended (the window's thread plays it);
+  // one whose control the performance still locks does nothing, and is told of once the
+  // performance is over: a screen reader asks the window what to say, and the window answers
+  // only between its tones.
+  OnShortcutDisabled = [this](const TControl&) {
+    if (ListenSequenceRunning()) keysWaited_ = true;
+  };
   // F1 opens the keyboard help as its button does, also where a panel covers the button.
   Hjaelp->OnClick = [this] { ShowHelp(); };
   Hjaelp->SetShortcut(QKeySequence(Qt::Key_F1));
@@ -141,6 +153,10 @@ std::string TForm1::BridgeWords() const {
 const ScreenRow& TForm1::TopScreen() const {
   return ::TopScreen(
       [this](std::string_view marker) { return FindComponent(std::string(marker))->Visible(); });
+}
+
+void TForm1::TellKeysThatWaited() {
+  if (std::exchange(keysWaited_, false)) Announce(Tr(Text::KeysWaitedForTone));
 }
 
 HelpScreen TForm1::CurrentScreen() const {

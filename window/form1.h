@@ -350,6 +350,9 @@ class TForm1 final : public TForm {
 
   void EnableBridgeAndListen();
   bool ListenSequenceRunning() const;
+  // Once a performance is over, tells of the keys that did nothing while it locked their
+  // controls (window/access.cpp).
+  void TellKeysThatWaited();
   bool LiveWanted() const;
   void DrawLive(bool sounding);
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -373,6 +376,7 @@ class TForm1 final : public TForm {
   TButton* listenAfterFade_ = nullptr;
   int fadeTicks_ = 0;
   bool curveWatched_ = true;  // until the window goes away
+  bool keysWaited_ = false;   // a key found its control locked by the performance
   QString lessonAtStart_;
   QString fileFolder_;
 };

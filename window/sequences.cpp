@@ -153,6 +153,7 @@ void TForm1::SequenceTick(const PlaySequence& sequence) {
   RunStep(sequence.Step(model_.SequenceStep), SequenceTimer(sequence));
   model_.NextSequenceStep();
   if (!SequenceTimer(sequence).Enabled()) SoundNow();  // a held tone sounds again after a listen
+  if (!ListenSequenceRunning()) TellKeysThatWaited();
 }
 
 void TForm1::ToneBuilder(const Tone& tone) {

@@ -513,10 +513,13 @@ class AccessibleQtWidget final : public QAccessibleInterface,
   QAccessibleActionInterface& Actions() const { return *qt_->actionInterface(); }
   QAccessibleTextInterface& Text() const { return *qt_->textInterface(); }
   QString Whole() const { return Text().text(0, Text().characterCount()); }
-  // Where the text's pieces start: a memo's lines start where it wraps them.
+  // Where the text's pieces start: a memo's lines start where it wraps them, unless each of
+  // its lines is a sentence (TMemo::SetSentenceLines), read whole.
   std::vector<int> Places(QAccessible::TextBoundaryType boundary) const {
     const auto* memo = qobject_cast<const QPlainTextEdit*>(object_.data());
-    if (boundary != QAccessible::LineBoundary || memo == nullptr)
+    const auto* sentences = dynamic_cast<const TMemo*>(object_.data());
+    if (boundary != QAccessible::LineBoundary || memo == nullptr ||
+        (sentences != nullptr && sentences->SentenceLines()))
       return PiecePlaces(Whole(), boundary);
     std::vector<int> places;
     const QTextDocument& document = *memo->document();

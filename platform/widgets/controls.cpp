@@ -8,8 +8,10 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -415,6 +417,25 @@ int TMemo::LinesIn(int height) const {
 int TMemo::HeightFor(int lines) const {
   const double margins = 2 * document()->documentMargin() + 2 * frameWidth();
   return int(std::ceil(lines * QFontMetricsF(font()).lineSpacing() + margins));
+}
+
+void TMemo::keyPressEvent(QKeyEvent* event) {
+  const bool upOrDown = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+  if (!sentenceLines_ || !upOrDown || event->modifiers() != Qt::NoModifier) {
+    Control::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (OnKeyDown && OnKeyDown(event->key())) return;
+  // To the start of the next or the previous line of the text, past the lines it wraps into.
+  QTextCursor cursor = textCursor();
+  cursor.clearSelection();
+  cursor.movePosition(event->key() == Qt::Key_Down ? QTextCursor::NextBlock
+                                                   : QTextCursor::PreviousBlock);
+  if (cursor != textCursor()) {
+    setTextCursor(cursor);
+    ensureCursorVisible();
+  }
 }
 
 TEdit::TEdit(TContainer& parent, std::string name) : Control(parent, std::move(name), true) {

@@ -446,6 +446,18 @@ class TMemo final : public Control<QPlainTextEdit> {
   // the last one.
   int LinesIn(int height) const;
   int HeightFor(int lines) const;
+  // Whether each line of its text is one whole sentence (off at creation). A memo's lines, as
+  // a screen reader reads them and the arrow keys go through them, are the lines it shows,
+  // where it wraps a long paragraph; a memo of sentences is read a whole line of its text at a
+  // time however narrow it is, and the arrow keys go a line of its text at a time.
+  void SetSentenceLines(bool sentences) { sentenceLines_ = sentences; }
+  bool SentenceLines() const { return sentenceLines_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool sentenceLines_ = false;
 };
 
 // A one-line text field; a borderless one in the window colour serves as a text label, and

@@ -85,9 +85,16 @@ class TForm : public QScrollArea, public TContainer {
   // is open): the first within reach, in the order they were given, is clicked.
   void AddShortcut(const QKeySequence& keys, TControl& control);
   void AddShortcut(const QKeySequence& keys, std::function<void()> action);
+  // An action that tells whether it did anything: one that did not leaves the keys to the
+  // others, and to the window's word on why nothing happened (below). Given as a
+  // std::function<bool()>, since a lambda that returns bool would fit either kind.
+  void AddShortcut(const QKeySequence& keys, std::function<bool()> action);
   // Keys that did nothing because a component of this window that they would click is covered
   // (an open panel lies over it), and no other action of theirs ran: the window says why.
   std::function<void(const TControl& covered)> OnShortcutCovered;
+  // Keys that did nothing because the component of this window that they would click is
+  // shown and uncovered but disabled (a lock holds it), and no other action of theirs ran.
+  std::function<void(const TControl& disabled)> OnShortcutDisabled;
   // Keys of another window that work in this one too, as they do there (a window beside the
   // main window takes the main window's shortcuts).
   void ShareShortcuts(TForm& other, std::initializer_list<QKeySequence> keys);
@@ -150,7 +157,6 @@ class TForm : public QScrollArea, public TContainer {
   class FocusRing;
 
   void FitClientArea();
-  void AddShortcut(const QKeySequence& keys, std::function<bool()> action);
   void KeyboardUsed(bool used);
   void PlaceFocusRing();
   // A component that the keyboard's focus reaches shows its tooltip (the hint and its keys),

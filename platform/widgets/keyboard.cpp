@@ -60,14 +60,20 @@ void TForm::ShowHintOfFocus(QWidget* focus) {
 }
 
 namespace {
-// The component that the keys being handled would have clicked, but found covered.
+// The component that the keys being handled would have clicked, but found covered; and the
+// one they found shown, uncovered and disabled.
 const TControl* coveredByKeys = nullptr;
+const TControl* disabledByKeys = nullptr;
 }  // namespace
 
 void TForm::AddShortcut(const QKeySequence& keys, TControl& control) {
   AddShortcut(keys, std::function<bool()>([this, &control] {
                 if (!Reachable(control)) {
-                  if (Covered(control) && control.Widget().isEnabled()) coveredByKeys = &control;
+                  const bool covered = Covered(control);
+                  if (covered && control.Widget().isEnabled()) coveredByKeys = &control;
+                  if (!covered && !control.Widget().isEnabled() &&
+                      control.Widget().isVisibleTo(client_) && disabledByKeys == nullptr)
+                    disabledByKeys = &control;
                   return false;
                 }
                 control.Click();
@@ -89,17 +95,24 @@ void TForm::AddShortcut(const QKeySequence& keys, std::function<bool()> action) 
     connect(shortcut, &QShortcut::activated, this, [this, &actions] {
       KeyboardUsed(true);
       const TControl* const before = std::exchange(coveredByKeys, nullptr);
+      const TControl* const disabledBefore = std::exchange(disabledByKeys, nullptr);
       for (const auto& run : actions)
         if (run()) {
           coveredByKeys = before;
+          disabledByKeys = disabledBefore;
           return;
         }
       // Nothing ran: where a covered component was the reason, its window says so (a shared
-      // key's, the window's it belongs to).
+      // key's, the window's it belongs to); else where a disabled one was.
       const TControl* const covered = std::exchange(coveredByKeys, before);
+      const TControl* const disabled = std::exchange(disabledByKeys, disabledBefore);
       if (covered != nullptr && before == nullptr) {
         TForm& owner = covered->Parent().Owner();
         if (owner.OnShortcutCovered) owner.OnShortcutCovered(*covered);
+      } else if (covered == nullptr && disabled != nullptr && before == nullptr &&
+                 disabledBefore == nullptr) {
+        TForm& owner = disabled->Parent().Owner();
+        if (owner.OnShortcutDisabled) owner.OnShortcutDisabled(*disabled);
       }
     });
   }

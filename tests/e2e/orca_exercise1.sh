@@ -97,6 +97,20 @@ sleep 3.5
 expect_not_spoken "$BUTTON"
 wait_for_sound $((44100 + 66150)) 30
 
+# Ctrl+Shift+P: each string alone, then both, the instrument locked to the end. Ctrl+→ pressed
+# while string 1 sounds (its 1500 ms have reached the device) waits for the tone and finds the
+# bridge locked: once the strings are done, that is told; pressed again, it moves the bridge,
+# and Ctrl+← brings it back.
+heard=$(captured_bytes)
+xdotool key ctrl+shift+p
+wait_for_sound $((heard + 33075)) 30
+press ctrl+Right
+expect_spoken "^$NOTICE $(say 'Tasten gjorde intet, mens strengene spillede\. Tryk igen nu\.' 'The key did nothing while the strings were playing\. Press it again now\.')"
+press ctrl+Right
+expect_spoken "$(say 'Længde 987, 222,9 Hz' 'Length 987, 222.9 Hz')"
+press ctrl+Left
+expect_spoken "$(say 'Længde 988, 222,7 Hz' 'Length 988, 222.7 Hz')"
+
 # Ctrl+L: the field's name and what to do, the number typed, LUK by Tab and pressed with
 # Enter, and the new length.
 press ctrl+l
@@ -174,6 +188,17 @@ expect_spoken "^$NOTICE $(say 'Hold tonen fra\. Kurven: lyttetonerne' 'Hold the 
 # Ctrl+→ from the curve: the bridge's new place with the roughness there.
 press ctrl+Right
 expect_spoken "^$NOTICE $(say Længde Length) 39[0-9][,.0-9]*, [0-9,.]+ Hz, $(say ruhed roughness) [0-9]+ ?%"
+# The pairs beside the curve, by Tab: Down reads the next line whole (the dip's meeting, a
+# beating pair), never a piece of one where the panel wraps it.
+tab_to "^$(say 'Partialtoner der slår' 'Partials that beat')"
+VALLEY="$(say 'Glat dal: ingen partialtoner mødes, alle slår svagt' 'Smooth valley: no partials meet, all beat weakly')"
+SENTENCE="$(say 'Dal: .+ mødes( næsten, [0-9]+ slag pr\. sekund)?' 'Dip: .+ meet( nearly, [0-9]+ beats per second)?')"
+PAIR="[0-9]+ $(say og and) [0-9]+ Hz: [0-9]+ $(say 'slag pr\. sekund' 'beats per second'), [0-9]+ ?%"
+press Down
+expect_spoken "^($SENTENCE|$VALLEY|$PAIR)$"
+press Down
+expect_spoken "^$PAIR$"
+expect_not_spoken "$(say 'pr\.$' 'per$')"
 
 [ -z "${ORCA_SPOKEN_COPY:-}" ] || cp "$SPOKEN" "$ORCA_SPOKEN_COPY"
 close_instrument

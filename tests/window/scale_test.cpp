@@ -3,17 +3,23 @@
 
 // The start screen at the scale factor this process was started with (QT_SCALE_FACTOR, one
 // process per scale, read as the program reads it): every control is painted whole, at the
-// scale asked for where Qt can paint it and at scale 1 otherwise, with one warning then.
+// scale asked for where Qt can paint it and at scale 1 otherwise, with one warning then; and
+// on every screen no component lies over another but where the layout places it so.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QByteArray>
+#include <QFontMetrics>
+#include <QTest>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/widgets/application.h"
 #include "platform/widgets/look.h"
@@ -120,6 +126,94 @@ TEST_F(ScaledWindow, TellsScreenReadersWhereControlsAreDrawn) {
   const QRect first = text->characterRect(0);
   EXPECT_TRUE(drawn(Component("Edit1").Widget()).contains(first)) << first.x() << "," << first.y();
   EXPECT_EQ(text->offsetAtPoint(first.center()), 0);
+}
+
+namespace {
+
+// Whether a component shows something of its own that another one lying over it would hide:
+// a control, a text or a picture; not a shape (the board draws its strings and pegs with
+// shapes that lie over one another), nor a panel without a caption, whose children are what it
+// shows.
+bool HasContent(const TControl& control) {
+  if (dynamic_cast<const TShape*>(&control) != nullptr) return false;
+  const auto* panel = dynamic_cast<const TPanel*>(&control);
+  return panel == nullptr || !panel->Caption().empty();
+}
+
+// Every pair of components of the window that are shown, both within sight (no component
+// covers either as the keyboard sees it: what an open panel covers is out of sight as a whole),
+// and lie partly over one another, by name, the earlier made first.
+std::set<std::string> Overlaps(const TForm& form) {
+  const QWidget* client = form.Components().front()->Widget().parentWidget();
+  std::vector<const TControl*> shown;
+  for (const TControl* control : form.Components())
+    if (control->Widget().isVisible() && HasContent(*control) && !form.Covered(*control))
+      shown.push_back(control);
+  const auto place = [client](const TControl& control) {
+    const QWidget& widget = control.Widget();
+    return QRect(widget.parentWidget()->mapTo(client, widget.pos()), widget.size());
+  };
+  std::set<std::string> found;
+  // A caption wider than its button is cut, or drawn over its neighbour.
+  for (const TControl* control : shown)
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control->Widget()))
+      if (QFontMetrics(button->font()).horizontalAdvance(button->text()) > button->width())
+        found.insert(control->Name() + " cuts its caption");
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    for (std::size_t j = i + 1; j < shown.size(); ++j) {
+      const QWidget& a = shown[i]->Widget();
+      const QWidget& b = shown[j]->Widget();
+      if (a.isAncestorOf(&b) || b.isAncestorOf(&a)) continue;
+      if (place(*shown[i]).intersects(place(*shown[j])))
+        found.insert(shown[i]->Name() + " / " + shown[j]->Name());
+    }
+  return found;
+}
+
+}  // namespace
+
+// Nothing the program adds to the window lies over another component, on any screen and at
+// any scale, and no button's caption is wider than the button. What lies over what is the
+// layout's own, the same at every scale (places are in the window's pixels): the exercises'
+// texts over the bridge buttons (the second exercise's reaches them), the radio buttons' one
+// shared row of pixels, the introduction over "Hvor kommer frekvenserne fra?", that button over
+// the right edge of the editor's "Tilbage" (17 pixels at scale 1, 34 at 2; "Tilbage" stays
+// clear), and "Luk" over the left edge of the explanation picture.
+TEST_F(ScaledWindow, NoComponentLiesOverAnotherOnAnyScreen) {
+  SCOPED_TRACE("QT_SCALE_FACTOR=" + asked);
+  ShowWindow();
+  RunGreeting();
+  TForm1& f = *form_;
+  const std::string radios = "Visfrek / Visstreng";
+  const auto look = [&](const char* screen, std::set<std::string> layouts) {
+    EXPECT_EQ(Overlaps(f), layouts) << "on the " << screen << " screen";
+  };
+  look("start", {"MemoIntro / HvorforPaaFnasko", "MemoIntro / START", radios});
+  f.START->Click();
+  look("instrument", {radios});
+  f.Partialtoner->Click();
+  look("editor", {"PartialtonerGem / HvorforPaaFnasko", radios});
+  f.PartialtonerGem->Click();
+  f.Opg1->Click();
+  look("exercise 1", {"MemoOpg1 / LukOpg1"});
+  f.LukOpg1->Click();
+  ASSERT_TRUE(Component("MarkerHer").Visible());
+  look("hunt", {radios});
+  f.Opg2->Click();
+  look("exercise 2",
+       {"BitBtn3 / LukOpg2", "MemoOpg2 / BitBtn1", "MemoOpg2 / BitBtn2", "MemoOpg2 / BitBtn3",
+        "MemoOpg2 / BitBtn4", "MemoOpg2 / Button1", "MemoOpg2 / LukOpg2", radios});
+  f.LukOpg2->Click();
+  f.Visfrek->Click();
+  look("spectrum", {radios});
+  f.Visstreng->Click();
+  f.streng2->Click();
+  ASSERT_TRUE(f.NyFrekStreng->Visible());
+  look("entry", {});
+  QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
+  ASSERT_FALSE(f.NyFrekStreng->Visible());
+  f.HvorforPaaFnasko->Click();
+  look("explanation", {"Image2 / LukFnasko"});
 }
 
 int main(int argc, char** argv) {

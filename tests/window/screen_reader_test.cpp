@@ -361,3 +361,64 @@ TEST_F(ScreenReaderNoticesTest, AShortcutUnderAnOpenPanelSaysWhy) {
   ctrl(Qt::Key_Right);
   EXPECT_EQ(told(), "Længde 999, 220.2 Hz");
 }
+
+// A key pressed while a tone sounds is handled once the tone has ended (the window's thread
+// plays it), before the performance's next step: what it did then is told, and a key whose
+// control the performance still locks is told of once the performance is over (a screen
+// reader asks the window what to say, and between two tones there is no time to answer).
+TEST_F(ScreenReaderNoticesTest, AKeyThatWaitedForATonesEndSaysWhatItDid) {
+  ShowActiveAfterGreeting();
+  TForm1& f = *form_;
+  const auto* notice = f.findChild<QWidget*>("Notice");
+  ASSERT_NE(notice, nullptr);
+  const auto told = [&] { return notice->accessibleName().toStdString(); };
+  const auto key = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    QTest::keyClick(f.windowHandle(), key, modifiers);
+  };
+  const std::string waited = "Tasten gjorde intet, mens strengene spillede. Tryk igen nu.";
+  f.START->Click();
+
+  // Each string alone, then both: every step locks the instrument until the last.
+  key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(f.Timer6.Enabled());
+  for (int step = 0; step <= 2; ++step) f.Timer6.Fire();  // string 1 has sounded
+  ASSERT_EQ(sound_.images.size(), 1u);
+  f.Announce("");
+  key(Qt::Key_Right);
+  key(Qt::Key_P);
+  EXPECT_EQ(Instrument().String2Length, 1000);
+  EXPECT_EQ(sound_.images.size(), 1u);
+  EXPECT_EQ(told(), "");
+  for (int tick = 0; tick < 20 && f.Timer6.Enabled(); ++tick) {
+    f.Timer6.Fire();
+    EXPECT_EQ(told(), f.Timer6.Enabled() ? "" : waited);
+  }
+  ASSERT_FALSE(f.Timer6.Enabled());
+  key(Qt::Key_Right);
+  EXPECT_EQ(told(), "Længde 999, 220.2 Hz");
+
+  // Both together, with the editor open: after the tone the bridge moves again, as the
+  // performance lets it, but the editor's Tilbage stays locked until the next step.
+  f.Partialtoner->Click();
+  ASSERT_TRUE(f.partialtonerPanel->Visible());
+  key(Qt::Key_P);
+  for (int step = 0; step <= 2; ++step) f.Timer2.Fire();  // the tone has sounded
+  key(Qt::Key_Right);
+  EXPECT_EQ(told(), "Længde 998, 220.4 Hz");
+  key(Qt::Key_Escape, Qt::NoModifier);
+  EXPECT_TRUE(f.partialtonerPanel->Visible());
+  f.Timer2.Fire();  // unlocked
+  key(Qt::Key_Escape, Qt::NoModifier);
+  EXPECT_FALSE(f.partialtonerPanel->Visible());
+  EXPECT_NE(told(), waited);
+  f.Timer2.Fire();  // the performance is over
+  ASSERT_FALSE(f.Timer2.Enabled());
+  EXPECT_EQ(told(), waited);
+  // Where nothing plays, a key whose control is disabled says nothing of a tone.
+  f.Announce("");
+  f.BitBtn3->SetEnabled(false);
+  key(Qt::Key_Right);
+  f.Button1->Click();
+  for (int tick = 0; tick < 5 && f.Timer2.Enabled(); ++tick) f.Timer2.Fire();
+  EXPECT_EQ(told(), "");
+}

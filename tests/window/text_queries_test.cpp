@@ -292,11 +292,10 @@ TEST_F(TextQueriesTest, PiecesOfAFieldAndOfValueWords) {
 }
 
 // A memo's lines are the lines it shows, where it wraps a long paragraph: the curve window's
-// beating pairs.
+// help.
 TEST_F(TextQueriesTest, AMemosLinesAreTheLinesItShows) {
   form_->Konsonanskurve->Click();
-  form_->Consonance().ExplainTimer();
-  TMemo& memo = *form_->Consonance().Why;
+  TMemo& memo = *form_->Consonance().Help;
   QAccessibleTextInterface* text =
       QAccessible::queryAccessibleInterface(&memo.Widget())->textInterface();
   const QString whole = text->text(0, text->characterCount());
@@ -320,6 +319,63 @@ TEST_F(TextQueriesTest, AMemosLinesAreTheLinesItShows) {
     offset = line.end;
   }
   EXPECT_TRUE(wrapped);
+}
+
+// The curve window's pairs are sentences, a meeting or a beating pair to a line, which the
+// memo wraps where it is narrow ("1 slag pr." / "sekund, 20 %"): a screen reader reads each
+// whole, at every offset in it, and Down and Up take the caret from one to the next, as Orca
+// reads the line at the caret after each.
+TEST_F(TextQueriesTest, TheBeatingPairsAreReadASentenceAtATime) {
+  TConsonanceWindow& curve = form_->Consonance();
+  form_->Konsonanskurve->Click();
+  curve.ExplainTimer();
+  TMemo& memo = *curve.Why;
+  const std::vector<std::string> sentences = memo.Lines();
+  ASSERT_GE(sentences.size(), 3u);
+  // Narrow enough for its sentences to wrap.
+  memo.SetWidth(120);
+  bool wraps = false;
+  for (const std::string& sentence : sentences)
+    wraps = wraps ||
+            QFontMetrics(memo.Widget().font()).horizontalAdvance(QString::fromStdString(sentence)) >
+                memo.Width();
+  ASSERT_TRUE(wraps);
+  QAccessibleTextInterface* text =
+      QAccessible::queryAccessibleInterface(&memo.Widget())->textInterface();
+  int start = 0;
+  for (std::size_t i = 0; i < sentences.size(); ++i) {
+    const QString sentence = QString::fromStdString(sentences[i]);
+    SCOPED_TRACE(sentences[i]);
+    const int end = start + int(sentence.size()) + (i + 1 < sentences.size() ? 1 : 0);
+    for (int offset : {start, start + int(sentence.size()) / 2, end - 1}) {
+      const Piece line =
+          Ask(&memo.Widget(), Query::At, offset, QAccessible::LineBoundary, "a sentence");
+      EXPECT_EQ(line.text.trimmed().toStdString(), sentences[i]) << "at " << offset;
+      EXPECT_EQ(line.start, start);
+      EXPECT_EQ(line.end, end);
+    }
+    if (i > 0) {
+      const Piece before =
+          Ask(&memo.Widget(), Query::Before, start, QAccessible::LineBoundary, "the one before");
+      EXPECT_EQ(before.text.trimmed().toStdString(), sentences[i - 1]);
+    }
+    start = end;
+  }
+  // The keys: from the first sentence to each next one's start, and back.
+  memo.SetFocus();
+  std::vector<int> starts{0};
+  for (std::size_t i = 0; i + 1 < sentences.size(); ++i)
+    starts.push_back(starts.back() + int(QString::fromStdString(sentences[i]).size()) + 1);
+  for (std::size_t i = 1; i < starts.size(); ++i) {
+    QTest::keyClick(&memo.Widget(), Qt::Key_Down);
+    EXPECT_EQ(text->cursorPosition(), starts[i]) << "Down to sentence " << i;
+  }
+  QTest::keyClick(&memo.Widget(), Qt::Key_Down);  // at the last: it stays
+  EXPECT_EQ(text->cursorPosition(), starts.back());
+  for (std::size_t i = starts.size() - 1; i-- > 0;) {
+    QTest::keyClick(&memo.Widget(), Qt::Key_Up);
+    EXPECT_EQ(text->cursorPosition(), starts[i]) << "Up to sentence " << i;
+  }
 }
 
 // A screen reader reads a line run by run of the same attributes: each run holds the offset

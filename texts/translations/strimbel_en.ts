@@ -1582,5 +1582,9 @@
         <source>Partialtonerne er strakt med %1. Hvor ligger dalen, hvor streng 2&apos;s 1. møder streng 1&apos;s 2., og hvorfor netop der?</source>
         <translation>The partials are stretched by %1. Where does the dip lie at which string 2&apos;s partial 1 meets string 1&apos;s partial 2, and why just there?</translation>
     </message>
+    <message>
+        <source>Tasten gjorde intet, mens strengene spillede. Tryk igen nu.</source>
+        <translation>The key did nothing while the strings were playing. Press it again now.</translation>
+    </message>
 </context>
 </TS>
