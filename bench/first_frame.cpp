@@ -9,9 +9,14 @@
 // events instead of asking again and again has no steps of its own; and the watcher's own
 // connection keeps the X server from resetting between runs, as a desktop's clients do.
 //
+// At the first frame it also reads how much processor time the program's main thread, the one
+// that builds and paints the window, has had by then (the kernel's own count in nanoseconds,
+// /proc/PID/task/PID/schedstat): on a shared machine the wall times wait for whatever else
+// runs, this figure much less so. (Helper threads are not counted: what they do runs beside.)
+//
 // Usage: first_frame TITLE PROGRAM [ARGUMENT …]
-// Prints "mapped MS frame MS window ID pid PID" and leaves the program running (stdout and
-// stderr its own, as given).
+// Prints "mapped MS frame MS window ID pid PID cpu MS" and leaves the program running (stdout
+// and stderr its own, as given).
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -23,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -54,6 +60,15 @@ std::string Name(Display* display, Window window) {
     if (plain != nullptr) XFree(plain);
   }
   return name;
+}
+
+// The processor time in milliseconds that the process's main thread has had so far: the first
+// figure of its schedstat, its time on a processor in nanoseconds; -1 where it cannot be read.
+double MainThreadMs(pid_t process) {
+  const std::string id = std::to_string(process);
+  std::ifstream schedstat("/proc/" + id + "/task/" + id + "/schedstat");
+  double nanoseconds = 0;
+  return schedstat >> nanoseconds ? nanoseconds / 1e6 : -1;
 }
 
 int IgnoreErrors(Display*, XErrorEvent*) {
@@ -126,7 +141,9 @@ int main(int argc, char** argv) {
       if (damage.drawable != window) continue;
       painted += long(damage.area.width) * long(damage.area.height);
       if (2 * painted < long(width) * long(height)) continue;
-      std::printf("mapped %.1f frame %.1f window %lu pid %d\n", mapped, ms(at), window, int(child));
+      const double cpu = MainThreadMs(child);
+      std::printf("mapped %.1f frame %.1f window %lu pid %d cpu %.1f\n", mapped, ms(at), window,
+                  int(child), cpu);
       return 0;
     }
   }

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QIcon>
 
+#include "platform/widgets/icon.h"
+
 // The pictures compiled into the program with the Qt resource system (see CMakeLists.txt).
 
 namespace Picture {
@@ -24,23 +26,11 @@ inline constexpr const char* GlyphOneLeft = ":/assets/glyph_left1.svg";
 inline constexpr const char* Icon = ":/assets/strimbel.svg";
 inline constexpr const char* IconSmall = ":/assets/strimbel-16.svg";
 
-// The pineapple, with its own drawing for the smallest size. One icon serves the application
-// and every window: Qt caches the pixmaps it renders from an icon for the window manager, so
-// they are drawn once, not once per window.
+// The pineapple, with its own drawing for the smallest size (platform/widgets/icon.h): 16 px
+// has the 16-px drawing, every larger size the detailed one. One icon serves the application
+// and every window: each size the window manager asks for is drawn once, not once per window.
 inline const QIcon& ProgramIcon() {
-  static const QIcon icon = [] {
-#ifdef _WIN32
-    // The drawings as their PNGs (platform/widgets/drawing.h).
-    QIcon pineapple;
-    for (const char* scale : {"1", "1.5", "2", "3"})
-      pineapple.addFile(QString(Icon) + "@" + scale + "x.png");
-    pineapple.addFile(QString(IconSmall) + "@1x.png", QSize(16, 16));
-#else
-    QIcon pineapple(Icon);
-    pineapple.addFile(IconSmall, QSize(16, 16));
-#endif
-    return pineapple;
-  }();
+  static const QIcon icon = DrawnIcon({Icon, IconSmall});
   return icon;
 }
 }  // namespace Picture
