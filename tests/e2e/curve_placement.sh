@@ -11,7 +11,7 @@
 # screen reader finds them), and when it closes the main window stands where it stood.
 # The screen, the panel and the language come from CURVE_SCREEN (1366x768), CURVE_PANEL
 # ("bottom 30", "top 48"; none unless given) and CURVE_LANGUAGE (da or en).
-STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3 DESKTOP_PANEL=$6
+STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3 DESKTOP_PANEL=$6 HELD_KEYS=$7
 source "$(dirname "$0")/harness.sh"
 
 screen=${CURVE_SCREEN:-1366x768}
@@ -82,7 +82,7 @@ read -r main_x main_y main_w main_h <<<"$(settled_frame "$WINDOW")"
 
 click_at 312 484  # START
 sleep 0.3
-xdotool key --window "$WINDOW" ctrl+k
+type_into "$WINDOW" ctrl+k
 CURVE=$(timeout 60 xdotool search --sync --onlyvisible --name "$CURVE_NAME" | head -n1) ||
   fail "no curve window appeared"
 
@@ -190,13 +190,9 @@ echo "the curve's frame: $((white + 2)) pixels tall (at least $least)"
 # Escape closes the curve wherever the focus is in it; the main window goes back. The key
 # reaches the window that has the focus (Qt gives a key to its focus window, whichever window
 # X sent it to): the curve, once the window manager has given it the focus it asked for on
-# opening (on a busy machine that comes late).
-deadline=$((SECONDS + 30))
-until [ "$(xdotool getactivewindow 2>/dev/null)" = "$CURVE" ]; do
-  [ $SECONDS -lt $deadline ] || fail "the curve's window did not get the focus"
-  sleep 0.1
-done
-xdotool key --window "$CURVE" Escape
+# opening (on a busy machine that comes late). Ctrl, pressed for Ctrl+K, is up (type_into
+# checks it): Escape with Ctrl held is not Escape.
+type_into "$CURVE" Escape
 deadline=$((SECONDS + 30))
 until [ -z "$(xdotool search --onlyvisible --name "$CURVE_NAME")" ]; do
   [ $SECONDS -lt $deadline ] || fail "Escape did not close the curve"
