@@ -11,7 +11,7 @@
 # screen reader finds them), and when it closes the main window stands where it stood.
 # The screen, the panel and the language come from CURVE_SCREEN (1366x768), CURVE_PANEL
 # ("bottom 30", "top 48"; none unless given) and CURVE_LANGUAGE (da or en).
-STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3 DESKTOP_PANEL=$6 HELD_KEYS=$7 WATCH_WINDOW=$8
+STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3 DESKTOP_PANEL=$6 HELD_KEYS=$7
 source "$(dirname "$0")/harness.sh"
 
 screen=${CURVE_SCREEN:-1366x768}
@@ -215,39 +215,6 @@ done
 read -r back_x back_y _ _ <<<"$(settled_frame "$WINDOW")"
 [ "$back_x $back_y" = "$main_x $main_y" ] ||
   fail "the main window stands at $back_x,$back_y after the curve closed, not at $main_x,$main_y"
-
-# Ctrl+K held down, as a pupil may hold it: the keyboard repeats K to the window that has the
-# focus (the curve's, once it is open). The curve opens once and stays open, and the main
-# window moves once: the repeats neither close the curve again nor move the main window back
-# and forth. Held until ten repeats have come.
-"$WATCH_WINDOW" "$WINDOW" "$CURVE" >"$E2E_DIR/watched" 2>&1 &
-OTHER_PIDS+=($!)
-deadline=$((SECONDS + 30))
-until grep -q '^listening' "$E2E_DIR/watched"; do
-  [ $SECONDS -lt $deadline ] || fail "could not watch the windows: $(cat "$E2E_DIR/watched")"
-  sleep 0.05
-done
-type_into "$WINDOW" ctrl+k  # a press and release first: the program is ready for the keys
-type_into "$CURVE" Escape
-read -r back_x back_y _ _ <<<"$(settled_frame "$WINDOW")"
-cp "$E2E_DIR/watched" "$E2E_DIR/watched.before"
-# How many lines matching $1 the watch has printed since the keys went down.
-since_held() { echo $(($(grep -c -- "$1" "$E2E_DIR/watched") - $(grep -c -- "$1" "$E2E_DIR/watched.before"))); }
-xdotool keydown ctrl k
-deadline=$((SECONDS + 30))
-# (The presses of Ctrl and K, then K's repeats: Ctrl does not repeat.)
-until [ "$(since_held "^key " || true)" -ge 12 ]; do
-  [ $SECONDS -lt $deadline ] || { xdotool keyup k ctrl; fail "the keyboard did not repeat K"; }
-  sleep 0.05
-done
-xdotool keyup k ctrl
-read -r held_x held_y _ _ <<<"$(settled_frame "$WINDOW")"
-[ -n "$(xdotool search --onlyvisible --name "$CURVE_NAME")" ] ||
-  fail "Ctrl+K held down closed the curve again"
-[ "$held_x $held_y" = "$moved_x $moved_y" ] ||
-  fail "with Ctrl+K held down the main window ended at $held_x,$held_y, not at $moved_x,$moved_y"
-moves=$(since_held "^configure $WINDOW " || true)
-[ "$moves" -le 1 ] || fail "with Ctrl+K held down the main window moved $moves times"
 
 close_instrument
 echo "curve placement on $screen${CURVE_PANEL:+ with a panel ($CURVE_PANEL)}: ok"

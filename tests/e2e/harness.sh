@@ -314,6 +314,16 @@ expect_pixel() {
   [ "$got" = "$4" ] || fail "pixel ($2, $3) of $(basename "$1") is '$got', expected '$4'"
 }
 
+# Waits until window $1 has the keyboard's focus (at most 30 s).
+wait_for_focus() {
+  local deadline=$((SECONDS + 30))
+  until [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; do
+    [ $SECONDS -lt $deadline ] ||
+      fail "window $1 did not get the keyboard's focus within 30 s (it is on $(xdotool getwindowfocus -f))"
+    sleep 0.05
+  done
+}
+
 # Types KEY… into window $1 as a keyboard does: once the window has the keyboard's focus (at most
 # 30 s: on a busy machine the window manager gives it late), every press and release goes
 # through the X server's keyboard to whichever window has the focus then. (`xdotool key
@@ -322,13 +332,9 @@ expect_pixel() {
 # window moves the focus between its press and its release, and the release then never reaches
 # the keyboard: the key stays held, and Ctrl held turns the next Escape into Ctrl+Escape.)
 type_into() {
-  local window=$1 deadline=$((SECONDS + 30))
+  local window=$1
   shift
-  until [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$window" ]; do
-    [ $SECONDS -lt $deadline ] ||
-      fail "window $window did not get the keyboard's focus within 30 s (it is on $(xdotool getwindowfocus -f))"
-    sleep 0.05
-  done
+  wait_for_focus "$window"
   xdotool key "$@"
   # Each key is up again once xdotool is done (it waits for the server at every step); a key
   # still held would change what the next key means. HELD_KEYS names the program that tells.
