@@ -335,6 +335,7 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   // The window's own keys reach it from every component in it; Ctrl+K closes it as it
   // opened it, and the main window's shortcuts work here too.
   AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), [this] { Hide(); });
+  ActOncePerPress(QKeySequence(Qt::CTRL | Qt::Key_K));
   // "Hold tonen" on and off, as a click on it does.
   AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), [this] {
     if (!HoldTone->Enabled()) return;

@@ -345,6 +345,8 @@ void TForm1::CreateComponents() {
   Konsonanskurve->SetHint(Tr(Text::HintConsonance));
   Konsonanskurve->SetShowHint(true);
   Konsonanskurve->SetShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  // Held down, it opens the curve once (and the curve's own Ctrl+K closes it once).
+  ActOncePerPress(QKeySequence(Qt::CTRL | Qt::Key_K));
   Konsonanskurve->Hide();
 
   // The keyboard help's button, in the window's top right corner (window/help.cpp).

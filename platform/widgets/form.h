@@ -89,6 +89,11 @@ class TForm : public QScrollArea, public TContainer {
   // others, and to the window's word on why nothing happened (below). Given as a
   // std::function<bool()>, since a lambda that returns bool would fit either kind.
   void AddShortcut(const QKeySequence& keys, std::function<bool()> action);
+  // Keys of this window, given before, that act once for each press: held down, their
+  // repeats do nothing, as a held mouse button clicks once. (Keys repeat by default: a held
+  // Ctrl+Right keeps stepping.) For keys that open or close a window, which the keyboard's
+  // repeats would open and close over and over.
+  void ActOncePerPress(const QKeySequence& keys);
   // Keys that did nothing because a component of this window that they would click is covered
   // (an open panel lies over it), and no other action of theirs ran: the window says why.
   std::function<void(const TControl& covered)> OnShortcutCovered;

@@ -119,6 +119,11 @@ void TForm::AddShortcut(const QKeySequence& keys, std::function<bool()> action) 
   actions.push_back(std::move(action));
 }
 
+void TForm::ActOncePerPress(const QKeySequence& keys) {
+  for (auto* shortcut : findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly))
+    if (shortcut->key() == keys) shortcut->setAutoRepeat(false);
+}
+
 void TForm::ShareShortcuts(TForm& other, std::initializer_list<QKeySequence> keys) {
   for (const QKeySequence& key : keys)
     AddShortcut(key, std::function<bool()>([&other, name = key.toString()] {

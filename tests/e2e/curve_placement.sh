@@ -11,7 +11,7 @@
 # screen reader finds them), and when it closes the main window stands where it stood.
 # The screen, the panel and the language come from CURVE_SCREEN (1366x768), CURVE_PANEL
 # ("bottom 30", "top 48"; none unless given) and CURVE_LANGUAGE (da or en).
-STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3 DESKTOP_PANEL=$6
+STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3 DESKTOP_PANEL=$6 HELD_KEYS=$7
 source "$(dirname "$0")/harness.sh"
 
 screen=${CURVE_SCREEN:-1366x768}
@@ -82,7 +82,7 @@ read -r main_x main_y main_w main_h <<<"$(settled_frame "$WINDOW")"
 
 click_at 312 484  # START
 sleep 0.3
-xdotool key --window "$WINDOW" ctrl+k
+type_into "$WINDOW" ctrl+k
 CURVE=$(timeout 60 xdotool search --sync --onlyvisible --name "$CURVE_NAME" | head -n1) ||
   fail "no curve window appeared"
 
@@ -111,26 +111,40 @@ else
 fi
 # Every control of the main window, where the screen reader finds it on the screen now, lies
 # outside the curve; there must be controls to check. The tree is read again until the
-# program has heard of its window's move from the X server (the window's inside stands where
-# X has it) and has told all its controls of it: two reads a moment apart give the main
-# window's objects the same places. At most 30 s.
-inside=$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ { x = $NF }
-    /Absolute upper-left Y/ { y = $NF } END { print x "," y }')
+# program has heard of its window's move from the X server and has told all its controls of
+# it: the window's inside stands where X has it now, every one of its objects lies inside it,
+# and two reads a moment apart give them the same places. At most 30 s; every read is kept
+# (reads.log, and the trees as tree.N), so that a tree that did not settle can be looked at.
 main_places() {
   awk -F'\t' -v curve="$CURVE_NAME" 'NF >= 8 && $8 !~ curve { print $1 "\t" $2 "\t" $7 }' "$1"
 }
-deadline=$((SECONDS + 30))
+deadline=$((SECONDS + 30)) reads=0
 : >"$E2E_DIR/places.before"
 while :; do
+  reads=$((reads + 1))
   /usr/bin/python3 "$(dirname "$0")/atspi_tree.py" strimbel >"$E2E_DIR/tree" ||
     fail "the accessibility tree could not be read"
+  cp "$E2E_DIR/tree" "$E2E_DIR/tree.$reads"
+  read -r inside_x inside_y inside_w inside_h <<<"$(xwininfo -id "$WINDOW" | awk '
+      /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+      /Width/ { w = $NF } /Height/ { h = $NF } END { print x, y, w, h }')"
   main_places "$E2E_DIR/tree" >"$E2E_DIR/places"
   told=$(awk -F'\t' -v curve="$CURVE_NAME" '$1 == "filler" && $8 !~ curve {
       split($7, e, ","); print e[1] "," e[2]; exit }' "$E2E_DIR/tree")
-  [ "$told" = "$inside" ] && cmp -s "$E2E_DIR/places" "$E2E_DIR/places.before" && break
+  # The main window's objects with a place that reach out of its inside, as X has it now.
+  outside=$(awk -F'\t' -v x="$inside_x" -v y="$inside_y" -v w="$inside_w" -v h="$inside_h" '
+    split($3, e, ",") == 4 && e[3] > 0 && e[4] > 0 &&
+      (e[1] < x || e[2] < y || e[1] + e[3] > x + w || e[2] + e[4] > y + h) {
+      print $1 " \"" $2 "\" at " $3 }' "$E2E_DIR/places")
+  echo "read $reads at $(date +%T.%N): X has the inside at $inside_x,$inside_y," \
+    "the tree at $told; $(wc -l <"$E2E_DIR/places") objects, $(grep -c . <<<"$outside") outside" \
+    >>"$E2E_DIR/reads.log"
+  [ "$told" = "$inside_x,$inside_y" ] && [ -z "$outside" ] &&
+    cmp -s "$E2E_DIR/places" "$E2E_DIR/places.before" && break
   [ $SECONDS -lt $deadline ] ||
-    fail "the accessibility tree has the main window's inside at $told, X at $inside, or its" \
-      "places kept changing: $(diff "$E2E_DIR/places.before" "$E2E_DIR/places" | head -n 6)"
+    fail "the accessibility tree did not settle within 30 s ($reads reads): the main window's" \
+      "inside at $told, X at $inside_x,$inside_y; outside it: $(head -n 4 <<<"$outside" | tr '\n' ';')" \
+      "changed since the read before: $(diff "$E2E_DIR/places.before" "$E2E_DIR/places" | head -n 12 | tr '\n' ';')"
   cp "$E2E_DIR/places" "$E2E_DIR/places.before"
   sleep 0.25
 done
@@ -190,13 +204,9 @@ echo "the curve's frame: $((white + 2)) pixels tall (at least $least)"
 # Escape closes the curve wherever the focus is in it; the main window goes back. The key
 # reaches the window that has the focus (Qt gives a key to its focus window, whichever window
 # X sent it to): the curve, once the window manager has given it the focus it asked for on
-# opening (on a busy machine that comes late).
-deadline=$((SECONDS + 30))
-until [ "$(xdotool getactivewindow 2>/dev/null)" = "$CURVE" ]; do
-  [ $SECONDS -lt $deadline ] || fail "the curve's window did not get the focus"
-  sleep 0.1
-done
-xdotool key --window "$CURVE" Escape
+# opening (on a busy machine that comes late). Ctrl, pressed for Ctrl+K, is up (type_into
+# checks it): Escape with Ctrl held is not Escape.
+type_into "$CURVE" Escape
 deadline=$((SECONDS + 30))
 until [ -z "$(xdotool search --onlyvisible --name "$CURVE_NAME")" ]; do
   [ $SECONDS -lt $deadline ] || fail "Escape did not close the curve"

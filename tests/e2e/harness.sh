@@ -314,6 +314,37 @@ expect_pixel() {
   [ "$got" = "$4" ] || fail "pixel ($2, $3) of $(basename "$1") is '$got', expected '$4'"
 }
 
+# Waits until window $1 has the keyboard's focus (at most 30 s).
+wait_for_focus() {
+  local deadline=$((SECONDS + 30))
+  until [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; do
+    [ $SECONDS -lt $deadline ] ||
+      fail "window $1 did not get the keyboard's focus within 30 s (it is on $(xdotool getwindowfocus -f))"
+    sleep 0.05
+  done
+}
+
+# Types KEY… into window $1 as a keyboard does: once the window has the keyboard's focus (at most
+# 30 s: on a busy machine the window manager gives it late), every press and release goes
+# through the X server's keyboard to whichever window has the focus then. (`xdotool key
+# --window` decides for each single press or release whether to type it, when that window has
+# the focus, or to send it to that window as an event of its own; a key that opens or closes a
+# window moves the focus between its press and its release, and the release then never reaches
+# the keyboard: the key stays held, and Ctrl held turns the next Escape into Ctrl+Escape.)
+type_into() {
+  local window=$1
+  shift
+  wait_for_focus "$window"
+  xdotool key "$@"
+  # Each key is up again once xdotool is done (it waits for the server at every step); a key
+  # still held would change what the next key means. HELD_KEYS names the program that tells.
+  if [ -n "${HELD_KEYS:-}" ]; then
+    local held
+    held=$("$HELD_KEYS" | tr '\n' ' ')
+    [ -z "$held" ] || fail "after typing $* into window $window, keys stay held (key codes $held)"
+  fi
+}
+
 # A left click at a point of the window's client area.
 click_at() {
   xdotool mousemove --window "$WINDOW" "$1" "$2" click 1

@@ -146,8 +146,10 @@ click_at 880 24  # "Konsonanskurve"
 CURVE=$(timeout 60 xdotool search --sync --onlyvisible --name 'konsonanskurve$' | head -n1) ||
   fail "no window named 'Strimbel – konsonanskurve' appeared"
 sleep 0.5
+# Each Tab once the curve's window has the focus (on a busy machine the window manager gives
+# it late; a Tab before that moved the focus in the main window).
 for step in 1 2 3 4; do
-  xdotool key --window "$CURVE" Tab
+  type_into "$CURVE" Tab
   sleep 0.3
   magnified "curve_$step"
 done

@@ -174,3 +174,27 @@ TEST(SecondaryWindow, ClosingItOnlyHidesIt) {
   secondary->Show();
   EXPECT_TRUE(secondary->Visible());
 }
+
+// A held key's repeats run its action each time, but not for keys that act once per press
+// (those that open or close a window); a new press acts again.
+TEST(Shortcuts, KeysThatActOncePerPressIgnoreTheirRepeats) {
+  for (const bool once : {false, true}) {
+    SCOPED_TRACE(once ? "once per press" : "repeating");
+    TForm form;
+    int ran = 0;
+    form.AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), [&ran] { ++ran; });
+    if (once) form.ActOncePerPress(QKeySequence(Qt::CTRL | Qt::Key_K));
+    form.Show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.windowHandle()));
+    const auto press = [&form](bool repeat) {
+      QKeyEvent event(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier, QString(), repeat);
+      QApplication::sendEvent(&form, &event);
+    };
+    press(false);
+    for (int repeat = 0; repeat < 5; ++repeat) press(true);
+    EXPECT_EQ(ran, once ? 1 : 6);
+    press(false);
+    EXPECT_EQ(ran, once ? 2 : 7);
+  }
+}
