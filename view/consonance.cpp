@@ -26,16 +26,25 @@ constexpr int WindowHeight = 224;
 // the rows of the dip labels (the ratios, the names, the ordinary string's ratios) and the
 // row with the lengths at the axis' ends and the legend (TConsonanceWindow::Rows).
 constexpr int FrameLeft = 34, FrameRight = 585, FrameTop = 8;
-constexpr int RoughY = 15;
+// The roughest level stands this far below the frame's top.
+constexpr int RoughBelowTop = 7;
 constexpr int TickHeight = 6;  // the longest coincidence tick, for full amplitude
 constexpr int SmoothBarHeight = 3;
 constexpr int RowHeight = 14;
 // The plot's white frame is at least this tall wherever the window is tall enough for it: the
-// plot drops the row of the axis' ends and the legend, then its second and its first row of
-// names, before its frame gets lower. Below ReadableHeight the frame is lower, down to the
-// least height of all, where the curve still reads.
+// plot drops the row of the axis' ends and the legend, then its second row of names. Below
+// ReadableHeight (a low screen with a desktop's panel) the plot is compact: its frame reaches
+// from near the top of the client area to near its bottom, and the ticks, the smooth bars and
+// the dip labels stand in a band at the bottom inside it, under the curve's smooth level, so
+// that the frame stays this tall down to the least height of all and the curve's own height
+// loses only what the labels need.
 constexpr int ReadableFrame = 100;
 constexpr int ShortestHeight = 107;
+// The compact plot's frame: 1 pixel inside the plot's area at the top and at the bottom (the
+// focus ring around the area stays clear of it).
+constexpr int CompactFrameTop = 4, CompactBottomAir = 4;
+// The compact plot keeps its row of names only while the curve keeps this much height with it.
+constexpr int CompactCurveWithNames = 80;
 constexpr std::size_t WhyBeatingCount = 3;  // the beating pairs Why tells of
 // The window follows a held ▶▶ (a step every 10 ms) painting at most once in this time
 // (TForm::SetPaintInterval): its line and readouts for every second or third step, the last
@@ -88,7 +97,7 @@ QString Q(const std::string& text) {
 }
 
 double LevelY(const TConsonanceWindow::Rows& rows, double level) {
-  return rows.SmoothY - level * (rows.SmoothY - RoughY);
+  return rows.SmoothY - level * (rows.SmoothY - rows.RoughY);
 }
 
 // The labels' font; the chosen dip's label is bold.
@@ -125,19 +134,44 @@ int RowsBelowFrame(int names, bool ends) {
 constexpr int ReadableHeight = FrameTop + ReadableFrame + 12 + 2 * RowHeight + 5;
 }  // namespace
 
-TConsonanceWindow::Rows TConsonanceWindow::RowsFor(int clientHeight) {
+TConsonanceWindow::Rows TConsonanceWindow::RowsFor(int clientHeight, bool harmonic) {
   Rows rows;
-  // The richest rows that leave the frame its readable height, else the leanest.
+  rows.Compact = clientHeight < ReadableHeight;
   rows.Ends = false;
   rows.NameRows = 0;
+  if (rows.Compact) {
+    // From the frame's bottom up: the ordinary string's ratios (while they are shown), the
+    // names, the ratios, the smooth bars, the ticks, then the curve's smooth level.
+    clientHeight = std::max(clientHeight, ShortestHeight);
+    rows.FrameTop = CompactFrameTop;
+    rows.RoughY = rows.FrameTop + RoughBelowTop;
+    rows.FrameBottom = clientHeight - CompactBottomAir;
+    const auto place = [&](int names) {
+      rows.NameRows = names;
+      rows.HarmonicRow = rows.FrameBottom - 1 - (harmonic ? RowHeight : 0);
+      rows.FirstNameRow = rows.HarmonicRow - names * RowHeight;
+      rows.RatioRow = rows.FirstNameRow - RowHeight;
+      rows.SmoothBarTop = rows.RatioRow - 1 - SmoothBarHeight;
+      rows.TickTop = rows.SmoothBarTop - 1 - TickHeight;
+      rows.SmoothY = rows.TickTop - 3;
+      rows.CurveBottom = rows.TickTop - 1;
+    };
+    place(1);
+    if (rows.SmoothY - rows.RoughY < CompactCurveWithNames) place(0);
+    rows.EndsRow = rows.FrameBottom;
+    return rows;
+  }
+  // The richest rows that leave the frame its readable height, else the leanest.
   for (const auto& [names, ends] : {std::pair{2, true}, std::pair{1, true}, std::pair{1, false}})
     if (clientHeight - FrameTop - RowsBelowFrame(names, ends) >= ReadableFrame) {
       rows.NameRows = names;
       rows.Ends = ends;
       break;
     }
-  rows.FrameBottom =
-      std::max(clientHeight, ShortestHeight) - RowsBelowFrame(rows.NameRows, rows.Ends);
+  rows.FrameTop = FrameTop;
+  rows.RoughY = FrameTop + RoughBelowTop;
+  rows.FrameBottom = clientHeight - RowsBelowFrame(rows.NameRows, rows.Ends);
+  rows.CurveBottom = rows.FrameBottom;
   rows.SmoothY = rows.FrameBottom - 6;
   rows.TickTop = rows.FrameBottom + 1;
   rows.SmoothBarTop = rows.TickTop + TickHeight + 1;
@@ -172,7 +206,7 @@ void TConsonanceWindow::LayOut(int clientWidth, int clientHeight) {
   clientHeight_ = clientHeight;
   clientWidth_ = clientWidth;
   wide_ = wide;
-  rows_ = RowsFor(clientHeight);
+  rows_ = RowsFor(clientHeight, harmonic_.has_value());
   plotArea_ = PlotAreaFor(clientHeight);
   Plot->SetBounds(plotArea_.left(), plotArea_.top(), plotArea_.width(), plotArea_.height());
   // The beating pairs and the help show whole lines (no line is cut in half); each scrolls,
@@ -491,6 +525,8 @@ void TConsonanceWindow::Rebuild() {
   const ToneSampling sampling = timbre_.Live ? LiveToneSampling() : ListenToneSampling();
   curve_.emplace(timbre_.Base, ToneFactors, timbre_.Amplitudes, sampling);
   curve_->SetAxis(axis_);
+  // The compact plot makes room for the ordinary string's ratios only while they are shown.
+  rows_ = RowsFor(clientHeight_, timbre_.Harmonic);
   line_ = Polyline(rows_, curve_->Line());
   if (timbre_.Harmonic) {
     harmonic_.emplace(timbre_.Base, HarmonicFactors, timbre_.Amplitudes, sampling,
@@ -701,8 +737,8 @@ QRect TConsonanceWindow::MarkerStripe(int markerX) const {
   const int width = LinesUpWithBoard()
                         ? 5
                         : 5 + 2 + Plot->fontMetrics().horizontalAdvance(Q(Tr(Text::BridgeMarker)));
-  return QRect(markerX - 2 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), width,
-               rows_.FrameBottom - FrameTop - 2);
+  return QRect(markerX - 2 - plotArea_.left(), rows_.FrameTop + 1 - plotArea_.top(), width,
+               rows_.CurveBottom - rows_.FrameTop - 2);
 }
 
 bool TConsonanceWindow::LinesUpWithBoard() const {
@@ -865,15 +901,15 @@ void TConsonanceWindow::PlotPaint(QPainter& painter) {
   // The bridge: a red line as wide as its middle pixel and one either side, where the axis
   // shows its place.
   if (markerX_ >= LongestX() && markerX_ <= ShortestX()) {
-    painter.fillRect(markerX_ - 1 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), 3,
-                     rows_.FrameBottom - FrameTop - 2, clRed);
+    painter.fillRect(markerX_ - 1 - plotArea_.left(), rows_.FrameTop + 1 - plotArea_.top(), 3,
+                     rows_.CurveBottom - rows_.FrameTop - 2, clRed);
     // Where the curve does not stand below the board (zoomed, on the interval's axis, or the
     // window moved aside), the line says that it is the block.
     if (!LinesUpWithBoard()) {
       painter.setPen(clRed);
-      painter.drawText(
-          QRect(markerX_ + 3 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), 200, RowHeight),
-          Qt::AlignLeft | Qt::AlignVCenter, Q(Tr(Text::BridgeMarker)));
+      painter.drawText(QRect(markerX_ + 3 - plotArea_.left(), rows_.FrameTop + 1 - plotArea_.top(),
+                             200, RowHeight),
+                       Qt::AlignLeft | Qt::AlignVCenter, Q(Tr(Text::BridgeMarker)));
     }
   }
   // The pupil's marks, over the line: a mark set where the bridge stands shows.
@@ -894,8 +930,8 @@ void TConsonanceWindow::DrawPins(QPainter& painter) {
   for (const CurvePin& pin : pins_) {
     const int x = CurveX(pin.Length);
     if (x < LongestX() || x > ShortestX()) continue;  // outside what the axis shows
-    painter.fillRect(x - 1, FrameTop + 1, 3, 9, pinColour);
-    painter.drawText(QRect(x + 3, FrameTop + 1, 60, RowHeight), Qt::AlignLeft | Qt::AlignTop,
+    painter.fillRect(x - 1, rows_.FrameTop + 1, 3, 9, pinColour);
+    painter.drawText(QRect(x + 3, rows_.FrameTop + 1, 60, RowHeight), Qt::AlignLeft | Qt::AlignTop,
                      Q(pin.Label));
   }
   painter.restore();
@@ -903,12 +939,13 @@ void TConsonanceWindow::DrawPins(QPainter& painter) {
 
 void TConsonanceWindow::DrawPicture(QPainter& painter) {
   painter.translate(-plotArea_.topLeft());  // the client area's coordinates
-  const QRect frame(FrameLeft, FrameTop, FrameRight - FrameLeft, rows_.FrameBottom - FrameTop);
+  const QRect frame(FrameLeft, rows_.FrameTop, FrameRight - FrameLeft,
+                    rows_.FrameBottom - rows_.FrameTop);
   painter.fillRect(frame, clWhite);
   const auto shade = [&](const std::optional<AxisSpan>& span, QColor colour) {
     if (span)
       painter.fillRect(
-          QRect(QPoint(span->Left, FrameTop + 1), QPoint(span->Right, rows_.FrameBottom - 2)),
+          QRect(QPoint(span->Left, rows_.FrameTop + 1), QPoint(span->Right, rows_.CurveBottom - 2)),
           colour);
   };
   if (curve_) {
@@ -932,7 +969,7 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
       smaller.setPixelSize(std::max(6, smaller.pixelSize() * legendRight / widest));
       painter.setFont(smaller);
     }
-    painter.drawText(QRect(0, RoughY - RowHeight / 2, legendRight, RowHeight),
+    painter.drawText(QRect(0, rows_.RoughY - RowHeight / 2, legendRight, RowHeight),
                      Qt::AlignRight | Qt::AlignVCenter, rough);
     painter.drawText(QRect(0, rows_.SmoothY - RowHeight / 2, legendRight, RowHeight),
                      Qt::AlignRight | Qt::AlignVCenter, smooth);
@@ -947,8 +984,9 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
                        Q(Tr(Text::Length) + " " + GeneralFormat(length, DecimalSeparator())));
   // Zoomed in, or on the interval's axis: what the axis shows, in the frame's top left corner.
   if (const QString caption = AxisCaption(); !caption.isEmpty())
-    painter.drawText(QRect(FrameLeft + 4, FrameTop + 1, FrameRight - FrameLeft - 8, RowHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, caption);
+    painter.drawText(
+        QRect(FrameLeft + 4, rows_.FrameTop + 1, FrameRight - FrameLeft - 8, RowHeight),
+        Qt::AlignLeft | Qt::AlignVCenter, caption);
   if (!curve_) return;
 
   // The legend of the marks under the axis and the shades, in the middle of that row.
@@ -1049,8 +1087,8 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
     const DipMark& mark = curve_->Marks()[*highlighted_];
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Highlight, 1, Qt::DashLine));
-    painter.drawLine(QPointF(mark.X + 0.5, FrameTop + 1),
-                     QPointF(mark.X + 0.5, rows_.FrameBottom - 1));
+    painter.drawLine(QPointF(mark.X + 0.5, rows_.FrameTop + 1),
+                     QPointF(mark.X + 0.5, rows_.CurveBottom - 1));
     painter.setPen(QPen(Highlight, 2));
     painter.drawEllipse(QPointF(mark.X + 0.5, LevelY(rows_, mark.Level)), 6, 6);
   }

@@ -146,14 +146,17 @@ class TConsonanceWindow final : public TForm {
 
   // The plot's rows for a client area of the given height: where the window must be lower
   // than it wants to be (a low screen), the row of the axis' ends and the legend goes first,
-  // then the second and the first row of names, so that the curve's frame keeps a readable
-  // height; only below that the frame gets lower.
+  // then the second row of names, so that the curve's frame keeps a readable height; lower
+  // still, the plot is compact: the ticks, the smooth bars and the labels stand in a band at
+  // the bottom inside the frame (under the curve's smooth level, CurveBottom), the row of
+  // names only while the curve keeps 80 pixels beside it, the ordinary string's ratios only
+  // while they are shown (`harmonic`), and the frame stays 100 pixels tall.
   struct Rows {
-    int FrameBottom, SmoothY, TickTop, SmoothBarTop, RatioRow, NameRows, FirstNameRow, HarmonicRow,
-        EndsRow;
-    bool Ends;
+    int FrameTop, FrameBottom, RoughY, SmoothY, CurveBottom, TickTop, SmoothBarTop, RatioRow,
+        NameRows, FirstNameRow, HarmonicRow, EndsRow;
+    bool Ends, Compact;
   };
-  static Rows RowsFor(int clientHeight);
+  static Rows RowsFor(int clientHeight, bool harmonic = true);
   const Rows& PlotRows() const { return rows_; }
   // The shapes the window can take beside the main window, in outer pixels for a frame of
   // the given size, the preferred first: wide, the beating pairs beside the readouts, as tall

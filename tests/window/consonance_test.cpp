@@ -501,16 +501,23 @@ TEST_F(ConsonanceTest, NeverOverTheMainWindowOnScreensFrom1280x720) {
         EXPECT_EQ(place.Window.bottom(), available.bottom());
       }
       // In one of the two wide shapes, and the curve reads: a frame of at least 100 pixels
-      // wherever the screen has room for the main window and such a curve one above the
-      // other (every one but 1280 × 720 with a panel), and of 40 there; the ratios under it.
+      // everywhere. Where the screen has room for the main window and a curve with its labels
+      // under the frame one above the other (every one but 1280 × 720 with a panel), the wide
+      // shape; there the lower one, the plot compact (its labels in a band inside the frame),
+      // the curve itself still 60 pixels from its rough level to its smooth one, with the
+      // ordinary string's ratios as well, and more without them.
       ASSERT_TRUE(place.Shape == 0 || place.Shape == 2) << place.Shape;
       EXPECT_EQ(place.Window.width(), shapes[place.Shape].Width);
       EXPECT_GE(place.Window.height(), shapes[place.Shape].Shortest);
       EXPECT_LE(place.Window.height(), shapes[place.Shape].Tallest);
-      const TConsonanceWindow::Rows rows =
-          TConsonanceWindow::RowsFor(place.Window.height() - Openbox.height());
       const bool room = available.height() - MainAtStart.height() >= 153 + Openbox.height();
-      EXPECT_GE(rows.FrameBottom - 8, room ? 100 : 40);
+      for (const bool harmonic : {false, true}) {
+        const TConsonanceWindow::Rows rows =
+            TConsonanceWindow::RowsFor(place.Window.height() - Openbox.height(), harmonic);
+        EXPECT_GE(rows.FrameBottom - rows.FrameTop, 100);
+        EXPECT_EQ(rows.Compact, !room);
+        EXPECT_GE(rows.SmoothY - rows.RoughY, room ? 87 : harmonic ? 50 : 64);
+      }
       EXPECT_EQ(place.Shape, room ? 0u : 2u);
     }
   // Where each goes: as tall as it wants below the main window where it stands; shorter; the
