@@ -114,6 +114,12 @@ QPolygonF Polyline(const TConsonanceWindow::Rows& rows, const std::vector<CurveP
   return line;
 }
 
+// A dip's interval in whole cents as a screen reader is told it, in the window's number
+// format: the same figure as its readout and its label on the interval's axis.
+QString SpokenCents(double ratio) {
+  return Q(GeneralFormat(std::round(Cents(ratio)), DecimalSeparator()));
+}
+
 // How strongly a dip is drawn: from a faint small dot for a dip just deep enough to count to a
 // full black one for a third of the curve's height and more.
 double Strength(double depth) {
@@ -596,13 +602,14 @@ QString TConsonanceWindow::DipInWords(std::size_t dip) const {
   const char separator = DecimalSeparator();
   const RoughnessDip& d = curve_->Dips()[dip];
   const QString ratio = Q(RatioValueText(d.Ratio, separator));
+  const QString cents = SpokenCents(d.Ratio);
   const QString where = Q(LengthText(d.Length, separator));
   const auto translate = [](const char* part) { return Tr(part); };
   const QString meeting =
       Q(MeetingName(d.Meeting.Partial2, d.Meeting.Partial1, d.Meeting.Folded, translate));
-  if (!d.Steps) return Q(Tr(Text::DescribeDipWithoutName)).arg(ratio, meeting, where);
+  if (!d.Steps) return Q(Tr(Text::DescribeDipWithoutName)).arg(ratio, cents, meeting, where);
   return Q(Tr(Text::DescribeDip))
-      .arg(ratio, Q(IntervalName(*d.Steps, translate, Octaves::Stretched)), meeting, where);
+      .arg(ratio, cents, Q(IntervalName(*d.Steps, translate, Octaves::Stretched)), meeting, where);
 }
 
 void TConsonanceWindow::ShowBridge() {
@@ -642,13 +649,13 @@ void TConsonanceWindow::ShowBridge() {
   if (highlighted_) {
     description += ' ' + Q(Tr(Text::DescribeChosenDip)).arg(DipInWords(*highlighted_));
     // The chosen dip is the curve's value, which a screen reader speaks as ← → choose it:
-    // "pseudo-oktav, 2,10, længde 476,2, ruhed 2 %".
+    // "pseudo-oktav, 2,10, 1284 cent, længde 476,2, ruhed 2 %".
     const RoughnessDip& dip = curve_->Dips()[*highlighted_];
     const BridgeReading there = curve_->Reading(dip.Length);
-    QString words =
-        Q(Tr(Text::ChosenDipValue))
-            .arg(Q(NameOf(*curve_, *highlighted_, Octaves::Stretched)),
-                 Q(RatioValueText(dip.Ratio, separator)), Q(LengthText(dip.Length, separator)));
+    QString words = Q(Tr(Text::ChosenDipValue))
+                        .arg(Q(NameOf(*curve_, *highlighted_, Octaves::Stretched)),
+                             Q(RatioValueText(dip.Ratio, separator)), SpokenCents(dip.Ratio),
+                             Q(LengthText(dip.Length, separator)));
     if (there.RoughnessPercent)
       words += Q(Tr(Text::ChosenDipRoughness)).arg(*there.RoughnessPercent);
     Plot->SetAccessibleValue(dip.Length, words.toStdString());

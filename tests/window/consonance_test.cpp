@@ -265,7 +265,7 @@ TEST_F(ConsonanceTest, ArrowKeysStepFromDipToDipAndSpacePlays) {
   QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(Window().Plot);
   ASSERT_NE(plot->textInterface(), nullptr);
   EXPECT_EQ(plot->textInterface()->text(0, -1).toStdString().rfind(
-                "pseudo-oktav, 2.10, længde 476.2, ruhed ", 0),
+                "pseudo-oktav, 2.10, 1284 cent, længde 476.2, ruhed ", 0),
             0u);
   EXPECT_DOUBLE_EQ(plot->valueInterface()->currentValue().toDouble(), 476.2);
   // The chosen dip's label always shows.
@@ -415,15 +415,15 @@ TEST_F(DanishConsonanceTest, AScreenReaderHearsWhereTheBridgeStands) {
   const auto description = [&] { return Window().Plot->accessibleDescription().toStdString(); };
   EXPECT_EQ(description(),
             "Klodsen står ved længden 1000, hvor ruheden er 3 % af kurvens højeste punkt. Nærmeste "
-            "dal: forholdet 1,00 (prim, streng 2's 1. = streng 1's 1.) ved længden 1000.");
+            "dal: forholdet 1,00, 0 cent (prim, streng 2's 1. = streng 1's 1.) ved længden 1000.");
   // A value control from the start (a screen reader keeps the role it first met).
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Window().Plot)->role(), QAccessible::SpinBox);
   ClickCurveAt(PseudoOctaveX);
   EXPECT_EQ(description(),
             "Klodsen står ved længden 476,2, hvor ruheden er 3 % af kurvens højeste punkt. "
-            "Nærmeste dal: forholdet 2,10 (pseudo-oktav, streng 2's 1. = streng 1's 2.) ved "
-            "længden 476,2. Valgt dal: forholdet 2,10 (pseudo-oktav, streng 2's 1. = streng 1's "
-            "2.) ved længden 476,2. Mellemrum flytter klodsen derhen og spiller.");
+            "Nærmeste dal: forholdet 2,10, 1284 cent (pseudo-oktav, streng 2's 1. = streng 1's "
+            "2.) ved længden 476,2. Valgt dal: forholdet 2,10, 1284 cent (pseudo-oktav, streng 2's "
+            "1. = streng 1's 2.) ved længden 476,2. Mellemrum flytter klodsen derhen og spiller.");
   // Told once as the window opens: by the curve, which takes the focus, not by the window too.
   EXPECT_EQ(Window().accessibleDescription().toStdString(), "");
   EXPECT_EQ(Window().Plot->accessibleName(), "Konsonanskurve");
