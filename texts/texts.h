@@ -183,6 +183,8 @@ inline const std::string ReadoutRefused = QT_TRANSLATE_NOOP("Text", "Tonen spill
 // of a beating pair, %3 its beats per second, %4 its share in percent.
 inline const std::string NameWhy = QT_TRANSLATE_NOOP("Text", "Partialtoner der slår");
 inline const std::string NameConsonanceHelp = QT_TRANSLATE_NOOP("Text", "Hvad kurven viser");
+// In the help's place where the window has no room for it: F1 shows it whole.
+inline const std::string ConsonanceHelpOnF1 = QT_TRANSLATE_NOOP("Text", "F1: hvad kurven viser");
 inline const std::string WhyAtBridge = QT_TRANSLATE_NOOP("Text", "Ved klodsen:");
 inline const std::string WhyUnderPointer = QT_TRANSLATE_NOOP("Text", "Under musen, længde %1:");
 inline const std::string WhyMeeting = QT_TRANSLATE_NOOP("Text", "Dal: %1 mødes");

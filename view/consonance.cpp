@@ -39,7 +39,8 @@ constexpr int RowHeight = 14;
 // that the frame stays this tall down to the least height of all and the curve's own height
 // loses only what the labels need.
 constexpr int ReadableFrame = 100;
-constexpr int ShortestHeight = 107;
+// The least client height of all: the compact plot's frame ReadableFrame tall.
+constexpr int ShortestHeight = 108;
 // The compact plot's frame: 1 pixel inside the plot's area at the top and at the bottom (the
 // focus ring around the area stays clear of it).
 constexpr int CompactFrameTop = 4, CompactBottomAir = 4;
@@ -259,6 +260,12 @@ void TConsonanceWindow::LayOut(int clientWidth, int clientHeight) {
   Why->SetVisible(whyLines > 0);
   Help->SetBounds(columnLeft - 2, helpTop, columnWidth + 4, Help->HeightFor(helpLines));
   Help->SetVisible(helpLines > 0);
+  // Without room for the help, the readouts' column says where it is, where it has a line to
+  // spare under the readouts (on the wide window, whose toggles then stand beside it).
+  const int pointerTop =
+      wide && HoldTone->Top() < readoutsBottom ? readoutsBottom + 1 : ToneShown->Top() + 15;
+  HelpOnF1->SetBounds(SideLeft, pointerTop, SideWidth, 14);
+  HelpOnF1->SetVisible(wide && helpLines == 0 && pointerTop + 14 <= clientHeight - SideBottomAir);
   if (curve_) {
     line_ = Polyline(rows_, curve_->Line());
     if (harmonic_) harmonicLine_ = Polyline(rows_, harmonic_->Line());
@@ -327,6 +334,10 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   Help->SetLines(Tr(Text::ConsonanceHelp));
   Help->SetAccessibleName(Tr(Text::NameConsonanceHelp));
   Help->SetScrollBar(true);
+  HelpOnF1 = new TLabel(*this, "HelpOnF1");
+  HelpOnF1->SetCaption(Tr(Text::ConsonanceHelpOnF1));
+  HelpOnF1->SetFont({"MS Sans Serif", 11, false, clGray});
+  HelpOnF1->Hide();
   setMinimumWidth(WindowWidth);
   SetClientSize(true, WindowHeight);
   Recompute.SetInterval(0);

@@ -49,18 +49,19 @@ class TConsonanceWindow final : public TForm {
   TConsonanceWindow(const Components& components, InstrumentModel& model);
 
   // The window's components.
-  TPaintBox* Plot = nullptr;  // the curve, the bridge's line, the dips and their labels
-  TCheckBox* OrdinaryString;  // the same amplitudes on an ordinary string, as a faint curve
-  TCheckBox* HoldTone;        // "Hold tonen": the two strings sound while it is on (Ctrl+H)
-  TLabel* LengthReadout;      // the readout: the bridge's length,
-  TLabel* DipReadout;         //   the nearest dip,
-  TLabel* DipNameReadout;     //   its interval or the partials that meet there,
-  TLabel* RoughnessReadout;   //   the roughness there,
-  TLabel* RoughnessScale;     //   and what it is counted against
-  TLabel* ToneShown;          // which tone the curve describes: the listen tones', or the live one
-  TMemo* Why = nullptr;       // why it is rough or smooth where the bridge stands: the pairs
-                              //   of partials that beat there most, the meeting pair at a dip
-  TMemo* Help = nullptr;      // what the curve measures and how to use it
+  TPaintBox* Plot = nullptr;   // the curve, the bridge's line, the dips and their labels
+  TCheckBox* OrdinaryString;   // the same amplitudes on an ordinary string, as a faint curve
+  TCheckBox* HoldTone;         // "Hold tonen": the two strings sound while it is on (Ctrl+H)
+  TLabel* LengthReadout;       // the readout: the bridge's length,
+  TLabel* DipReadout;          //   the nearest dip,
+  TLabel* DipNameReadout;      //   its interval or the partials that meet there,
+  TLabel* RoughnessReadout;    //   the roughness there,
+  TLabel* RoughnessScale;      //   and what it is counted against
+  TLabel* ToneShown;           // which tone the curve describes: the listen tones', or the live one
+  TMemo* Why = nullptr;        // why it is rough or smooth where the bridge stands: the pairs
+                               //   of partials that beat there most, the meeting pair at a dip
+  TMemo* Help = nullptr;       // what the curve measures and how to use it
+  TLabel* HelpOnF1 = nullptr;  // in the help's place where there is no room for it: F1 shows it
   // Recomputes the curve once a burst of changes is over (a slider dragged, a preset's eight
   // sliders): a zero-interval timer, started by each change.
   TTimer Recompute;

@@ -628,7 +628,7 @@ TEST_F(ConsonanceTest, EnlargedTheWindowGrowsThePlotAndTheColumns) {
     bool wide;
   } sizes[] = {{{1300, 420}, true},
                {{1054, 700}, true},
-               {{1054, 107}, true},
+               {{1054, 108}, true},
                {{900, 300}, false},
                {{754, 146}, false}};
   for (const auto& c : sizes) {

@@ -991,6 +991,10 @@
         <translation>What the curve shows</translation>
     </message>
     <message>
+        <source>F1: hvad kurven viser</source>
+        <translation>F1: what the curve shows</translation>
+    </message>
+    <message>
         <source>Dal: %1 mødes</source>
         <translation>Dip: %1 meet</translation>
     </message>
