@@ -183,10 +183,21 @@ inline const std::string ReadoutRefused = QT_TRANSLATE_NOOP("Text", "Tonen spill
 // of a beating pair, %3 its beats per second, %4 its share in percent.
 inline const std::string NameWhy = QT_TRANSLATE_NOOP("Text", "Partialtoner der slår");
 inline const std::string NameConsonanceHelp = QT_TRANSLATE_NOOP("Text", "Hvad kurven viser");
+// The curve window's help begins so where the screen has no room for it beside the main
+// window and it lies over that.
+inline const std::string CurveOverInstrument = QT_TRANSLATE_NOOP(
+    "Text",
+    "Skærmen er for lille til kurven ved siden af instrumentet, så den ligger over det: flyt "
+    "den, eller luk den med Escape.");
 // In the help's place where the window has no room for it: F1 shows it whole.
 inline const std::string ConsonanceHelpOnF1 = QT_TRANSLATE_NOOP("Text", "F1: hvad kurven viser");
 inline const std::string WhyAtBridge = QT_TRANSLATE_NOOP("Text", "Ved klodsen:");
 inline const std::string WhyUnderPointer = QT_TRANSLATE_NOOP("Text", "Under musen, længde %1:");
+// The same where the window is too low to show every line of the pairs.
+inline const std::string WhyAtBridgeScrolls =
+    QT_TRANSLATE_NOOP("Text", "Ved klodsen (for lav skærm til alle par: rul):");
+inline const std::string WhyUnderPointerScrolls =
+    QT_TRANSLATE_NOOP("Text", "Under musen, længde %1 (for lav skærm til alle par: rul):");
 inline const std::string WhyMeeting = QT_TRANSLATE_NOOP("Text", "Dal: %1 mødes");
 inline const std::string WhyNearlyMeeting =
     QT_TRANSLATE_NOOP("Text", "Dal: %1 mødes næsten, %2 slag pr. sekund");

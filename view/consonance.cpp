@@ -68,19 +68,19 @@ QRect PlotAreaFor(int clientHeight) {
 constexpr int SideLeft = 604, SideWidth = 146, SideStep = 150;
 constexpr int WideWidth = WindowWidth + 300;
 constexpr int WhyTop = 145, SideFixedBottom = 143;
-// The beating pairs' and the help's margins, the gap between them and the air under them.
-constexpr int SideMargins = 2, SideGap = 2, SideBottomAir = 3;
+// The gap between the beating pairs and the help, and the air under them.
+constexpr int SideGap = 2, SideBottomAir = 3;
 // The lines the beating pairs want on the wide window: where the bridge stands, the meeting
 // (over two lines) and three pairs, and one line to spare for a pair that wraps.
 constexpr int WhyLinesWanted = 7;
-// The room the beating pairs and the help share in the one column: under the toggles, less
-// the air, the help's margins, the gap and a pixel for each memo's rounding up.
-constexpr int OneColumnRoom(int clientHeight) {
-  return clientHeight - WhyTop - SideBottomAir - SideMargins - SideGap - 2;
-}
+// Under the plot of the narrow window, where no line wraps: where the bridge stands, the
+// meeting and three pairs, and one line to spare (a memo whose lines just fill it may still
+// show its scroll bar).
+constexpr int StackedWhyLines = 6;
 // The window's shapes (TConsonanceWindow::Shapes): the wide one with the plot's frame at its
-// readable height; the one column, for a screen too narrow for the wide one; the wide one
-// lower still; and the one column without the beating pairs.
+// readable height; the narrow one, for a screen too narrow for the wide one, with the beating
+// pairs under the plot; the wide one lower still; and the narrow one lower, with fewer lines of
+// the pairs (they scroll, and say so).
 enum Shape : std::size_t { WideShape, OneColumn, WideLow, OneColumnCramped };
 
 const TColor Faint(150, 175, 225);          // the ordinary string's curve
@@ -213,8 +213,20 @@ void TConsonanceWindow::LayOut(int clientWidth, int clientHeight) {
   clientHeight_ = clientHeight;
   clientWidth_ = clientWidth;
   wide_ = wide;
-  rows_ = RowsFor(clientHeight, harmonic_.has_value());
-  plotArea_ = PlotAreaFor(clientHeight);
+  // On the narrow window the beating pairs stand under the plot, as wide as it, so that each
+  // pair takes one line: the plot keeps the least height at which its frame reads, the pairs
+  // get up to StackedWhyLines lines under it, and the plot grows into what is left.
+  int plotHeight = clientHeight;
+  whyRoom_ = 0;
+  if (!wide) {
+    whyRoom_ =
+        std::min(StackedWhyLines, Why->LinesIn(clientHeight - SideBottomAir - ShortestHeight));
+    if (whyRoom_ < 2) whyRoom_ = 0;
+    if (whyRoom_ > 0) plotHeight = clientHeight - SideBottomAir - Why->HeightFor(whyRoom_);
+  }
+  plotHeight_ = plotHeight;
+  rows_ = RowsFor(plotHeight, harmonic_.has_value());
+  plotArea_ = PlotAreaFor(plotHeight);
   Plot->SetBounds(plotArea_.left(), plotArea_.top(), plotArea_.width(), plotArea_.height());
   // The beating pairs and the help show whole lines (no line is cut in half); each scrolls,
   // with a scroll bar, when its text is longer.
@@ -246,26 +258,34 @@ void TConsonanceWindow::LayOut(int clientWidth, int clientHeight) {
     helpTop = whyTop + Why->HeightFor(whyLines) + SideGap;
     helpLines = Help->LinesIn(clientHeight - SideBottomAir - helpTop);
     if (helpLines < 2) helpLines = 0;
+    Why->SetBounds(columnLeft - 2, whyTop, columnWidth + 4, Why->HeightFor(whyLines));
+    Why->SetReadingPlace(Why->Widget().pos());
+    Help->SetBounds(columnLeft - 2, helpTop, columnWidth + 4, Help->HeightFor(helpLines));
   } else {
     HoldTone->SetBounds(SideLeft, 111, columnWidth, 17);
     ToneShown->SetBounds(SideLeft, 129, columnWidth, 14);
-    // The pairs the larger part, the help only where two lines of it fit beside three of the
-    // pairs.
-    const int lines = Why->LinesIn(OneColumnRoom(clientHeight));
-    helpLines = lines - lines / 2 >= 3 && lines / 2 >= 2 ? lines / 2 : 0;
-    whyLines = lines - helpLines;
-    helpTop = WhyTop + Why->HeightFor(whyLines) + SideGap;
+    // The pairs under the plot; the help in the column under the toggles, where two lines of
+    // it fit.
+    whyLines = whyRoom_;
+    Why->SetBounds(1, plotHeight, plotArea_.right() + 2, Why->HeightFor(whyLines));
+    helpTop = WhyTop + SideGap - 1;
+    helpLines = Help->LinesIn(clientHeight - SideBottomAir - helpTop);
+    if (helpLines < 2) helpLines = 0;
+    Help->SetBounds(columnLeft - 2, helpTop, columnWidth + 4, Help->HeightFor(helpLines));
+    // Tab reads the pairs after the toggles, before the help, as on the wide window.
+    Why->SetReadingPlace(QPoint(SideLeft, helpTop - 1));
   }
-  Why->SetBounds(columnLeft - 2, whyTop, columnWidth + 4, Why->HeightFor(whyLines));
   Why->SetVisible(whyLines > 0);
-  Help->SetBounds(columnLeft - 2, helpTop, columnWidth + 4, Help->HeightFor(helpLines));
   Help->SetVisible(helpLines > 0);
   // Without room for the help, the readouts' column says where it is, where it has a line to
-  // spare under the readouts (on the wide window, whose toggles then stand beside it).
+  // spare: under the readouts on the wide window whose toggles stand beside them, else under
+  // the toggles.
   const int pointerTop =
       wide && HoldTone->Top() < readoutsBottom ? readoutsBottom + 1 : ToneShown->Top() + 15;
   HelpOnF1->SetBounds(SideLeft, pointerTop, SideWidth, 14);
-  HelpOnF1->SetVisible(wide && helpLines == 0 && pointerTop + 14 <= clientHeight - SideBottomAir);
+  HelpOnF1->SetVisible(helpLines == 0 && pointerTop + 14 <= clientHeight - SideBottomAir);
+  // The pairs as they are told now fit the new room, or say that they scroll.
+  if (curve_ && Why->Visible() && !Why->Lines().empty()) ExplainTimer();
   if (curve_) {
     line_ = Polyline(rows_, curve_->Line());
     if (harmonic_) harmonicLine_ = Polyline(rows_, harmonic_->Line());
@@ -275,10 +295,9 @@ void TConsonanceWindow::LayOut(int clientWidth, int clientHeight) {
 }
 
 std::vector<WindowShape> TConsonanceWindow::Shapes(QSize frame) const {
-  // The wide window wants its plot's frame readable; the one column the readouts, the
-  // toggles, three lines of the beating pairs and two of the help (the help is the window's
-  // only word on what the curve measures).
-  const int oneColumn = Why->HeightFor(5) - OneColumnRoom(0);
+  // The wide window wants its plot's frame readable; the narrow one that frame and, under
+  // it, the beating pairs' lines whole.
+  const int oneColumn = ShortestHeight + Why->HeightFor(StackedWhyLines) + SideBottomAir;
   const int narrow = WindowWidth + frame.width(), wide = WideWidth + frame.width();
   const int high = frame.height();
   std::vector<WindowShape> shapes(4);
@@ -472,6 +491,11 @@ void TConsonanceWindow::PlaceAndShow() {
         main, Shapes(frame), screen != nullptr ? screen->availableGeometry() : main);
     SetClientSize(place.Shape == WideShape || place.Shape == WideLow,
                   place.Window.height() - frame.height());
+    // Where it must lie over the main window, its help says so first.
+    std::vector<std::string> help;
+    if (place.Covers) help.push_back(Tr(Text::CurveOverInstrument));
+    for (const std::string& paragraph : Text::ConsonanceHelp) help.push_back(Tr(paragraph));
+    Help->SetLines(help);
     move(place.Window.topLeft());
     if (place.Other != main.topLeft()) {
       // The one exception to the main window's place: moved up while the curve is open.
@@ -543,7 +567,7 @@ void TConsonanceWindow::Rebuild() {
   curve_.emplace(timbre_.Base, ToneFactors, timbre_.Amplitudes, sampling);
   curve_->SetAxis(axis_);
   // The compact plot makes room for the ordinary string's ratios only while they are shown.
-  rows_ = RowsFor(clientHeight_, timbre_.Harmonic);
+  rows_ = RowsFor(plotHeight_, timbre_.Harmonic);
   line_ = Polyline(rows_, curve_->Line());
   if (timbre_.Harmonic) {
     harmonic_.emplace(timbre_.Base, HarmonicFactors, timbre_.Amplitudes, sampling,
@@ -696,10 +720,14 @@ void TConsonanceWindow::ExplainTimer() {
   Explain.SetEnabled(false);
   if (!curve_) return;
   std::vector<std::string> lines = WhyLines(hovered_.value_or(model_.String2Length));
-  lines.insert(lines.begin(), hovered_ ? Q(Tr(Text::WhyUnderPointer))
-                                             .arg(Q(LengthText(*hovered_, DecimalSeparator())))
-                                             .toStdString()
-                                       : Tr(Text::WhyAtBridge));
+  // Under the narrow window's plot, where each line is one line, the heading says so where
+  // the lines are more than the room shows: the rest is a scroll away.
+  const bool scrolls = whyRoom_ > 0 && lines.size() + 1 > std::size_t(whyRoom_);
+  lines.insert(lines.begin(),
+               hovered_ ? Q(Tr(scrolls ? Text::WhyUnderPointerScrolls : Text::WhyUnderPointer))
+                              .arg(Q(LengthText(*hovered_, DecimalSeparator())))
+                              .toStdString()
+                        : Tr(scrolls ? Text::WhyAtBridgeScrolls : Text::WhyAtBridge));
   Why->SetLines(lines);
   TellPairs(Pairs(model_.String2Length));
 }

@@ -234,6 +234,7 @@ class TConsonanceWindow final : public TForm {
   bool pictureStale_ = true;
   int picturesDrawn_ = 0;
   int clientHeight_ = 0, clientWidth_ = 0;
+  int plotHeight_ = 0;  // the plot's part of the client area's height
   bool wide_ = false;
   Rows rows_{};
   QRect plotArea_;
@@ -241,4 +242,5 @@ class TConsonanceWindow final : public TForm {
   std::optional<QPoint> mainReturn_;  // where the main window goes back to
   std::optional<double> hovered_;     // the length under the pointer, while over the plot
   bool pairsTold_ = false;            // OnToldPairs was last told some pairs
+  int whyRoom_ = 0;  // the lines the pairs have under the narrow window's plot (none: wide)
 };

@@ -557,9 +557,9 @@ TEST_F(ConsonanceTest, OnScreensBelow1280x720TheDocumentedFallback) {
     int mainTop;
     bool covers;
   } cases[] = {
-      // 1024 wide: too narrow for three columns; the one column, moved up, the beating pairs
-      // left out where it must be lower than they need.
-      {Available(1024, 768, 0), 3, 231, 0, false},
+      // 1024 wide: too narrow for three columns; the narrow window, the beating pairs under
+      // the plot, moved up; lower, with fewer lines of the pairs where there is a panel.
+      {Available(1024, 768, 0), 1, 231, 0, false},
       {Available(1024, 768, -30), 3, 201, 0, false},
       {Available(1024, 768, 48), 3, 183, 48, false},
       // 800 × 600 holds the main window alone: the curve in the first shape that is no wider
@@ -580,6 +580,14 @@ TEST_F(ConsonanceTest, OnScreensBelow1280x720TheDocumentedFallback) {
     EXPECT_EQ(place.Covers, c.covers);
     EXPECT_EQ(place.Window.intersects(QRect(place.Other, main.size())), c.covers);
     EXPECT_TRUE(c.available.contains(place.Window));
+    // Laid out so: the plot's frame readable in every case, and under it the pairs where the
+    // bridge stands, the meeting and three pairs, or fewer lines with a heading that says the
+    // rest scrolls.
+    Window().SetClientSize(false, place.Window.height() - Openbox.height());
+    EXPECT_GE(Window().PlotRows().FrameBottom - Window().PlotRows().FrameTop, 100);
+    ASSERT_TRUE(Window().Why->Visible());
+    EXPECT_GE(Window().Why->Top(), Window().Plot->Top() + Window().Plot->Height());
+    EXPECT_EQ(Window().Why->LinesIn(Window().Why->Height()) >= 5, c.shape == 1);
   }
 }
 
@@ -607,18 +615,31 @@ TEST_F(ConsonanceTest, EveryShapeShowsItsSideColumnWholeWithoutScrolling) {
         }
       }
       // The wide shapes show where the bridge stands, the meeting over two lines and three
-      // beating pairs (each on one line there); the one column three lines of them.
+      // beating pairs (each on one line there); the narrow one, under the plot as wide as it,
+      // the same on one line each, and the narrow lower one at least where the bridge stands
+      // and the meeting. The plot's frame reads in every one.
       if (shape == 0 || shape == 2) {
         EXPECT_GE(Window().Why->LinesIn(Window().Why->Height()), 6);
       } else if (shape == 1) {
-        EXPECT_GE(Window().Why->LinesIn(Window().Why->Height()), 3);
+        EXPECT_GE(Window().Why->LinesIn(Window().Why->Height()), 5);
+      } else {
+        EXPECT_GE(Window().Why->LinesIn(Window().Why->Height()), 2);
       }
+      EXPECT_GE(Window().PlotRows().FrameBottom - Window().PlotRows().FrameTop, 100);
     }
 }
 
 TEST_F(ConsonanceTest, EnlargedTheWindowGrowsThePlotAndTheColumns) {
   form_->START->Click();
   Open();
+  // As it opened (on the test's small screen, narrow, the pairs under the plot; laid out, then
+  // the curve computed): every label inside the plot, the pairs under it.
+  ASSERT_FALSE(Window().Wide());
+  ASSERT_FALSE(Window().Labels().empty());
+  for (const auto& label : Window().Labels())
+    EXPECT_TRUE(Window().Plot->Widget().geometry().contains(label.RatioBox))
+        << label.Ratio.toStdString();
+  EXPECT_GE(Window().Why->Top(), Window().Plot->Top() + Window().Plot->Height());
   Window().SetClientSize(true, 180);
   const int frame = Window().PlotRows().FrameBottom;
   const int whyWidth = Window().Why->Width();
@@ -637,9 +658,10 @@ TEST_F(ConsonanceTest, EnlargedTheWindowGrowsThePlotAndTheColumns) {
     ASSERT_EQ(Window().ClientWidth(), c.size.width());
     ASSERT_EQ(Window().ClientHeight(), c.size.height());
     EXPECT_EQ(Window().Wide(), c.wide);
-    EXPECT_EQ(Window().Plot->Height(), c.size.height() - 6);
-    EXPECT_EQ(Window().PlotRows().FrameBottom,
-              TConsonanceWindow::RowsFor(c.size.height()).FrameBottom);
+    // The plot as tall as the window (on the narrow one, over the beating pairs).
+    const int plotHeight = c.wide ? c.size.height() : Window().Why->Top();
+    EXPECT_EQ(Window().Plot->Height(), plotHeight - 6);
+    EXPECT_EQ(Window().PlotRows().FrameBottom, TConsonanceWindow::RowsFor(plotHeight).FrameBottom);
     if (c.size.height() > 180) {
       EXPECT_GT(Window().PlotRows().FrameBottom, frame);
     }

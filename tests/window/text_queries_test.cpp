@@ -297,6 +297,8 @@ TEST_F(TextQueriesTest, AMemosLinesAreTheLinesItShows) {
   form_->Konsonanskurve->Click();
   form_->Consonance().ExplainTimer();
   TMemo& memo = *form_->Consonance().Why;
+  // As narrow as a column beside the readouts, where its lines wrap.
+  memo.SetBounds(memo.Left(), memo.Top(), 150, memo.Height());
   QAccessibleTextInterface* text =
       QAccessible::queryAccessibleInterface(&memo.Widget())->textInterface();
   const QString whole = text->text(0, text->characterCount());

@@ -1019,8 +1019,20 @@
         <translation>At the block:</translation>
     </message>
     <message>
+        <source>Skærmen er for lille til kurven ved siden af instrumentet, så den ligger over det: flyt den, eller luk den med Escape.</source>
+        <translation>The screen is too small for the curve beside the instrument, so it lies over it: move it, or close it with Escape.</translation>
+    </message>
+    <message>
         <source>Under musen, længde %1:</source>
         <translation>Under the pointer, length %1:</translation>
+    </message>
+    <message>
+        <source>Ved klodsen (for lav skærm til alle par: rul):</source>
+        <translation>At the block (the screen is too low for every pair: scroll):</translation>
+    </message>
+    <message>
+        <source>Under musen, længde %1 (for lav skærm til alle par: rul):</source>
+        <translation>Under the pointer, length %1 (the screen is too low for every pair: scroll):</translation>
     </message>
     <message>
         <source>ingen dal valgt</source>
