@@ -385,6 +385,42 @@ TEST_F(ConsonanceTest, TheOrdinaryStringsCurveShowsTheOctaveAtTwo) {
   EXPECT_TRUE(Window().HarmonicLabels().empty());
 }
 
+// On the lowest wide window (1280 × 720 with a 48-pixel panel) the plot is compact: the labels
+// stand in the band at the bottom of the frame, under the curve's smooth level, the ordinary
+// string's ratios on a row of their own while that curve shows, and the frame stays 100 pixels
+// tall either way.
+TEST_F(ConsonanceTest, ALowWindowKeepsItsLabelsInsideItsFrameUnderTheCurve) {
+  form_->START->Click();
+  Open();
+  Window().SetClientSize(true, 110);
+  ASSERT_TRUE(Window().Wide());
+  for (const bool ordinary : {false, true}) {
+    SCOPED_TRACE(ordinary ? "with the ordinary string" : "alone");
+    if (Window().OrdinaryString->Checked() != ordinary) {
+      QTest::mouseClick(Window().OrdinaryString, Qt::LeftButton);
+      Window().Recompute.Fire();
+    }
+    const TConsonanceWindow::Rows& rows = Window().PlotRows();
+    ASSERT_TRUE(rows.Compact);
+    EXPECT_GE(rows.FrameBottom - rows.FrameTop, 100);
+    EXPECT_LT(rows.SmoothY, rows.TickTop);
+    std::vector<QRect> boxes;
+    for (const auto& label : Window().Labels()) boxes.push_back(label.RatioBox);
+    for (const auto& label : Window().HarmonicLabels()) boxes.push_back(label.RatioBox);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(Window().HarmonicLabels().empty(), !ordinary);
+    for (const QRect& box : boxes) {
+      EXPECT_GT(box.top(), rows.SmoothY);
+      EXPECT_LE(box.bottom(), rows.FrameBottom);
+      EXPECT_TRUE(Window().Plot->Widget().geometry().contains(box));
+    }
+    // The ordinary string's ratios on their own row, under the others.
+    for (const auto& label : Window().HarmonicLabels())
+      for (const auto& other : Window().Labels())
+        EXPECT_FALSE(label.RatioBox.intersects(other.RatioBox)) << label.Ratio.toStdString();
+  }
+}
+
 class DanishConsonanceTest : public ConsonanceTest {
  protected:
   DanishConsonanceTest() { separator_ = ','; }
