@@ -49,19 +49,21 @@ class TConsonanceWindow final : public TForm {
   TConsonanceWindow(const Components& components, InstrumentModel& model);
 
   // The window's components.
-  TPaintBox* Plot = nullptr;   // the curve, the bridge's line, the dips and their labels
-  TCheckBox* OrdinaryString;   // the same amplitudes on an ordinary string, as a faint curve
-  TCheckBox* HoldTone;         // "Hold tonen": the two strings sound while it is on (Ctrl+H)
-  TLabel* LengthReadout;       // the readout: the bridge's length,
-  TLabel* DipReadout;          //   the nearest dip,
-  TLabel* DipNameReadout;      //   its interval or the partials that meet there,
-  TLabel* RoughnessReadout;    //   the roughness there,
-  TLabel* RoughnessScale;      //   and what it is counted against
-  TLabel* ToneShown;           // which tone the curve describes: the listen tones', or the live one
-  TMemo* Why = nullptr;        // why it is rough or smooth where the bridge stands: the pairs
-                               //   of partials that beat there most, the meeting pair at a dip
-  TMemo* Help = nullptr;       // what the curve measures and how to use it
-  TLabel* HelpOnF1 = nullptr;  // in the help's place where there is no room for it: F1 shows it
+  TPaintBox* Plot = nullptr;  // the curve, the bridge's line, the dips and their labels
+  TCheckBox* OrdinaryString;  // the same amplitudes on an ordinary string, as a faint curve
+  TCheckBox* HoldTone;        // "Hold tonen": the two strings sound while it is on (Ctrl+H)
+  TLabel* LengthReadout;      // the readout: the bridge's length,
+  TLabel* DipReadout;         //   the nearest dip,
+  TLabel* DipNameReadout;     //   its interval or the partials that meet there,
+  TLabel* RoughnessReadout;   //   the roughness there,
+  TLabel* RoughnessScale;     //   and what it is counted against
+  TLabel* ToneShown;          // which tone the curve describes: the listen tones', or the live one
+  TMemo* Why = nullptr;       // why it is rough or smooth where the bridge stands: the pairs
+                              //   of partials that beat there most, the meeting pair at a dip
+  TMemo* Help = nullptr;      // what the curve measures and how to use it
+  // In the help's place where the window has no room for it: "F1: hvad kurven viser" (F1 shows
+  // the help whole).
+  TLabel* HelpOnF1 = nullptr;
   // Recomputes the curve once a burst of changes is over (a slider dragged, a preset's eight
   // sliders): a zero-interval timer, started by each change.
   TTimer Recompute;
@@ -161,13 +163,14 @@ class TConsonanceWindow final : public TForm {
   const Rows& PlotRows() const { return rows_; }
   // The shapes the window can take beside the main window, in outer pixels for a frame of
   // the given size, the preferred first: wide, the beating pairs beside the readouts, as tall
-  // as the window wants down to where the curve's frame is readable; for a screen too narrow
-  // for that, one column under one another down to where three lines of the beating pairs
-  // fit; wide and lower, down to the least height at which the curve still reads; and narrow
-  // without the beating pairs.
+  // as the window wants down to where the curve's frame is readable without the compact
+  // band; for a screen too narrow for that, narrow, the beating pairs under the curve, down to
+  // where the meeting and three pairs fit there; wide and lower, down to the least height at
+  // which the compact frame is 100 pixels tall; and narrow and lower, fewer lines of the
+  // pairs (their heading then says they scroll).
   std::vector<WindowShape> Shapes(QSize frame) const;
   // Gives the window the client area of the given height, wide (the side column in two) or
-  // narrow (in one), and lays it out.
+  // narrow (the pairs under the curve, the readouts beside it), and lays it out.
   void SetClientSize(bool wide, int clientHeight);
   bool Wide() const { return wide_; }
 
