@@ -62,9 +62,9 @@ QRect PlotAreaFor(int clientHeight) {
 // The readouts, the toggles, the beating pairs and the help, right of the plot. On the wide
 // window (the one every screen from 1280 × 720 up has room for) in two columns: the readouts
 // and the toggles, and beside them, wide enough for a beating pair on one line, the beating
-// pairs over the help. On a narrow screen in one column under one another, the beating pairs
-// under the toggles. The window may be made larger: the plot grows in height, the columns in
-// width and height.
+// pairs over the help. On a narrow screen the readouts, the toggles and the help in one column
+// right of the plot, and the beating pairs under the plot, as wide as it. The window may be
+// made larger: the plot grows in height, the columns in width and height.
 constexpr int SideLeft = 604, SideWidth = 146, SideStep = 150;
 constexpr int WideWidth = WindowWidth + 300;
 constexpr int WhyTop = 145, SideFixedBottom = 143;
