@@ -217,6 +217,7 @@ void TConsonanceWindow::LayOut(int clientWidth, int clientHeight) {
   // pair takes one line: the plot keeps the least height at which its frame reads, the pairs
   // get up to StackedWhyLines lines under it, and the plot grows into what is left.
   int plotHeight = clientHeight;
+  const int oldWhyRoom = whyRoom_;
   whyRoom_ = 0;
   if (!wide) {
     whyRoom_ =
@@ -284,8 +285,9 @@ void TConsonanceWindow::LayOut(int clientWidth, int clientHeight) {
       wide && HoldTone->Top() < readoutsBottom ? readoutsBottom + 1 : ToneShown->Top() + 15;
   HelpOnF1->SetBounds(SideLeft, pointerTop, SideWidth, 14);
   HelpOnF1->SetVisible(helpLines == 0 && pointerTop + 14 <= clientHeight - SideBottomAir);
-  // The pairs as they are told now fit the new room, or say that they scroll.
-  if (curve_ && Why->Visible() && !Why->Lines().empty()) ExplainTimer();
+  // Under the narrow window's plot the pairs told now get the heading for the new room (that
+  // they scroll, or not).
+  if (whyRoom_ != oldWhyRoom && curve_ && Why->Visible()) ExplainTimer();
   if (curve_) {
     line_ = Polyline(rows_, curve_->Line());
     if (harmonic_) harmonicLine_ = Polyline(rows_, harmonic_->Line());
@@ -492,10 +494,13 @@ void TConsonanceWindow::PlaceAndShow() {
     SetClientSize(place.Shape == WideShape || place.Shape == WideLow,
                   place.Window.height() - frame.height());
     // Where it must lie over the main window, its help says so first.
-    std::vector<std::string> help;
-    if (place.Covers) help.push_back(Tr(Text::CurveOverInstrument));
-    for (const std::string& paragraph : Text::ConsonanceHelp) help.push_back(Tr(paragraph));
-    Help->SetLines(help);
+    if (place.Covers != covers_) {
+      covers_ = place.Covers;
+      std::vector<std::string> help;
+      if (covers_) help.push_back(Tr(Text::CurveOverInstrument));
+      for (const std::string& paragraph : Text::ConsonanceHelp) help.push_back(Tr(paragraph));
+      Help->SetLines(help);
+    }
     move(place.Window.topLeft());
     if (place.Other != main.topLeft()) {
       // The one exception to the main window's place: moved up while the curve is open.

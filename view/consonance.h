@@ -245,5 +245,6 @@ class TConsonanceWindow final : public TForm {
   std::optional<QPoint> mainReturn_;  // where the main window goes back to
   std::optional<double> hovered_;     // the length under the pointer, while over the plot
   bool pairsTold_ = false;            // OnToldPairs was last told some pairs
-  int whyRoom_ = 0;  // the lines the pairs have under the narrow window's plot (none: wide)
+  int whyRoom_ = 0;      // the lines the pairs have under the narrow window's plot (none: wide)
+  bool covers_ = false;  // placed over the main window: the help says so first
 };
