@@ -70,6 +70,8 @@ constexpr int WideWidth = WindowWidth + 300;
 constexpr int WhyTop = 145, SideFixedBottom = 143;
 // The gap between the beating pairs and the help, and the air under them.
 constexpr int SideGap = 2, SideBottomAir = 3;
+// The readouts' bottom on the wide window: from 4 pixels down, the check box and five lines.
+constexpr int WideReadoutsBottom = 4 + 20 + 15 * 5;
 // The lines the beating pairs want on the wide window: where the bridge stands, the meeting
 // (over two lines) and three pairs, and one line to spare for a pair that wraps.
 constexpr int WhyLinesWanted = 7;
@@ -231,12 +233,15 @@ void TConsonanceWindow::LayOut(int clientWidth, int clientHeight) {
   Plot->SetBounds(plotArea_.left(), plotArea_.top(), plotArea_.width(), plotArea_.height());
   // The beating pairs and the help show whole lines (no line is cut in half); each scrolls,
   // with a scroll bar, when its text is longer.
-  const int top = wide ? 4 : 10;
+  // On a wide window too low for the toggles under the readouts, the readouts stand a little
+  // closer, so that a line under them is left for the pointer to the help.
+  const bool low = wide && clientHeight - SideBottomAir < WideReadoutsBottom + 2 + 36;
+  const int top = !wide ? 10 : low ? 2 : 4, step = low ? 14 : 15;
   OrdinaryString->SetBounds(SideLeft, top, SideWidth, 17);
   TLabel* const readout[] = {LengthReadout, DipReadout, DipNameReadout, RoughnessReadout,
                              RoughnessScale};
-  for (int i = 0; i < 5; ++i) readout[i]->SetBounds(SideLeft, top + 20 + 15 * i, SideWidth, 14);
-  const int readoutsBottom = top + 20 + 15 * 5;
+  for (int i = 0; i < 5; ++i) readout[i]->SetBounds(SideLeft, top + 20 + step * i, SideWidth, 14);
+  const int readoutsBottom = top + 20 + step * 5;
   int whyLines = 0, helpLines = 0, whyTop = WhyTop, helpTop = 0;
   int columnLeft = SideLeft, columnWidth = clientWidth - SideLeft - 4;
   if (wide) {
@@ -244,7 +249,7 @@ void TConsonanceWindow::LayOut(int clientWidth, int clientHeight) {
     // pairs.
     columnLeft = SideLeft + SideStep;
     columnWidth = clientWidth - columnLeft - 4;
-    if (clientHeight - SideBottomAir >= readoutsBottom + 2 + 36) {
+    if (!low) {
       HoldTone->SetBounds(SideLeft, readoutsBottom + 2, SideWidth, 17);
       ToneShown->SetBounds(SideLeft, readoutsBottom + 20, SideWidth, 14);
       whyTop = top;

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The consonance curve where the wide window does not fit, under a real window manager
-# (openbox): screens narrower than it (1024 × 768, a netbook's 1024 × 600, 800 × 600), and a
-# projector's scale (QT_SCALE_FACTOR=1.6 on 1920 × 1080, a screen of 1200 × 675 to the program).
+# (openbox): a low screen (1280 × 720 with a 48-pixel panel), screens narrower than it
+# (1024 × 768, a netbook's 1024 × 600, 800 × 600), and a projector's scale (QT_SCALE_FACTOR=1.6
+# on 1920 × 1080, a screen of 1200 × 675 to the program).
 # On a click on the pseudo-octave's dip the window shows its plot with a frame at least 100
 # pixels tall (at the scale), and the beating pairs' panel the meeting and three beating pairs
 # without a scroll bar, or, where the screen is too low for them, says that they scroll; where

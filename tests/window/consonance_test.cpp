@@ -394,6 +394,10 @@ TEST_F(ConsonanceTest, ALowWindowKeepsItsLabelsInsideItsFrameUnderTheCurve) {
   Open();
   Window().SetClientSize(true, 110);
   ASSERT_TRUE(Window().Wide());
+  // No room for the help beside the pairs: the line under the readouts points to F1.
+  EXPECT_FALSE(Window().Help->Visible());
+  EXPECT_TRUE(Window().HelpOnF1->Visible());
+  EXPECT_EQ(Window().HelpOnF1->Caption(), "F1: hvad kurven viser");
   for (const bool ordinary : {false, true}) {
     SCOPED_TRACE(ordinary ? "with the ordinary string" : "alone");
     if (Window().OrdinaryString->Checked() != ordinary) {
