@@ -187,8 +187,21 @@ inline const std::string ReadoutRefused = QT_TRANSLATE_NOOP("Text", "Tonen spill
 // of a beating pair, %3 its beats per second, %4 its share in percent.
 inline const std::string NameWhy = QT_TRANSLATE_NOOP("Text", "Partialtoner der slår");
 inline const std::string NameConsonanceHelp = QT_TRANSLATE_NOOP("Text", "Hvad kurven viser");
+// The curve window's help begins so where the screen has no room for it beside the main
+// window and it lies over that.
+inline const std::string CurveOverInstrument = QT_TRANSLATE_NOOP(
+    "Text",
+    "Skærmen er for lille til kurven ved siden af instrumentet, så den ligger over det: flyt "
+    "den, eller luk den med Escape.");
+// In the help's place where the window has no room for it: F1 shows it whole.
+inline const std::string ConsonanceHelpOnF1 = QT_TRANSLATE_NOOP("Text", "F1: hvad kurven viser");
 inline const std::string WhyAtBridge = QT_TRANSLATE_NOOP("Text", "Ved klodsen:");
 inline const std::string WhyUnderPointer = QT_TRANSLATE_NOOP("Text", "Under musen, længde %1:");
+// The same where the window is too low to show every line of the pairs.
+inline const std::string WhyAtBridgeScrolls =
+    QT_TRANSLATE_NOOP("Text", "Ved klodsen (for lav skærm til alle par: rul):");
+inline const std::string WhyUnderPointerScrolls =
+    QT_TRANSLATE_NOOP("Text", "Under musen, længde %1 (for lav skærm til alle par: rul):");
 inline const std::string WhyMeeting = QT_TRANSLATE_NOOP("Text", "Dal: %1 mødes");
 inline const std::string WhyNearlyMeeting =
     QT_TRANSLATE_NOOP("Text", "Dal: %1 mødes næsten, %2 slag pr. sekund");
@@ -256,16 +269,17 @@ inline const std::string DescribeBridgeRefused = QT_TRANSLATE_NOOP(
     "Text", "Klodsen står ved længden %1, hvor tonen er for høj til at blive spillet.");
 inline const std::string DescribeChosenDip =
     QT_TRANSLATE_NOOP("Text", "Valgt dal: %1. Mellemrum flytter klodsen derhen og spiller.");
-// A dip in words: %1 its ratio, %2 its interval, %3 the partials that meet there, %4 its
-// length; without an interval, %2 the partials and %3 its length.
+// A dip in words: %1 its ratio, %2 the same in whole cents, %3 its interval, %4 the partials
+// that meet there, %5 its length; without an interval, %3 the partials and %4 its length.
 inline const std::string DescribeDip =
-    QT_TRANSLATE_NOOP("Text", "forholdet %1 (%2, %3) ved længden %4");
-// The chosen dip as the curve's value: %1 its name, %2 its ratio, %3 its length; then the
-// roughness there, %1 in per cent.
-inline const std::string ChosenDipValue = QT_TRANSLATE_NOOP("Text", "%1, %2, længde %3");
+    QT_TRANSLATE_NOOP("Text", "forholdet %1, %2 cent (%3, %4) ved længden %5");
+// The chosen dip as the curve's value: %1 its name, %2 its ratio, %3 the same in whole cents
+// (spoken as a word: a screen reader says nothing for ¢), %4 its length; then the roughness
+// there, %1 in per cent.
+inline const std::string ChosenDipValue = QT_TRANSLATE_NOOP("Text", "%1, %2, %3 cent, længde %4");
 inline const std::string ChosenDipRoughness = QT_TRANSLATE_NOOP("Text", ", ruhed %1 %");
 inline const std::string DescribeDipWithoutName =
-    QT_TRANSLATE_NOOP("Text", "forholdet %1 (%2) ved længden %3");
+    QT_TRANSLATE_NOOP("Text", "forholdet %1, %2 cent (%3) ved længden %4");
 // The curve's value while no dip is chosen (← and → choose one).
 inline const std::string NoDipChosen = QT_TRANSLATE_NOOP("Text", "ingen dal valgt");
 // What Ctrl+H did, told with the curve's caption that follows it (CurveOfLiveTone …).

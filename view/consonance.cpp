@@ -26,16 +26,26 @@ constexpr int WindowHeight = 224;
 // the rows of the dip labels (the ratios, the names, the ordinary string's ratios) and the
 // row with the lengths at the axis' ends and the legend (TConsonanceWindow::Rows).
 constexpr int FrameLeft = 34, FrameRight = 585, FrameTop = 8;
-constexpr int RoughY = 15;
+// The roughest level stands this far below the frame's top.
+constexpr int RoughBelowTop = 7;
 constexpr int TickHeight = 6;  // the longest coincidence tick, for full amplitude
 constexpr int SmoothBarHeight = 3;
 constexpr int RowHeight = 14;
 // The plot's white frame is at least this tall wherever the window is tall enough for it: the
-// plot drops the row of the axis' ends and the legend, then its second and its first row of
-// names, before its frame gets lower. Below ReadableHeight the frame is lower, down to the
-// least height of all, where the curve still reads.
+// plot drops the row of the axis' ends and the legend, then its second row of names. Below
+// ReadableHeight (a low screen with a desktop's panel) the plot is compact: its frame reaches
+// from near the top of the client area to near its bottom, and the ticks, the smooth bars and
+// the dip labels stand in a band at the bottom inside it, under the curve's smooth level, so
+// that the frame stays this tall down to the least height of all and the curve's own height
+// loses only what the labels need.
 constexpr int ReadableFrame = 100;
-constexpr int ShortestHeight = 107;
+// The least client height of all: the compact plot's frame ReadableFrame tall.
+constexpr int ShortestHeight = 108;
+// The compact plot's frame: 1 pixel inside the plot's area at the top and at the bottom (the
+// focus ring around the area stays clear of it).
+constexpr int CompactFrameTop = 4, CompactBottomAir = 4;
+// The compact plot keeps its row of names only while the curve keeps this much height with it.
+constexpr int CompactCurveWithNames = 80;
 constexpr std::size_t WhyBeatingCount = 3;  // the beating pairs Why tells of
 // The window follows a held ▶▶ (a step every 10 ms) painting at most once in this time
 // (TForm::SetPaintInterval): its line and readouts for every second or third step, the last
@@ -52,25 +62,27 @@ QRect PlotAreaFor(int clientHeight) {
 // The readouts, the toggles, the beating pairs and the help, right of the plot. On the wide
 // window (the one every screen from 1280 × 720 up has room for) in two columns: the readouts
 // and the toggles, and beside them, wide enough for a beating pair on one line, the beating
-// pairs over the help. On a narrow screen in one column under one another, the beating pairs
-// under the toggles. The window may be made larger: the plot grows in height, the columns in
-// width and height.
+// pairs over the help. On a narrow screen the readouts, the toggles and the help in one column
+// right of the plot, and the beating pairs under the plot, as wide as it. The window may be
+// made larger: the plot grows in height, the columns in width and height.
 constexpr int SideLeft = 604, SideWidth = 146, SideStep = 150;
 constexpr int WideWidth = WindowWidth + 300;
 constexpr int WhyTop = 145, SideFixedBottom = 143;
-// The beating pairs' and the help's margins, the gap between them and the air under them.
-constexpr int SideMargins = 2, SideGap = 2, SideBottomAir = 3;
+// The gap between the beating pairs and the help, and the air under them.
+constexpr int SideGap = 2, SideBottomAir = 3;
+// The readouts' bottom on the wide window: from 4 pixels down, the check box and five lines.
+constexpr int WideReadoutsBottom = 4 + 20 + 15 * 5;
 // The lines the beating pairs want on the wide window: where the bridge stands, the meeting
 // (over two lines) and three pairs, and one line to spare for a pair that wraps.
 constexpr int WhyLinesWanted = 7;
-// The room the beating pairs and the help share in the one column: under the toggles, less
-// the air, the help's margins, the gap and a pixel for each memo's rounding up.
-constexpr int OneColumnRoom(int clientHeight) {
-  return clientHeight - WhyTop - SideBottomAir - SideMargins - SideGap - 2;
-}
+// Under the plot of the narrow window, where no line wraps: where the bridge stands, the
+// meeting and three pairs, and one line to spare (a memo whose lines just fill it may still
+// show its scroll bar).
+constexpr int StackedWhyLines = 6;
 // The window's shapes (TConsonanceWindow::Shapes): the wide one with the plot's frame at its
-// readable height; the one column, for a screen too narrow for the wide one; the wide one
-// lower still; and the one column without the beating pairs.
+// readable height; the narrow one, for a screen too narrow for the wide one, with the beating
+// pairs under the plot; the wide one lower still; and the narrow one lower, with fewer lines of
+// the pairs (they scroll, and say so).
 enum Shape : std::size_t { WideShape, OneColumn, WideLow, OneColumnCramped };
 
 const TColor Faint(150, 175, 225);          // the ordinary string's curve
@@ -88,7 +100,7 @@ QString Q(const std::string& text) {
 }
 
 double LevelY(const TConsonanceWindow::Rows& rows, double level) {
-  return rows.SmoothY - level * (rows.SmoothY - RoughY);
+  return rows.SmoothY - level * (rows.SmoothY - rows.RoughY);
 }
 
 // The labels' font; the chosen dip's label is bold.
@@ -103,6 +115,12 @@ QPolygonF Polyline(const TConsonanceWindow::Rows& rows, const std::vector<CurveP
   for (const CurvePoint& point : points)
     line.append(QPointF(point.X + 0.5, LevelY(rows, point.Level)));
   return line;
+}
+
+// A dip's interval in whole cents as a screen reader is told it, in the window's number
+// format: the same figure as its readout and its label on the interval's axis.
+QString SpokenCents(double ratio) {
+  return Q(GeneralFormat(std::round(Cents(ratio)), DecimalSeparator()));
 }
 
 // How strongly a dip is drawn: from a faint small dot for a dip just deep enough to count to a
@@ -125,19 +143,44 @@ int RowsBelowFrame(int names, bool ends) {
 constexpr int ReadableHeight = FrameTop + ReadableFrame + 12 + 2 * RowHeight + 5;
 }  // namespace
 
-TConsonanceWindow::Rows TConsonanceWindow::RowsFor(int clientHeight) {
+TConsonanceWindow::Rows TConsonanceWindow::RowsFor(int clientHeight, bool harmonic) {
   Rows rows;
-  // The richest rows that leave the frame its readable height, else the leanest.
+  rows.Compact = clientHeight < ReadableHeight;
   rows.Ends = false;
   rows.NameRows = 0;
+  if (rows.Compact) {
+    // From the frame's bottom up: the ordinary string's ratios (while they are shown), the
+    // names, the ratios, the smooth bars, the ticks, then the curve's smooth level.
+    clientHeight = std::max(clientHeight, ShortestHeight);
+    rows.FrameTop = CompactFrameTop;
+    rows.RoughY = rows.FrameTop + RoughBelowTop;
+    rows.FrameBottom = clientHeight - CompactBottomAir;
+    const auto place = [&](int names) {
+      rows.NameRows = names;
+      rows.HarmonicRow = rows.FrameBottom - 1 - (harmonic ? RowHeight : 0);
+      rows.FirstNameRow = rows.HarmonicRow - names * RowHeight;
+      rows.RatioRow = rows.FirstNameRow - RowHeight;
+      rows.SmoothBarTop = rows.RatioRow - 1 - SmoothBarHeight;
+      rows.TickTop = rows.SmoothBarTop - 1 - TickHeight;
+      rows.SmoothY = rows.TickTop - 3;
+      rows.CurveBottom = rows.TickTop - 1;
+    };
+    place(1);
+    if (rows.SmoothY - rows.RoughY < CompactCurveWithNames) place(0);
+    rows.EndsRow = rows.FrameBottom;
+    return rows;
+  }
+  // The richest rows that leave the frame its readable height, else the leanest.
   for (const auto& [names, ends] : {std::pair{2, true}, std::pair{1, true}, std::pair{1, false}})
     if (clientHeight - FrameTop - RowsBelowFrame(names, ends) >= ReadableFrame) {
       rows.NameRows = names;
       rows.Ends = ends;
       break;
     }
-  rows.FrameBottom =
-      std::max(clientHeight, ShortestHeight) - RowsBelowFrame(rows.NameRows, rows.Ends);
+  rows.FrameTop = FrameTop;
+  rows.RoughY = FrameTop + RoughBelowTop;
+  rows.FrameBottom = clientHeight - RowsBelowFrame(rows.NameRows, rows.Ends);
+  rows.CurveBottom = rows.FrameBottom;
   rows.SmoothY = rows.FrameBottom - 6;
   rows.TickTop = rows.FrameBottom + 1;
   rows.SmoothBarTop = rows.TickTop + TickHeight + 1;
@@ -172,17 +215,33 @@ void TConsonanceWindow::LayOut(int clientWidth, int clientHeight) {
   clientHeight_ = clientHeight;
   clientWidth_ = clientWidth;
   wide_ = wide;
-  rows_ = RowsFor(clientHeight);
-  plotArea_ = PlotAreaFor(clientHeight);
+  // On the narrow window the beating pairs stand under the plot, as wide as it, so that each
+  // pair takes one line: the plot keeps the least height at which its frame reads, the pairs
+  // get up to StackedWhyLines lines under it, and the plot grows into what is left.
+  int plotHeight = clientHeight;
+  const int oldWhyRoom = whyRoom_;
+  whyRoom_ = 0;
+  if (!wide) {
+    whyRoom_ =
+        std::min(StackedWhyLines, Why->LinesIn(clientHeight - SideBottomAir - ShortestHeight));
+    if (whyRoom_ < 2) whyRoom_ = 0;
+    if (whyRoom_ > 0) plotHeight = clientHeight - SideBottomAir - Why->HeightFor(whyRoom_);
+  }
+  plotHeight_ = plotHeight;
+  rows_ = RowsFor(plotHeight, harmonic_.has_value());
+  plotArea_ = PlotAreaFor(plotHeight);
   Plot->SetBounds(plotArea_.left(), plotArea_.top(), plotArea_.width(), plotArea_.height());
   // The beating pairs and the help show whole lines (no line is cut in half); each scrolls,
   // with a scroll bar, when its text is longer.
-  const int top = wide ? 4 : 10;
+  // On a wide window too low for the toggles under the readouts, the readouts stand a little
+  // closer, so that a line under them is left for the pointer to the help.
+  const bool low = wide && clientHeight - SideBottomAir < WideReadoutsBottom + 2 + 36;
+  const int top = !wide ? 10 : low ? 2 : 4, step = low ? 14 : 15;
   OrdinaryString->SetBounds(SideLeft, top, SideWidth, 17);
   TLabel* const readout[] = {LengthReadout, DipReadout, DipNameReadout, RoughnessReadout,
                              RoughnessScale};
-  for (int i = 0; i < 5; ++i) readout[i]->SetBounds(SideLeft, top + 20 + 15 * i, SideWidth, 14);
-  const int readoutsBottom = top + 20 + 15 * 5;
+  for (int i = 0; i < 5; ++i) readout[i]->SetBounds(SideLeft, top + 20 + step * i, SideWidth, 14);
+  const int readoutsBottom = top + 20 + step * 5;
   int whyLines = 0, helpLines = 0, whyTop = WhyTop, helpTop = 0;
   int columnLeft = SideLeft, columnWidth = clientWidth - SideLeft - 4;
   if (wide) {
@@ -190,7 +249,7 @@ void TConsonanceWindow::LayOut(int clientWidth, int clientHeight) {
     // pairs.
     columnLeft = SideLeft + SideStep;
     columnWidth = clientWidth - columnLeft - 4;
-    if (clientHeight - SideBottomAir >= readoutsBottom + 2 + 36) {
+    if (!low) {
       HoldTone->SetBounds(SideLeft, readoutsBottom + 2, SideWidth, 17);
       ToneShown->SetBounds(SideLeft, readoutsBottom + 20, SideWidth, 14);
       whyTop = top;
@@ -205,20 +264,35 @@ void TConsonanceWindow::LayOut(int clientWidth, int clientHeight) {
     helpTop = whyTop + Why->HeightFor(whyLines) + SideGap;
     helpLines = Help->LinesIn(clientHeight - SideBottomAir - helpTop);
     if (helpLines < 2) helpLines = 0;
+    Why->SetBounds(columnLeft - 2, whyTop, columnWidth + 4, Why->HeightFor(whyLines));
+    Why->SetReadingPlace(Why->Widget().pos());
+    Help->SetBounds(columnLeft - 2, helpTop, columnWidth + 4, Help->HeightFor(helpLines));
   } else {
     HoldTone->SetBounds(SideLeft, 111, columnWidth, 17);
     ToneShown->SetBounds(SideLeft, 129, columnWidth, 14);
-    // The pairs the larger part, the help only where two lines of it fit beside three of the
-    // pairs.
-    const int lines = Why->LinesIn(OneColumnRoom(clientHeight));
-    helpLines = lines - lines / 2 >= 3 && lines / 2 >= 2 ? lines / 2 : 0;
-    whyLines = lines - helpLines;
-    helpTop = WhyTop + Why->HeightFor(whyLines) + SideGap;
+    // The pairs under the plot; the help in the column under the toggles, where two lines of
+    // it fit.
+    whyLines = whyRoom_;
+    Why->SetBounds(1, plotHeight, plotArea_.right() + 2, Why->HeightFor(whyLines));
+    helpTop = WhyTop + SideGap - 1;
+    helpLines = Help->LinesIn(clientHeight - SideBottomAir - helpTop);
+    if (helpLines < 2) helpLines = 0;
+    Help->SetBounds(columnLeft - 2, helpTop, columnWidth + 4, Help->HeightFor(helpLines));
+    // Tab reads the pairs after the toggles, before the help, as on the wide window.
+    Why->SetReadingPlace(QPoint(SideLeft, helpTop - 1));
   }
-  Why->SetBounds(columnLeft - 2, whyTop, columnWidth + 4, Why->HeightFor(whyLines));
   Why->SetVisible(whyLines > 0);
-  Help->SetBounds(columnLeft - 2, helpTop, columnWidth + 4, Help->HeightFor(helpLines));
   Help->SetVisible(helpLines > 0);
+  // Without room for the help, the readouts' column says where it is, where it has a line to
+  // spare: under the readouts on the wide window whose toggles stand beside them, else under
+  // the toggles.
+  const int pointerTop =
+      wide && HoldTone->Top() < readoutsBottom ? readoutsBottom + 1 : ToneShown->Top() + 15;
+  HelpOnF1->SetBounds(SideLeft, pointerTop, SideWidth, 14);
+  HelpOnF1->SetVisible(helpLines == 0 && pointerTop + 14 <= clientHeight - SideBottomAir);
+  // Under the narrow window's plot the pairs told now get the heading for the new room (that
+  // they scroll, or not).
+  if (whyRoom_ != oldWhyRoom && curve_ && Why->Visible()) ExplainTimer();
   if (curve_) {
     line_ = Polyline(rows_, curve_->Line());
     if (harmonic_) harmonicLine_ = Polyline(rows_, harmonic_->Line());
@@ -228,10 +302,9 @@ void TConsonanceWindow::LayOut(int clientWidth, int clientHeight) {
 }
 
 std::vector<WindowShape> TConsonanceWindow::Shapes(QSize frame) const {
-  // The wide window wants its plot's frame readable; the one column the readouts, the
-  // toggles, three lines of the beating pairs and two of the help (the help is the window's
-  // only word on what the curve measures).
-  const int oneColumn = Why->HeightFor(5) - OneColumnRoom(0);
+  // The wide window wants its plot's frame readable; the narrow one that frame and, under
+  // it, the beating pairs' lines whole.
+  const int oneColumn = ShortestHeight + Why->HeightFor(StackedWhyLines) + SideBottomAir;
   const int narrow = WindowWidth + frame.width(), wide = WideWidth + frame.width();
   const int high = frame.height();
   std::vector<WindowShape> shapes(4);
@@ -289,6 +362,10 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
   Help->SetLines(Tr(Text::ConsonanceHelp));
   Help->SetAccessibleName(Tr(Text::NameConsonanceHelp));
   Help->SetScrollBar(true);
+  HelpOnF1 = new TLabel(*this, "HelpOnF1");
+  HelpOnF1->SetCaption(Tr(Text::ConsonanceHelpOnF1));
+  HelpOnF1->SetFont({"MS Sans Serif", 11, false, clGray});
+  HelpOnF1->Hide();
   setMinimumWidth(WindowWidth);
   SetClientSize(true, WindowHeight);
   Recompute.SetInterval(0);
@@ -425,6 +502,14 @@ void TConsonanceWindow::PlaceAndShow() {
         main, Shapes(frame), screen != nullptr ? screen->availableGeometry() : main);
     SetClientSize(place.Shape == WideShape || place.Shape == WideLow,
                   place.Window.height() - frame.height());
+    // Where it must lie over the main window, its help says so first.
+    if (place.Covers != covers_) {
+      covers_ = place.Covers;
+      std::vector<std::string> help;
+      if (covers_) help.push_back(Tr(Text::CurveOverInstrument));
+      for (const std::string& paragraph : Text::ConsonanceHelp) help.push_back(Tr(paragraph));
+      Help->SetLines(help);
+    }
     move(place.Window.topLeft());
     if (place.Other != main.topLeft()) {
       // The one exception to the main window's place: moved up while the curve is open.
@@ -498,6 +583,8 @@ void TConsonanceWindow::Rebuild() {
   const ToneSampling sampling = timbre_.Live ? LiveToneSampling() : ListenToneSampling();
   curve_.emplace(timbre_.Base, timbre_.Factors, timbre_.Amplitudes, sampling);
   curve_->SetAxis(axis_);
+  // The compact plot makes room for the ordinary string's ratios only while they are shown.
+  rows_ = RowsFor(plotHeight_, timbre_.Harmonic);
   line_ = Polyline(rows_, curve_->Line());
   if (timbre_.Harmonic) {
     harmonic_.emplace(timbre_.Base, HarmonicFactors, timbre_.Amplitudes, sampling,
@@ -567,13 +654,14 @@ QString TConsonanceWindow::DipInWords(std::size_t dip) const {
   const char separator = DecimalSeparator();
   const RoughnessDip& d = curve_->Dips()[dip];
   const QString ratio = Q(RatioValueText(d.Ratio, separator));
+  const QString cents = SpokenCents(d.Ratio);
   const QString where = Q(LengthText(d.Length, separator));
   const auto translate = [](const char* part) { return Tr(part); };
   const QString meeting =
       Q(MeetingName(d.Meeting.Partial2, d.Meeting.Partial1, d.Meeting.Folded, translate));
-  if (!d.Steps) return Q(Tr(Text::DescribeDipWithoutName)).arg(ratio, meeting, where);
+  if (!d.Steps) return Q(Tr(Text::DescribeDipWithoutName)).arg(ratio, cents, meeting, where);
   return Q(Tr(Text::DescribeDip))
-      .arg(ratio, Q(IntervalName(*d.Steps, translate, curve_->Names())), meeting, where);
+      .arg(ratio, cents, Q(IntervalName(*d.Steps, translate, curve_->Names())), meeting, where);
 }
 
 void TConsonanceWindow::ShowBridge() {
@@ -613,13 +701,13 @@ void TConsonanceWindow::ShowBridge() {
   if (highlighted_) {
     description += ' ' + Q(Tr(Text::DescribeChosenDip)).arg(DipInWords(*highlighted_));
     // The chosen dip is the curve's value, which a screen reader speaks as ← → choose it:
-    // "pseudo-oktav, 2,10, længde 476,2, ruhed 2 %".
+    // "pseudo-oktav, 2,10, 1284 cent, længde 476,2, ruhed 2 %".
     const RoughnessDip& dip = curve_->Dips()[*highlighted_];
     const BridgeReading there = curve_->Reading(dip.Length);
-    QString words =
-        Q(Tr(Text::ChosenDipValue))
-            .arg(Q(NameOf(*curve_, *highlighted_, curve_->Names())),
-                 Q(RatioValueText(dip.Ratio, separator)), Q(LengthText(dip.Length, separator)));
+    QString words = Q(Tr(Text::ChosenDipValue))
+                        .arg(Q(NameOf(*curve_, *highlighted_, curve_->Names())),
+                             Q(RatioValueText(dip.Ratio, separator)), SpokenCents(dip.Ratio),
+                             Q(LengthText(dip.Length, separator)));
     if (there.RoughnessPercent)
       words += Q(Tr(Text::ChosenDipRoughness)).arg(*there.RoughnessPercent);
     Plot->SetAccessibleValue(dip.Length, words.toStdString());
@@ -649,10 +737,14 @@ void TConsonanceWindow::ExplainTimer() {
   Explain.SetEnabled(false);
   if (!curve_) return;
   std::vector<std::string> lines = WhyLines(hovered_.value_or(model_.String2Length));
-  lines.insert(lines.begin(), hovered_ ? Q(Tr(Text::WhyUnderPointer))
-                                             .arg(Q(LengthText(*hovered_, DecimalSeparator())))
-                                             .toStdString()
-                                       : Tr(Text::WhyAtBridge));
+  // Under the narrow window's plot, where each line is one line, the heading says so where
+  // the lines are more than the room shows: the rest is a scroll away.
+  const bool scrolls = whyRoom_ > 0 && lines.size() + 1 > std::size_t(whyRoom_);
+  lines.insert(lines.begin(),
+               hovered_ ? Q(Tr(scrolls ? Text::WhyUnderPointerScrolls : Text::WhyUnderPointer))
+                              .arg(Q(LengthText(*hovered_, DecimalSeparator())))
+                              .toStdString()
+                        : Tr(scrolls ? Text::WhyAtBridgeScrolls : Text::WhyAtBridge));
   Why->SetLines(lines);
   TellPairs(Pairs(model_.String2Length));
 }
@@ -708,8 +800,8 @@ QRect TConsonanceWindow::MarkerStripe(int markerX) const {
   const int width = LinesUpWithBoard()
                         ? 5
                         : 5 + 2 + Plot->fontMetrics().horizontalAdvance(Q(Tr(Text::BridgeMarker)));
-  return QRect(markerX - 2 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), width,
-               rows_.FrameBottom - FrameTop - 2);
+  return QRect(markerX - 2 - plotArea_.left(), rows_.FrameTop + 1 - plotArea_.top(), width,
+               rows_.CurveBottom - rows_.FrameTop - 2);
 }
 
 bool TConsonanceWindow::LinesUpWithBoard() const {
@@ -872,15 +964,15 @@ void TConsonanceWindow::PlotPaint(QPainter& painter) {
   // The bridge: a red line as wide as its middle pixel and one either side, where the axis
   // shows its place.
   if (markerX_ >= LongestX() && markerX_ <= ShortestX()) {
-    painter.fillRect(markerX_ - 1 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), 3,
-                     rows_.FrameBottom - FrameTop - 2, clRed);
+    painter.fillRect(markerX_ - 1 - plotArea_.left(), rows_.FrameTop + 1 - plotArea_.top(), 3,
+                     rows_.CurveBottom - rows_.FrameTop - 2, clRed);
     // Where the curve does not stand below the board (zoomed, on the interval's axis, or the
     // window moved aside), the line says that it is the block.
     if (!LinesUpWithBoard()) {
       painter.setPen(clRed);
-      painter.drawText(
-          QRect(markerX_ + 3 - plotArea_.left(), FrameTop + 1 - plotArea_.top(), 200, RowHeight),
-          Qt::AlignLeft | Qt::AlignVCenter, Q(Tr(Text::BridgeMarker)));
+      painter.drawText(QRect(markerX_ + 3 - plotArea_.left(), rows_.FrameTop + 1 - plotArea_.top(),
+                             200, RowHeight),
+                       Qt::AlignLeft | Qt::AlignVCenter, Q(Tr(Text::BridgeMarker)));
     }
   }
   // The pupil's marks, over the line: a mark set where the bridge stands shows.
@@ -901,8 +993,8 @@ void TConsonanceWindow::DrawPins(QPainter& painter) {
   for (const CurvePin& pin : pins_) {
     const int x = CurveX(pin.Length);
     if (x < LongestX() || x > ShortestX()) continue;  // outside what the axis shows
-    painter.fillRect(x - 1, FrameTop + 1, 3, 9, pinColour);
-    painter.drawText(QRect(x + 3, FrameTop + 1, 60, RowHeight), Qt::AlignLeft | Qt::AlignTop,
+    painter.fillRect(x - 1, rows_.FrameTop + 1, 3, 9, pinColour);
+    painter.drawText(QRect(x + 3, rows_.FrameTop + 1, 60, RowHeight), Qt::AlignLeft | Qt::AlignTop,
                      Q(pin.Label));
   }
   painter.restore();
@@ -910,12 +1002,13 @@ void TConsonanceWindow::DrawPins(QPainter& painter) {
 
 void TConsonanceWindow::DrawPicture(QPainter& painter) {
   painter.translate(-plotArea_.topLeft());  // the client area's coordinates
-  const QRect frame(FrameLeft, FrameTop, FrameRight - FrameLeft, rows_.FrameBottom - FrameTop);
+  const QRect frame(FrameLeft, rows_.FrameTop, FrameRight - FrameLeft,
+                    rows_.FrameBottom - rows_.FrameTop);
   painter.fillRect(frame, clWhite);
   const auto shade = [&](const std::optional<AxisSpan>& span, QColor colour) {
     if (span)
       painter.fillRect(
-          QRect(QPoint(span->Left, FrameTop + 1), QPoint(span->Right, rows_.FrameBottom - 2)),
+          QRect(QPoint(span->Left, rows_.FrameTop + 1), QPoint(span->Right, rows_.CurveBottom - 2)),
           colour);
   };
   if (curve_) {
@@ -939,7 +1032,7 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
       smaller.setPixelSize(std::max(6, smaller.pixelSize() * legendRight / widest));
       painter.setFont(smaller);
     }
-    painter.drawText(QRect(0, RoughY - RowHeight / 2, legendRight, RowHeight),
+    painter.drawText(QRect(0, rows_.RoughY - RowHeight / 2, legendRight, RowHeight),
                      Qt::AlignRight | Qt::AlignVCenter, rough);
     painter.drawText(QRect(0, rows_.SmoothY - RowHeight / 2, legendRight, RowHeight),
                      Qt::AlignRight | Qt::AlignVCenter, smooth);
@@ -954,8 +1047,9 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
                        Q(Tr(Text::Length) + " " + GeneralFormat(length, DecimalSeparator())));
   // Zoomed in, or on the interval's axis: what the axis shows, in the frame's top left corner.
   if (const QString caption = AxisCaption(); !caption.isEmpty())
-    painter.drawText(QRect(FrameLeft + 4, FrameTop + 1, FrameRight - FrameLeft - 8, RowHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, caption);
+    painter.drawText(
+        QRect(FrameLeft + 4, rows_.FrameTop + 1, FrameRight - FrameLeft - 8, RowHeight),
+        Qt::AlignLeft | Qt::AlignVCenter, caption);
   if (!curve_) return;
 
   // The legend of the marks under the axis and the shades, in the middle of that row.
@@ -1056,8 +1150,8 @@ void TConsonanceWindow::DrawPicture(QPainter& painter) {
     const DipMark& mark = curve_->Marks()[*highlighted_];
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Highlight, 1, Qt::DashLine));
-    painter.drawLine(QPointF(mark.X + 0.5, FrameTop + 1),
-                     QPointF(mark.X + 0.5, rows_.FrameBottom - 1));
+    painter.drawLine(QPointF(mark.X + 0.5, rows_.FrameTop + 1),
+                     QPointF(mark.X + 0.5, rows_.CurveBottom - 1));
     painter.setPen(QPen(Highlight, 2));
     painter.drawEllipse(QPointF(mark.X + 0.5, LevelY(rows_, mark.Level)), 6, 6);
   }

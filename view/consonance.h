@@ -59,6 +59,9 @@ class TConsonanceWindow final : public TForm {
   TMemo* Why = nullptr;       // why it is rough or smooth where the bridge stands: the pairs
                               //   of partials that beat there most, the meeting pair at a dip
   TMemo* Help = nullptr;      // what the curve measures and how to use it
+  // In the help's place where the window has no room for it: "F1: hvad kurven viser" (F1 shows
+  // the help whole).
+  TLabel* HelpOnF1 = nullptr;
   // Recomputes the curve once a burst of changes is over (a slider dragged, a preset's eight
   // sliders): a zero-interval timer, started by each change.
   TTimer Recompute;
@@ -144,24 +147,28 @@ class TConsonanceWindow final : public TForm {
 
   // The plot's rows for a client area of the given height: where the window must be lower
   // than it wants to be (a low screen), the row of the axis' ends and the legend goes first,
-  // then the second and the first row of names, so that the curve's frame keeps a readable
-  // height; only below that the frame gets lower.
+  // then the second row of names, so that the curve's frame keeps a readable height; lower
+  // still, the plot is compact: the ticks, the smooth bars and the labels stand in a band at
+  // the bottom inside the frame (under the curve's smooth level, CurveBottom), the row of
+  // names only while the curve keeps 80 pixels beside it, the ordinary string's ratios only
+  // while they are shown (`harmonic`), and the frame stays 100 pixels tall.
   struct Rows {
-    int FrameBottom, SmoothY, TickTop, SmoothBarTop, RatioRow, NameRows, FirstNameRow, HarmonicRow,
-        EndsRow;
-    bool Ends;
+    int FrameTop, FrameBottom, RoughY, SmoothY, CurveBottom, TickTop, SmoothBarTop, RatioRow,
+        NameRows, FirstNameRow, HarmonicRow, EndsRow;
+    bool Ends, Compact;
   };
-  static Rows RowsFor(int clientHeight);
+  static Rows RowsFor(int clientHeight, bool harmonic = true);
   const Rows& PlotRows() const { return rows_; }
   // The shapes the window can take beside the main window, in outer pixels for a frame of
   // the given size, the preferred first: wide, the beating pairs beside the readouts, as tall
-  // as the window wants down to where the curve's frame is readable; for a screen too narrow
-  // for that, one column under one another down to where three lines of the beating pairs
-  // fit; wide and lower, down to the least height at which the curve still reads; and narrow
-  // without the beating pairs.
+  // as the window wants down to where the curve's frame is readable without the compact
+  // band; for a screen too narrow for that, narrow, the beating pairs under the curve, down to
+  // where the meeting and three pairs fit there; wide and lower, down to the least height at
+  // which the compact frame is 100 pixels tall; and narrow and lower, fewer lines of the
+  // pairs (their heading then says they scroll).
   std::vector<WindowShape> Shapes(QSize frame) const;
   // Gives the window the client area of the given height, wide (the side column in two) or
-  // narrow (in one), and lays it out.
+  // narrow (the pairs under the curve, the readouts beside it), and lays it out.
   void SetClientSize(bool wide, int clientHeight);
   bool Wide() const { return wide_; }
 
@@ -229,6 +236,7 @@ class TConsonanceWindow final : public TForm {
   bool pictureStale_ = true;
   int picturesDrawn_ = 0;
   int clientHeight_ = 0, clientWidth_ = 0;
+  int plotHeight_ = 0;  // the plot's part of the client area's height
   bool wide_ = false;
   Rows rows_{};
   QRect plotArea_;
@@ -236,4 +244,6 @@ class TConsonanceWindow final : public TForm {
   std::optional<QPoint> mainReturn_;  // where the main window goes back to
   std::optional<double> hovered_;     // the length under the pointer, while over the plot
   bool pairsTold_ = false;            // OnToldPairs was last told some pairs
+  int whyRoom_ = 0;      // the lines the pairs have under the narrow window's plot (none: wide)
+  bool covers_ = false;  // placed over the main window: the help says so first
 };

@@ -30,7 +30,15 @@ THelpWindow::THelpWindow(TForm& main) : main_(main) {
 }
 
 std::vector<std::string> THelpWindow::Lines(HelpScreen screen) {
-  std::vector<std::string> lines = {Tr(Text::HelpKeysHeading)};
+  std::vector<std::string> lines;
+  // The curve's own help first: on a low window (a low screen, a projector's scale) the curve
+  // window has no room for it beside the beating pairs and points here instead.
+  if (screen == HelpScreen::Curve) {
+    lines.push_back(Tr(Text::NameConsonanceHelp) + ":");
+    for (const std::string& paragraph : Text::ConsonanceHelp) lines.push_back(Tr(paragraph));
+    lines.push_back("");
+  }
+  lines.push_back(Tr(Text::HelpKeysHeading));
   for (const KeyRow& row : KeyRows(screen)) lines.push_back(Tr(row.Keys) + ": " + Tr(row.Does));
   lines.push_back("");
   lines.push_back(Tr(Text::AboutHeading));

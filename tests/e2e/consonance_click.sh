@@ -50,7 +50,7 @@ expect_pixel "$E2E_DIR/curve-moved.png" 331 70 "255 0 0"
 /usr/bin/python3 "$(dirname "$0")/atspi_tree.py" strimbel >"$E2E_DIR/tree" ||
   fail "could not read the accessibility tree"
 # With the dip chosen, the chart has it as its value, read as a spin box's text.
-grep -q -P '^spin button\tKonsonanskurve\t476\.2\tKlodsen står ved længden 476\.2, hvor ruheden er 3 % af kurvens højeste punkt\. Nærmeste dal: forholdet 2\.10 \(pseudo-oktav, streng 2\x27s 1\. = streng 1\x27s 2\.\)' "$E2E_DIR/tree" ||
+grep -q -P '^spin button\tKonsonanskurve\t476\.2\tKlodsen står ved længden 476\.2, hvor ruheden er 3 % af kurvens højeste punkt\. Nærmeste dal: forholdet 2\.10, 1284 cent \(pseudo-oktav, streng 2\x27s 1\. = streng 1\x27s 2\.\)' "$E2E_DIR/tree" ||
   fail "no chart that says where the bridge stands: $(grep -i konsonans "$E2E_DIR/tree")"
 
 close_instrument

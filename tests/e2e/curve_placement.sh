@@ -185,21 +185,27 @@ scrolled=$(awk -F'\t' -v x="$why_x" -v y="$why_y" -v w="$why_w" -v h="$why_h" '
     e[1] >= x && e[1] < x + w && e[2] >= y && e[2] < y + h { print }' "$E2E_DIR/tree")
 [ -z "$scrolled" ] || fail "the beating pairs' panel scrolls: $scrolled"
 # The curve's white frame, in a column of the screenshot left of every mark and of the
-# unison's dot: at least 100 pixels tall wherever the work area holds the main window and such a
-# curve one above the other (153 pixels of client area and the curve's frame), else at least 40.
-shot="$E2E_DIR/curve_${screen}_${CURVE_LANGUAGE:-da}.png"
-import -window root "$shot"
+# unison's dot: at least 100 pixels tall on every screen, from its first white pixel to its
+# last and the border line above and below them (on a low screen the unison's ratio stands in
+# the band of labels inside the frame, across this column). The screenshot is taken again
+# until the X server shows what the program has drawn (on a busy machine the windows' new
+# places and pictures reach the screen late). At most 30 s.
+shot="$E2E_DIR/curve_${screen}_${CURVE_PANEL:+${CURVE_PANEL// /_}_}${CURVE_LANGUAGE:-da}.png"
+read -r inside_x inside_y inside_h <<<"$(xwininfo -id "$CURVE" | awk '/Absolute upper-left X/ { x = $NF }
+    /Absolute upper-left Y/ { y = $NF } /Height/ { h = $NF } END { print x, y, h }')"
+deadline=$((SECONDS + 30))
+while :; do
+  import -window root "$shot"
+  read -r white_top white_bottom <<<"$(convert "$shot" -crop "1x$inside_h+$((inside_x + 36))+$inside_y" \
+    +repage txt:- | awk -F'[,:]' '/#FFFFFF/ { if (top == "") top = $2; bottom = $2 }
+      END { print top + 0, bottom + 0 }')"
+  frame_h=$((white_bottom - white_top + 1 + 2))
+  [ "$frame_h" -ge 100 ] && break
+  [ $SECONDS -lt $deadline ] || fail "the curve's frame is $frame_h pixels tall, not 100"
+  sleep 0.25
+done
 [ -z "${SHOTS:-}" ] || cp "$shot" "$SHOTS/"
-read -r inside_x inside_y <<<"$(xwininfo -id "$CURVE" | awk '/Absolute upper-left X/ { x = $NF }
-    /Absolute upper-left Y/ { y = $NF } END { print x, y }')"
-# (The frame is its white inside and a border line above and below it.)
-white=$(convert "$shot" -crop "1x$((curve_h))+$((inside_x + 36))+$inside_y" +repage txt:- |
-  grep -c -F '#FFFFFF')
-curve_frame_h=$((curve_h - $(xwininfo -id "$CURVE" | awk '/Height/ { print $NF }')))
-room=$((area_bottom - area_top - moved_h >= 153 + curve_frame_h))
-least=$([ "$room" = 1 ] && echo 100 || echo 40)
-echo "the curve's frame: $((white + 2)) pixels tall (at least $least)"
-[ $((white + 2)) -ge "$least" ] || fail "the curve's frame is $((white + 2)) pixels tall, not $least"
+echo "the curve's frame: $frame_h pixels tall (at least 100)"
 
 # Escape closes the curve wherever the focus is in it; the main window goes back. The key
 # reaches the window that has the focus (Qt gives a key to its focus window, whichever window

@@ -172,11 +172,11 @@ expect_spoken "^$(say Konsonanskurve Consonance) $(say 'ingen dal valgt' 'no dip
 [ "$(spoken | grep -c "$(say 'Klodsen står' 'The block stands')")" -eq 1 ] ||
   fail "the curve's description was told more than once: $(spoken)"
 press Right
-expect_spoken "^$(say 'pseudo-oktav \+ lille terts, 2,52, længde 396,2, ruhed 16 %' 'pseudo-octave \+ minor third, 2.52, length 396.2, roughness 16%')$"
+expect_spoken "^$(say 'pseudo-oktav \+ lille terts, 2,52, 1603 cent, længde 396,2, ruhed 16 %' 'pseudo-octave \+ minor third, 2.52, 1603 cents, length 396.2, roughness 16%')$"
 press Right
-expect_spoken "^$(say 'pseudo-oktav \+ stor terts, 2,69, længde 371,4, ruhed 9 %' 'pseudo-octave \+ major third, 2.69, length 371.4, roughness 9%')$"
+expect_spoken "^$(say 'pseudo-oktav \+ stor terts, 2,69, 1713 cent, længde 371,4, ruhed 9 %' 'pseudo-octave \+ major third, 2.69, 1713 cents, length 371.4, roughness 9%')$"
 press Left
-expect_spoken "^$(say 'pseudo-oktav \+ lille terts, 2,52, længde 396,2, ruhed 16 %' 'pseudo-octave \+ minor third, 2.52, length 396.2, roughness 16%')$"
+expect_spoken "^$(say 'pseudo-oktav \+ lille terts, 2,52, 1603 cent, længde 396,2, ruhed 16 %' 'pseudo-octave \+ minor third, 2.52, 1603 cents, length 396.2, roughness 16%')$"
 [ "$(spoken | grep -c "$(say længde length)")" -eq 1 ] || fail "a dip was told more than once: $(spoken)"
 press space
 expect_spoken "^$NOTICE $(say 'Længde 396,2, 553 Hz, ruhed 16 %; ved dalen: pseudo-oktav \+ lille terts' 'Length 396.2, 553 Hz, roughness 16%; at the dip: pseudo-octave \+ minor third')"

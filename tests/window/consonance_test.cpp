@@ -265,7 +265,7 @@ TEST_F(ConsonanceTest, ArrowKeysStepFromDipToDipAndSpacePlays) {
   QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(Window().Plot);
   ASSERT_NE(plot->textInterface(), nullptr);
   EXPECT_EQ(plot->textInterface()->text(0, -1).toStdString().rfind(
-                "pseudo-oktav, 2.10, længde 476.2, ruhed ", 0),
+                "pseudo-oktav, 2.10, 1284 cent, længde 476.2, ruhed ", 0),
             0u);
   EXPECT_DOUBLE_EQ(plot->valueInterface()->currentValue().toDouble(), 476.2);
   // The chosen dip's label always shows.
@@ -385,6 +385,46 @@ TEST_F(ConsonanceTest, TheOrdinaryStringsCurveShowsTheOctaveAtTwo) {
   EXPECT_TRUE(Window().HarmonicLabels().empty());
 }
 
+// On the lowest wide window (1280 × 720 with a 48-pixel panel) the plot is compact: the labels
+// stand in the band at the bottom of the frame, under the curve's smooth level, the ordinary
+// string's ratios on a row of their own while that curve shows, and the frame stays 100 pixels
+// tall either way.
+TEST_F(ConsonanceTest, ALowWindowKeepsItsLabelsInsideItsFrameUnderTheCurve) {
+  form_->START->Click();
+  Open();
+  Window().SetClientSize(true, 110);
+  ASSERT_TRUE(Window().Wide());
+  // No room for the help beside the pairs: the line under the readouts points to F1.
+  EXPECT_FALSE(Window().Help->Visible());
+  EXPECT_TRUE(Window().HelpOnF1->Visible());
+  EXPECT_EQ(Window().HelpOnF1->Caption(), "F1: hvad kurven viser");
+  for (const bool ordinary : {false, true}) {
+    SCOPED_TRACE(ordinary ? "with the ordinary string" : "alone");
+    if (Window().OrdinaryString->Checked() != ordinary) {
+      QTest::mouseClick(Window().OrdinaryString, Qt::LeftButton);
+      Window().Recompute.Fire();
+    }
+    const TConsonanceWindow::Rows& rows = Window().PlotRows();
+    ASSERT_TRUE(rows.Compact);
+    EXPECT_GE(rows.FrameBottom - rows.FrameTop, 100);
+    EXPECT_LT(rows.SmoothY, rows.TickTop);
+    std::vector<QRect> boxes;
+    for (const auto& label : Window().Labels()) boxes.push_back(label.RatioBox);
+    for (const auto& label : Window().HarmonicLabels()) boxes.push_back(label.RatioBox);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(Window().HarmonicLabels().empty(), !ordinary);
+    for (const QRect& box : boxes) {
+      EXPECT_GT(box.top(), rows.SmoothY);
+      EXPECT_LE(box.bottom(), rows.FrameBottom);
+      EXPECT_TRUE(Window().Plot->Widget().geometry().contains(box));
+    }
+    // The ordinary string's ratios on their own row, under the others.
+    for (const auto& label : Window().HarmonicLabels())
+      for (const auto& other : Window().Labels())
+        EXPECT_FALSE(label.RatioBox.intersects(other.RatioBox)) << label.Ratio.toStdString();
+  }
+}
+
 class DanishConsonanceTest : public ConsonanceTest {
  protected:
   DanishConsonanceTest() { separator_ = ','; }
@@ -415,15 +455,15 @@ TEST_F(DanishConsonanceTest, AScreenReaderHearsWhereTheBridgeStands) {
   const auto description = [&] { return Window().Plot->accessibleDescription().toStdString(); };
   EXPECT_EQ(description(),
             "Klodsen står ved længden 1000, hvor ruheden er 3 % af kurvens højeste punkt. Nærmeste "
-            "dal: forholdet 1,00 (prim, streng 2's 1. = streng 1's 1.) ved længden 1000.");
+            "dal: forholdet 1,00, 0 cent (prim, streng 2's 1. = streng 1's 1.) ved længden 1000.");
   // A value control from the start (a screen reader keeps the role it first met).
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Window().Plot)->role(), QAccessible::SpinBox);
   ClickCurveAt(PseudoOctaveX);
   EXPECT_EQ(description(),
             "Klodsen står ved længden 476,2, hvor ruheden er 3 % af kurvens højeste punkt. "
-            "Nærmeste dal: forholdet 2,10 (pseudo-oktav, streng 2's 1. = streng 1's 2.) ved "
-            "længden 476,2. Valgt dal: forholdet 2,10 (pseudo-oktav, streng 2's 1. = streng 1's "
-            "2.) ved længden 476,2. Mellemrum flytter klodsen derhen og spiller.");
+            "Nærmeste dal: forholdet 2,10, 1284 cent (pseudo-oktav, streng 2's 1. = streng 1's "
+            "2.) ved længden 476,2. Valgt dal: forholdet 2,10, 1284 cent (pseudo-oktav, streng 2's "
+            "1. = streng 1's 2.) ved længden 476,2. Mellemrum flytter klodsen derhen og spiller.");
   // Told once as the window opens: by the curve, which takes the focus, not by the window too.
   EXPECT_EQ(Window().accessibleDescription().toStdString(), "");
   EXPECT_EQ(Window().Plot->accessibleName(), "Konsonanskurve");
@@ -501,16 +541,23 @@ TEST_F(ConsonanceTest, NeverOverTheMainWindowOnScreensFrom1280x720) {
         EXPECT_EQ(place.Window.bottom(), available.bottom());
       }
       // In one of the two wide shapes, and the curve reads: a frame of at least 100 pixels
-      // wherever the screen has room for the main window and such a curve one above the
-      // other (every one but 1280 × 720 with a panel), and of 40 there; the ratios under it.
+      // everywhere. Where the screen has room for the main window and a curve with its labels
+      // under the frame one above the other (every one but 1280 × 720 with a panel), the wide
+      // shape; there the lower one, the plot compact (its labels in a band inside the frame),
+      // the curve itself still 60 pixels from its rough level to its smooth one, with the
+      // ordinary string's ratios as well, and more without them.
       ASSERT_TRUE(place.Shape == 0 || place.Shape == 2) << place.Shape;
       EXPECT_EQ(place.Window.width(), shapes[place.Shape].Width);
       EXPECT_GE(place.Window.height(), shapes[place.Shape].Shortest);
       EXPECT_LE(place.Window.height(), shapes[place.Shape].Tallest);
-      const TConsonanceWindow::Rows rows =
-          TConsonanceWindow::RowsFor(place.Window.height() - Openbox.height());
       const bool room = available.height() - MainAtStart.height() >= 153 + Openbox.height();
-      EXPECT_GE(rows.FrameBottom - 8, room ? 100 : 40);
+      for (const bool harmonic : {false, true}) {
+        const TConsonanceWindow::Rows rows =
+            TConsonanceWindow::RowsFor(place.Window.height() - Openbox.height(), harmonic);
+        EXPECT_GE(rows.FrameBottom - rows.FrameTop, 100);
+        EXPECT_EQ(rows.Compact, !room);
+        EXPECT_GE(rows.SmoothY - rows.RoughY, room ? 87 : harmonic ? 50 : 64);
+      }
       EXPECT_EQ(place.Shape, room ? 0u : 2u);
     }
   // Where each goes: as tall as it wants below the main window where it stands; shorter; the
@@ -550,9 +597,9 @@ TEST_F(ConsonanceTest, OnScreensBelow1280x720TheDocumentedFallback) {
     int mainTop;
     bool covers;
   } cases[] = {
-      // 1024 wide: too narrow for three columns; the one column, moved up, the beating pairs
-      // left out where it must be lower than they need.
-      {Available(1024, 768, 0), 3, 231, 0, false},
+      // 1024 wide: too narrow for three columns; the narrow window, the beating pairs under
+      // the plot, moved up; lower, with fewer lines of the pairs where there is a panel.
+      {Available(1024, 768, 0), 1, 231, 0, false},
       {Available(1024, 768, -30), 3, 201, 0, false},
       {Available(1024, 768, 48), 3, 183, 48, false},
       // 800 × 600 holds the main window alone: the curve in the first shape that is no wider
@@ -573,6 +620,14 @@ TEST_F(ConsonanceTest, OnScreensBelow1280x720TheDocumentedFallback) {
     EXPECT_EQ(place.Covers, c.covers);
     EXPECT_EQ(place.Window.intersects(QRect(place.Other, main.size())), c.covers);
     EXPECT_TRUE(c.available.contains(place.Window));
+    // Laid out so: the plot's frame readable in every case, and under it the pairs where the
+    // bridge stands, the meeting and three pairs, or fewer lines with a heading that says the
+    // rest scrolls.
+    Window().SetClientSize(false, place.Window.height() - Openbox.height());
+    EXPECT_GE(Window().PlotRows().FrameBottom - Window().PlotRows().FrameTop, 100);
+    ASSERT_TRUE(Window().Why->Visible());
+    EXPECT_GE(Window().Why->Top(), Window().Plot->Top() + Window().Plot->Height());
+    EXPECT_EQ(Window().Why->LinesIn(Window().Why->Height()) >= 5, c.shape == 1);
   }
 }
 
@@ -600,18 +655,31 @@ TEST_F(ConsonanceTest, EveryShapeShowsItsSideColumnWholeWithoutScrolling) {
         }
       }
       // The wide shapes show where the bridge stands, the meeting over two lines and three
-      // beating pairs (each on one line there); the one column three lines of them.
+      // beating pairs (each on one line there); the narrow one, under the plot as wide as it,
+      // the same on one line each, and the narrow lower one at least where the bridge stands
+      // and the meeting. The plot's frame reads in every one.
       if (shape == 0 || shape == 2) {
         EXPECT_GE(Window().Why->LinesIn(Window().Why->Height()), 6);
       } else if (shape == 1) {
-        EXPECT_GE(Window().Why->LinesIn(Window().Why->Height()), 3);
+        EXPECT_GE(Window().Why->LinesIn(Window().Why->Height()), 5);
+      } else {
+        EXPECT_GE(Window().Why->LinesIn(Window().Why->Height()), 2);
       }
+      EXPECT_GE(Window().PlotRows().FrameBottom - Window().PlotRows().FrameTop, 100);
     }
 }
 
 TEST_F(ConsonanceTest, EnlargedTheWindowGrowsThePlotAndTheColumns) {
   form_->START->Click();
   Open();
+  // As it opened (on the test's small screen, narrow, the pairs under the plot; laid out, then
+  // the curve computed): every label inside the plot, the pairs under it.
+  ASSERT_FALSE(Window().Wide());
+  ASSERT_FALSE(Window().Labels().empty());
+  for (const auto& label : Window().Labels())
+    EXPECT_TRUE(Window().Plot->Widget().geometry().contains(label.RatioBox))
+        << label.Ratio.toStdString();
+  EXPECT_GE(Window().Why->Top(), Window().Plot->Top() + Window().Plot->Height());
   Window().SetClientSize(true, 180);
   const int frame = Window().PlotRows().FrameBottom;
   const int whyWidth = Window().Why->Width();
@@ -621,7 +689,7 @@ TEST_F(ConsonanceTest, EnlargedTheWindowGrowsThePlotAndTheColumns) {
     bool wide;
   } sizes[] = {{{1300, 420}, true},
                {{1054, 700}, true},
-               {{1054, 107}, true},
+               {{1054, 108}, true},
                {{900, 300}, false},
                {{754, 146}, false}};
   for (const auto& c : sizes) {
@@ -630,9 +698,10 @@ TEST_F(ConsonanceTest, EnlargedTheWindowGrowsThePlotAndTheColumns) {
     ASSERT_EQ(Window().ClientWidth(), c.size.width());
     ASSERT_EQ(Window().ClientHeight(), c.size.height());
     EXPECT_EQ(Window().Wide(), c.wide);
-    EXPECT_EQ(Window().Plot->Height(), c.size.height() - 6);
-    EXPECT_EQ(Window().PlotRows().FrameBottom,
-              TConsonanceWindow::RowsFor(c.size.height()).FrameBottom);
+    // The plot as tall as the window (on the narrow one, over the beating pairs).
+    const int plotHeight = c.wide ? c.size.height() : Window().Why->Top();
+    EXPECT_EQ(Window().Plot->Height(), plotHeight - 6);
+    EXPECT_EQ(Window().PlotRows().FrameBottom, TConsonanceWindow::RowsFor(plotHeight).FrameBottom);
     if (c.size.height() > 180) {
       EXPECT_GT(Window().PlotRows().FrameBottom, frame);
     }

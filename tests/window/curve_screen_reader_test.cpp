@@ -69,7 +69,7 @@ TEST_F(CurveScreenReaderTest, TheCurveIsOneValueControlForItsWholeLife) {
   Open();
   check("opened", "ingen dal valgt");
   Key(Qt::Key_Right);
-  check("a dip chosen", "kvart, 1,36, længde 733,3, ruhed 34 %");
+  check("a dip chosen", "kvart, 1,36, 534 cent, længde 733,3, ruhed 34 %");
   EXPECT_DOUBLE_EQ(Plot().valueInterface()->currentValue().toDouble(), 733.3);
   // A click between dips takes the bridge off every dip: none is chosen.
   QTest::mouseClick(Curve().Plot, Qt::LeftButton, {}, QPoint(180, 60) - Curve().Plot->pos());
@@ -96,19 +96,19 @@ TEST_F(CurveScreenReaderTest, WhatTheKeysTell) {
     const char* mainNotice;  // the main window's notice
     const char* curveNotice;
   } steps[] = {
-      {Qt::Key_Right, false, "kvart, 1,36, længde 733,3, ruhed 34 %", started, ""},
-      {Qt::Key_Right, false, "kvint, 1,54, længde 649, ruhed 16 %", started, ""},
-      {Qt::Key_Right, false, "stor sekst, 1,74, længde 572,9, ruhed 21 %", started, ""},
-      {Qt::Key_Left, false, "kvint, 1,54, længde 649, ruhed 16 %", started, ""},
-      {Qt::Key_Space, false, "kvint, 1,54, længde 649, ruhed 16 %",
+      {Qt::Key_Right, false, "kvart, 1,36, 534 cent, længde 733,3, ruhed 34 %", started, ""},
+      {Qt::Key_Right, false, "kvint, 1,54, 751 cent, længde 649, ruhed 16 %", started, ""},
+      {Qt::Key_Right, false, "stor sekst, 1,74, 963 cent, længde 572,9, ruhed 21 %", started, ""},
+      {Qt::Key_Left, false, "kvint, 1,54, 751 cent, længde 649, ruhed 16 %", started, ""},
+      {Qt::Key_Space, false, "kvint, 1,54, 751 cent, længde 649, ruhed 16 %",
        "Længde 649, 339 Hz, ruhed 16 %; ved dalen: kvint", ""},
-      {Qt::Key_H, true, "kvint, 1,54, længde 649, ruhed 16 %",
+      {Qt::Key_H, true, "kvint, 1,54, 751 cent, længde 649, ruhed 16 %",
        "Længde 649, 339 Hz, ruhed 16 %; ved dalen: kvint",
        "Hold tonen til. Kurven: tonen, der klinger"},
-      {Qt::Key_H, true, "kvint, 1,54, længde 649, ruhed 16 %",
+      {Qt::Key_H, true, "kvint, 1,54, 751 cent, længde 649, ruhed 16 %",
        "Længde 649, 339 Hz, ruhed 16 %; ved dalen: kvint", "Hold tonen fra. Kurven: lyttetonerne"},
       // Ctrl+→, the main window's key, works here too.
-      {Qt::Key_Right, true, "kvint, 1,54, længde 649, ruhed 16 %",
+      {Qt::Key_Right, true, "kvint, 1,54, 751 cent, længde 649, ruhed 16 %",
        "Længde 648, 339,5 Hz, ruhed 17 %; ved dalen: kvint",
        "Hold tonen fra. Kurven: lyttetonerne"},
   };

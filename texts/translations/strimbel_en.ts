@@ -547,8 +547,8 @@
         <translation>Chosen dip: %1. Space moves the block there and plays.</translation>
     </message>
     <message>
-        <source>forholdet %1 (%2) ved længden %3</source>
-        <translation>ratio %1 (%2) at length %3</translation>
+        <source>forholdet %1, %2 cent (%3) ved længden %4</source>
+        <translation>ratio %1, %2 cents (%3) at length %4</translation>
     </message>
     <message>
         <source>prim</source>
@@ -863,8 +863,8 @@
         <translation>Libraries: Qt 6 (LGPL-3.0), ALSA (LGPL-2.1), Fontconfig (MIT). Pictures and glyphs are drawn for Strimbel.</translation>
     </message>
     <message>
-        <source>%1, %2, længde %3</source>
-        <translation>%1, %2, length %3</translation>
+        <source>%1, %2, %3 cent, længde %4</source>
+        <translation>%1, %2, %3 cents, length %4</translation>
     </message>
     <message>
         <source>, ruhed %1 %</source>
@@ -979,8 +979,8 @@
         <translation>The block stands at length %1, where the tone is too high to be played.</translation>
     </message>
     <message>
-        <source>forholdet %1 (%2, %3) ved længden %4</source>
-        <translation>the ratio %1 (%2, %3) at length %4</translation>
+        <source>forholdet %1, %2 cent (%3, %4) ved længden %5</source>
+        <translation>the ratio %1, %2 cents (%3, %4) at length %5</translation>
     </message>
     <message>
         <source>Partialtoner der slår</source>
@@ -989,6 +989,10 @@
     <message>
         <source>Hvad kurven viser</source>
         <translation>What the curve shows</translation>
+    </message>
+    <message>
+        <source>F1: hvad kurven viser</source>
+        <translation>F1: what the curve shows</translation>
     </message>
     <message>
         <source>Dal: %1 mødes</source>
@@ -1015,8 +1019,20 @@
         <translation>At the block:</translation>
     </message>
     <message>
+        <source>Skærmen er for lille til kurven ved siden af instrumentet, så den ligger over det: flyt den, eller luk den med Escape.</source>
+        <translation>The screen is too small for the curve beside the instrument, so it lies over it: move it, or close it with Escape.</translation>
+    </message>
+    <message>
         <source>Under musen, længde %1:</source>
         <translation>Under the pointer, length %1:</translation>
+    </message>
+    <message>
+        <source>Ved klodsen (for lav skærm til alle par: rul):</source>
+        <translation>At the block (the screen is too low for every pair: scroll):</translation>
+    </message>
+    <message>
+        <source>Under musen, længde %1 (for lav skærm til alle par: rul):</source>
+        <translation>Under the pointer, length %1 (the screen is too low for every pair: scroll):</translation>
     </message>
     <message>
         <source>ingen dal valgt</source>
