@@ -419,6 +419,8 @@ TConsonanceWindow::TConsonanceWindow(const Components& components, InstrumentMod
     HoldTone->SetChecked(!HoldTone->Checked());
     TellHoldTone();
   });
+  // A held Ctrl+H would switch the tone on and off with every repeat of the keyboard.
+  ActOncePerPress(QKeySequence(Qt::CTRL | Qt::Key_H));
   ShareShortcuts(
       *c_.Main, {QKeySequence(Qt::CTRL | Qt::Key_Right), QKeySequence(Qt::CTRL | Qt::Key_Left),
                  QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::CTRL | Qt::Key_F),

@@ -86,6 +86,13 @@ press Down
 expect_spoken "^$(say '1,00 +0 cent +længde 1000 +220 Hz' '1\.00 +0 cents +length 1000 +220 Hz') +$(say "streng 2's 1\. = streng 1's 1\." "string 2's partial 1 = string 1's partial 1") +$(say prim unison)$"
 press Down
 expect_spoken "^$(say '1,36 +535,2 cent +længde 733,3 +300 Hz' '1\.36 +535\.2 cents +length 733\.3 +300 Hz') +$(say "streng 2's 3\. = streng 1's 4\." "string 2's partial 3 = string 1's partial 4") +$(say kvart fourth)$"
+
+# The stretch beside the scale: its name and value, and a step each way with the arrows.
+tab_to "^$(say 'Strækning' 'Stretch')"
+press Right
+expect_spoken "$(say '2,11' '2\.11')"
+press Left
+expect_spoken "$(say '2,10' '2\.10')"
 heard=$(captured_bytes)
 tab_to "^$(say 'Spil skalaen' 'Play the scale') $BUTTON"
 press space

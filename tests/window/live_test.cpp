@@ -193,6 +193,14 @@ TEST_F(LiveToneTest, TheToggleByKeysAndScreenReaders) {
   QTest::keyClick(Curve().windowHandle(), Qt::Key_H, Qt::ControlModifier);
   EXPECT_FALSE(toggle->Checked());
   EXPECT_FALSE(Live().LastAsked().Sounding);
+  // Held down, the key's repeats do not switch the tone off and on again.
+  for (const bool repeat : {false, true, true, true}) {
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_H, Qt::ControlModifier, QString(), repeat);
+    QApplication::sendEvent(&Curve(), &held);
+  }
+  EXPECT_TRUE(toggle->Checked());
+  QTest::keyClick(Curve().windowHandle(), Qt::Key_H, Qt::ControlModifier);
+  EXPECT_FALSE(toggle->Checked());
   // The keyboard help of the curve window lists the key.
   QTest::keyClick(Curve().windowHandle(), Qt::Key_F1);
   ASSERT_TRUE(form_->Help().Visible());
