@@ -45,15 +45,6 @@ capture_sound
 start_instrument
 wait_for_greeting
 
-# A window's frame as the window manager draws it: left, top, width and height.
-frame() {
-  local x y w h left right top bottom
-  read -r x y w h <<<"$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF }
-      /Absolute upper-left Y/ { y = $NF } /Width/ { w = $NF } /Height/ { h = $NF }
-      END { print x, y, w, h }')"
-  read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | tr -d , | awk '{ print $3, $4, $5, $6 }')"
-  echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
-}
 # The rectangle of one of the main window's controls on the screen: its name and its place in
 # the window's client area.
 control() {
@@ -61,22 +52,6 @@ control() {
   read -r x y <<<"$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ { x = $NF }
       /Absolute upper-left Y/ { y = $NF } END { print x, y }')"
   echo "$1" $((x + $2)) $((y + $3)) "$4" "$5"
-}
-# WINDOW's frame once it has settled: the window manager has framed it (it says so in
-# _NET_FRAME_EXTENTS) and two looks a moment apart find it in the same place (a move the
-# program asked for is done). At most 30 s.
-settled_frame() {
-  local deadline=$((SECONDS + 30)) before="" now
-  while :; do
-    if xprop -id "$1" _NET_FRAME_EXTENTS | grep -q ' = '; then
-      now=$(frame "$1")
-      [ "$now" = "$before" ] && break
-      before=$now
-    fi
-    [ $SECONDS -lt $deadline ] || fail "the window manager did not settle window $1 within 30 s"
-    sleep 0.2
-  done
-  echo "$now"
 }
 read -r main_x main_y main_w main_h <<<"$(settled_frame "$WINDOW")"
 

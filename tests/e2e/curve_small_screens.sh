@@ -14,7 +14,7 @@
 # The screen, the scale, the panel and the language come from CURVE_SCREEN (1024x768),
 # CURVE_SCALE (1), CURVE_PANEL ("bottom 30"; none unless given) and CURVE_LANGUAGE (da or en);
 # CURVE_PAIRS says what the pairs' panel holds there: "whole" (the default) or "scrolls".
-STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3 DESKTOP_PANEL=$6
+STRIMBEL=$1 WM_CLOSE=$2 TONE_SAMPLES=$3 DESKTOP_PANEL=$6 HELD_KEYS=$7
 source "$(dirname "$0")/harness.sh"
 
 screen=${CURVE_SCREEN:-1024x768} scale=${CURVE_SCALE:-1}
@@ -56,30 +56,6 @@ wait_for_greeting
 
 # A length of the program's own pixels in the screen's.
 px() { awk -v s="$scale" -v v="$1" 'BEGIN { print int(v * s + 0.5) }'; }
-# A window's frame as the window manager draws it: left, top, width and height.
-frame() {
-  local x y w h left right top bottom
-  read -r x y w h <<<"$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF }
-      /Absolute upper-left Y/ { y = $NF } /Width/ { w = $NF } /Height/ { h = $NF }
-      END { print x, y, w, h }')"
-  read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | tr -d , | awk '{ print $3, $4, $5, $6 }')"
-  echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
-}
-# A window's frame once it has settled: framed, and two looks a moment apart find it in the
-# same place. At most 30 s.
-settled_frame() {
-  local deadline=$((SECONDS + 30)) before="" now
-  while :; do
-    if xprop -id "$1" _NET_FRAME_EXTENTS | grep -q ' = '; then
-      now=$(frame "$1")
-      [ "$now" = "$before" ] && break
-      before=$now
-    fi
-    [ $SECONDS -lt $deadline ] || fail "the window manager did not settle window $1 within 30 s"
-    sleep 0.2
-  done
-  echo "$now"
-}
 # The accessibility tree's rows of the curve's window, read afresh.
 curve_tree() {
   /usr/bin/python3 "$(dirname "$0")/atspi_tree.py" strimbel >"$E2E_DIR/tree" ||
@@ -93,7 +69,7 @@ text_named() {
 
 click_at "$(px 312)" "$(px 484)" # START
 sleep 0.3
-xdotool key --window "$WINDOW" ctrl+k
+type_into "$WINDOW" ctrl+k
 CURVE=$(timeout 60 xdotool search --sync --onlyvisible --name "$CURVE_NAME" | head -n1) ||
   fail "no curve window appeared"
 read -r curve_x curve_y curve_w curve_h <<<"$(settled_frame "$CURVE")"
@@ -172,7 +148,7 @@ else
     [ $SECONDS -lt $deadline ] || fail "the curve's window did not get the focus"
     sleep 0.1
   done
-  xdotool key --window "$CURVE" F1
+  type_into "$CURVE" F1
   KEYS=$(timeout 60 xdotool search --sync --onlyvisible --name "^$keys_name\$" | head -n1) ||
     fail "F1 showed no help"
   read -r keys_x keys_y keys_w keys_h <<<"$(settled_frame "$KEYS")"
