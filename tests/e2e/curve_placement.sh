@@ -166,21 +166,7 @@ scrolled=$(awk -F'\t' -v x="$why_x" -v y="$why_y" -v w="$why_w" -v h="$why_h" '
 # until the X server shows what the program has drawn (on a busy machine the windows' new
 # places and pictures reach the screen late). At most 30 s.
 shot="$E2E_DIR/curve_${screen}_${CURVE_PANEL:+${CURVE_PANEL// /_}_}${CURVE_LANGUAGE:-da}.png"
-read -r inside_x inside_y inside_h <<<"$(xwininfo -id "$CURVE" | awk '/Absolute upper-left X/ { x = $NF }
-    /Absolute upper-left Y/ { y = $NF } /Height/ { h = $NF } END { print x, y, h }')"
-deadline=$((SECONDS + 30))
-while :; do
-  import -window root "$shot"
-  read -r white_top white_bottom <<<"$(convert "$shot" -crop "1x$inside_h+$((inside_x + 36))+$inside_y" \
-    +repage txt:- | awk -F'[,:]' '/#FFFFFF/ { if (top == "") top = $2; bottom = $2 }
-      END { print top + 0, bottom + 0 }')"
-  frame_h=$((white_bottom - white_top + 1 + 2))
-  [ "$frame_h" -ge 100 ] && break
-  [ $SECONDS -lt $deadline ] || fail "the curve's frame is $frame_h pixels tall, not 100"
-  sleep 0.25
-done
-[ -z "${SHOTS:-}" ] || cp "$shot" "$SHOTS/"
-echo "the curve's frame: $frame_h pixels tall (at least 100)"
+wait_for_curve_frame "$CURVE" "36" "100" "$shot"
 
 # Escape closes the curve wherever the focus is in it; the main window goes back. The key
 # reaches the window that has the focus (Qt gives a key to its focus window, whichever window

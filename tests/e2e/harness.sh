@@ -371,6 +371,30 @@ settled_frame() {
   echo "$now"
 }
 
+# The curve's white frame in window $1, in the screenshot's column $2 pixels right of the
+# window's inside (left of every mark): from its first white pixel to its last and the border
+# line above and below them, at least $3 pixels tall. The screenshot ($4) is taken again until
+# the X server shows what the program has drawn (on a busy machine the windows' new places and
+# pictures reach the screen late). At most 30 s. Sets frame_h.
+wait_for_curve_frame() {
+  local window=$1 column=$2 least=$3 shot=$4 inside_x inside_y inside_h white_top white_bottom
+  read -r inside_x inside_y inside_h <<<"$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF }
+      /Absolute upper-left Y/ { y = $NF } /Height/ { h = $NF } END { print x, y, h }')"
+  local deadline=$((SECONDS + 30))
+  while :; do
+    import -window root "$shot"
+    read -r white_top white_bottom <<<"$(convert "$shot" -crop "1x$inside_h+$((inside_x + column))+$inside_y" \
+      +repage txt:- | awk -F'[,:]' '/#FFFFFF/ { if (top == "") top = $2; bottom = $2 }
+        END { print top + 0, bottom + 0 }')"
+    frame_h=$((white_bottom - white_top + 1 + 2))
+    [ "$frame_h" -ge "$least" ] && break
+    [ $SECONDS -lt $deadline ] || fail "the curve's frame is $frame_h pixels tall, not $least"
+    sleep 0.25
+  done
+  [ -z "${SHOTS:-}" ] || cp "$shot" "$SHOTS/"
+  echo "the curve's frame: $frame_h pixels tall (at least $least)"
+}
+
 # A left click at a point of the window's client area.
 click_at() {
   xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
